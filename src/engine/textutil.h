@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zumvo {
+
+// Characters in text: each well-formed UTF-8 sequence is one, and so is every byte
+// that is not part of one.
+std::size_t utf8Length(std::string_view text);
+// Length in bytes of the first `chars` characters of text (all of it when shorter).
+std::size_t utf8PrefixBytes(std::string_view text, std::size_t chars);
+// Lower-cases ASCII A-Z and every well-formed non-ASCII character (Unicode simple case
+// mapping); other bytes stay. The byte length may change.
+void lowerUtf8(std::string_view in, std::string &out);
+// ASCII-only case-insensitive comparisons.
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+bool startsWithIgnoreAsciiCase(std::string_view text, std::string_view prefix);
+// Fills "%d"-like placeholders (%d %i %u %ld %lld) in turn with values; "%%" gives '%'.
+// Anything else is copied unchanged, so a text from a language module is never a
+// format string.
+std::string formatCounts(std::string_view format, const long long *values, std::size_t count);
+
+} // namespace zumvo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/analysissettings.h"
+#include "engine/wordtable.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zumvo {
+
+enum class AnalysisMode : int { Statistics = 0, AnyDadarav = 1, WholePhrase = 2, JoinedPhrase = 3 };
+
+// The analysis engine: scans one document per Analyze and keeps its word statistics
+// until the next Analyze. Not thread-safe; each page owns one.
+class CWordRezidaro
+{
+public:
+    CWordRezidaro();
+
+    // Reads and scans path. False, with every table empty and every count zero, for a
+    // keyword mode without keywords, an empty path, a file that cannot be read or is
+    // empty. May trim settings.CustomEndString (the opening marker) in place.
+    bool Analyze(const std::string &path, AnalysisMode mode, AnalysisSettings &settings);
+    // Same, over bytes already in memory (read as the file would be, text mode applied).
+    bool AnalyzeBytes(std::string_view bytes, AnalysisMode mode, AnalysisSettings &settings);
+
+    // Fills the keyword list for the next Analyze in a keyword mode; the text is cut at
+    // kMaxDadaravText characters.
+    void SetDadaravs(std::string_view text);
+    const std::vector<std::string> &Dadaravs() const { return m_dadaravs; }
+
+    // Replaces text with the details of the last analysis (CR LF line ends).
+    void FormatDetails(std::string &text) const;
+
+    const WordTable &Words() const { return m_words; }
+    const WordTable &Matches() const { return m_matches; }
+
+    // Document totals; counts of characters count UTF-8 characters.
+    std::array<std::int64_t, kSlotCount> CategoryWordTotal{};
+    std::array<std::int64_t, kSlotCount> CategoryCharTotal{};
+    std::int64_t DocumentWordCount = 0;
+    std::int64_t DocumentCharCount = 0;
+    std::uint16_t TitleWordCount = 0;
+    std::uint16_t DadaravsWordCount = 0;
+    std::uint16_t DescriptionWordCount = 0;
+    std::int64_t TitleCharCount = 0;
+    std::int64_t DadaravsCharCount = 0;
+    std::int64_t DescriptionCharCount = 0;
+
+    static constexpr std::size_t kMaxDadaravText = 1055;
+
+private:
+    struct Scan;
+    friend struct Scan;
+
+    void reset(AnalysisMode mode);
+    void commitWord(Scan &s);
+    void matchAndAdd(Scan &s, std::string_view w, std::int64_t n);
+    void addWord(const Scan &s, std::string_view w, std::int64_t length);
+    void countWord(WordStats &rec, WordStats *match, int slot, std::int64_t n, bool toTotal);
+    bool dadaravEquals(std::string_view w, std::string_view keyword) const;
+
+    WordTable m_words;
+    WordTable m_matches;
+    AnalysisMode m_mode = AnalysisMode::Statistics;
+    const AnalysisSettings *m_settings = nullptr;
+
+    std::string m_dadaravText;
+    std::vector<std::string> m_dadaravs;
+    std::int64_t m_dadaravLength = 0;                // summed keyword length, in characters
+    std::array<std::string, 3> m_joinedDadaravs;     // concatenated, '-' and '_' joined
+    std::size_t m_phrasePosition = 0;
+    bool m_dadaravHit = false;
+
+    std::string m_word;    // scratch: the word being committed
+    std::string m_key;     // scratch: lowered key
+    std::string m_number;  // scratch: number filter
+};
+
+} // namespace zumvo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/analysissettings.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace zumvo {
+
+// One cell of a statistics record: occurrences and their summed length in characters.
+struct CategoryCount
+{
+    std::int32_t chars = 0;
+    std::int32_t count = 0;
+};
+
+using WordStats = std::array<CategoryCount, kSlotCount>;
+
+// Word -> WordStats. Enumeration order is that of a chained hash table with 17 fixed
+// buckets (h = h * 33 + signed byte; new words at the head of their chain), whatever the
+// number of words; lookups go through a separate growing index, so they stay O(1).
+class WordTable
+{
+public:
+    WordTable();
+    ~WordTable();
+    WordTable(const WordTable &) = delete;
+    WordTable &operator=(const WordTable &) = delete;
+
+    // The record of key, added as all zero when missing. The reference stays valid
+    // until clear(): records never move.
+    WordStats &findOrAdd(std::string_view key);
+    const WordStats *find(std::string_view key) const;
+    void clear();
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+
+    // Calls f(std::string_view word, const WordStats &) in table order. The view
+    // lives until clear().
+    template <typename F>
+    void forEach(F &&f) const
+    {
+        for (std::uint32_t head : m_buckets)
+            for (std::uint32_t i = head; i != kNone; i = entry(i).next)
+                f(std::string_view(entry(i).key, entry(i).length), entry(i).stats);
+    }
+
+    static constexpr int kBuckets = 17;
+    static std::uint32_t bucketHash(std::string_view key);
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    static constexpr std::size_t kChunkBits = 12;
+
+    struct Entry
+    {
+        const char *key;
+        std::uint32_t length;
+        std::uint32_t next;
+        std::uint32_t hash;
+        WordStats stats;
+    };
+
+    Entry &entry(std::uint32_t i) const
+    {
+        return m_chunks[i >> kChunkBits][i & ((std::size_t{1} << kChunkBits) - 1)];
+    }
+    const char *storeKey(std::string_view key);
+    void growIndex();
+
+    std::array<std::uint32_t, kBuckets> m_buckets;
+    std::vector<std::unique_ptr<Entry[]>> m_chunks; // fixed-size chunks: entries never move
+    std::vector<std::unique_ptr<char[]>> m_keyBlocks;
+    char *m_keyFree = nullptr;
+    std::size_t m_keyLeft = 0;
+    std::vector<std::uint32_t> m_index; // open addressing, entry numbers; size power of two
+    std::size_t m_count = 0;
+};
+
+} // namespace zumvo
