@@ -1,0 +1,152 @@
+#pragma once
+
+#include "reportlist/reportitemdata.h"
+#include "reportlist/reportprinter.h"
+
+#include <QIcon>
+#include <QList>
+#include <QTreeView>
+
+#include <vector>
+
+namespace zumvo {
+
+class CSortHeaderCtrl;
+class CTitleTip;
+class ReportListModel;
+
+// The owner-drawn report list of the Statistics and Compare pages: rows of cell texts with a
+// colour record each, a full-row selection bar, grid lines, a sortable header, column autosize,
+// hover tips and paged printing. Rows live in ReportListModel; the view paints them itself.
+// Row and column numbers are view positions; coordinates are the viewport's.
+class CReportListCtrl : public QTreeView, public CReportPrinter
+{
+    Q_OBJECT
+public:
+    explicit CReportListCtrl(QWidget *parent = nullptr);
+    ~CReportListCtrl() override;
+
+    // Columns (the list view's ordinary column operations).
+    int InsertColumn(int column, const QString &caption, Qt::Alignment alignment = Qt::AlignLeft,
+                     int width = -1);
+    bool DeleteColumn(int column);
+    void DeleteAllColumns();
+    int GetColumnCount() const;
+    int GetColumnWidth(int column) const;
+    void SetColumnWidth(int column, int width);
+    QString GetColumnCaption(int column) const;
+    Qt::Alignment GetColumnAlignment(int column) const;
+
+    // Rows. Both InsertItem forms attach a fresh ReportItemData; -1 when nothing was inserted.
+    int InsertItem(int index, const QString &text, ColorRef backColor = DefaultColor,
+                   ColorRef textColor = DefaultColor);
+    int InsertItem(const ReportListItem &item);
+    bool SetItemText(int row, int column, const QString &text);
+    QString GetItemText(int row, int column) const;
+    int GetItemCount() const;
+    bool DeleteItem(int row);
+    bool DeleteAllItems();
+
+    // Colours: KeepColor (-1) leaves a colour unchanged, DefaultColor means the default.
+    // False (and no change) for a row that does not exist or apply == false.
+    bool SetItemColors(int row, ColorRef backColor, ColorRef textColor, bool apply = true);
+    ReportItemData GetItemData(int row) const; // default colours for a row that does not exist
+
+    // Icons: one small-icon list for the whole list, one index per row.
+    void SetImageList(const QList<QIcon> &icons, QSize iconSize = QSize(16, 16));
+    bool SetItemImage(int row, int image);
+    int GetItemImage(int row) const;
+
+    // States (ItemState bits). Selected and focused are the view's selection and current row.
+    bool SetItemState(int row, unsigned state, unsigned mask);
+    unsigned GetItemState(int row, unsigned mask) const;
+    std::vector<int> GetSelectedItems() const; // ascending
+    int GetSelectedCount() const;
+    int GetFocusedItem() const; // -1 when none
+    void EnsureVisible(int row);
+
+    // Returns the previous type; values outside 0..3 change nothing.
+    int SetHighlightType(int type);
+    int GetHighlightType() const { return m_highlightType; }
+    void RedrawItem(int row);
+    // Row under point (viewport coordinates) or -1; also the column and the cell rectangle.
+    int HitTestCell(const QPoint &point, int *column = nullptr, QRect *cellRect = nullptr) const;
+
+    // Sorting moves whole rows (texts, icon, colours, states). False, with nothing touched,
+    // for a bad column or a range of fewer than two rows; high -1 = the last row.
+    bool SortTextItems(int column, bool ascending, bool caseSensitive, int low = 0, int high = -1);
+    bool SortNumericItems(int column, bool ascending, int low = 0, int high = -1);
+    // mode 0 none, 1 caption, 2 contents, 3 the larger of both; column < 0 = every column.
+    void AutoSizeColumns(int column = -1, int mode = 3);
+
+    void SetListBackColor(ColorRef color); // -1 = the system window colour
+    ColorRef ListBackColor() const { return m_listBackColor; }
+    void SetVerticalGrid(bool on);
+    bool VerticalGrid() const { return m_verticalGrid; }
+    void SetHorizontalGrid(bool on);
+    bool HorizontalGrid() const { return m_horizontalGrid; }
+    void SetTitleTipsEnabled(bool on);
+    bool TitleTipsEnabled() const { return m_titleTipsEnabled; }
+
+    // Printing: false keeps the list's own font for the printout, true the print font.
+    void SetUseOwnFont(bool on) { m_useOwnFont = on; }
+    bool UseOwnFont() const { return m_useOwnFont; }
+    void SetPrintRowLines(bool on) { m_printRowLines = on; }
+    bool PrintRowLines() const { return m_printRowLines; }
+    void SetPrintColumnLines(bool on) { m_printColumnLines = on; }
+    bool PrintColumnLines() const { return m_printColumnLines; }
+    // Print dialog (printer and copies), then the job. Cancel does nothing.
+    void Print();
+    int PageWidth() const { return m_pageWidth; }
+    int PageHeight() const { return m_pageHeight; }
+    int DeviceWidth() const { return m_deviceWidth; }
+    int DeviceHeight() const { return m_deviceHeight; }
+    int RowsPerPage() const { return m_rowsPerPage; }
+
+    void BeginPrinting(QPainter &painter, PrintInfo &info) override;
+    void PrintPage(QPainter &painter, PrintInfo &info) override;
+
+    CSortHeaderCtrl *GetHeaderCtrl() const { return m_header; }
+    CTitleTip *GetTitleTip() const { return m_titleTip; }
+    ReportListModel *reportModel() const { return m_model; }
+
+protected:
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QModelIndex &index) const override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QWidget *printerWidget() override { return this; }
+
+private:
+    void hideTip();
+    void updateTipMetrics();
+
+    ReportListModel *m_model = nullptr;
+    CSortHeaderCtrl *m_header = nullptr;
+    CTitleTip *m_titleTip = nullptr;
+    QList<QIcon> m_icons;
+    QSize m_iconSize;
+    int m_highlightType = 0;
+    ColorRef m_listBackColor = -1;
+    bool m_verticalGrid = false;
+    bool m_horizontalGrid = false;
+    int m_lastTipItem = -1;
+    int m_lastTipColumn = -1;
+    bool m_titleTipsEnabled = true;
+    bool m_useOwnFont = false;
+    int m_deviceWidth = 0;
+    int m_deviceHeight = 0;
+    int m_rowsPerPage = 0;
+    bool m_printRowLines = false;
+    bool m_printColumnLines = false;
+};
+
+} // namespace zumvo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHeaderView>
+
+class QPainter;
+
+namespace zumvo {
+
+// The report list's column header: carries the sort arrow of the sorted column and paints
+// header cells for the printed report.
+class CSortHeaderCtrl : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit CSortHeaderCtrl(QWidget *parent = nullptr);
+
+    // Stores the sorted column and direction (ascending = arrow up) and shows the arrow in
+    // that column only. Returns the previous SortColumn.
+    int SetSortImage(int column, bool ascending);
+    int SortColumn() const { return m_sortColumn; }
+    bool SortAscending() const { return m_sortAscending; }
+
+    // Paints one header cell. On paper (printing) the cell is light grey with a black caption;
+    // on screen it uses the style's button colours. The sort arrow is drawn on SortColumn.
+    void DrawHeaderItem(QPainter *painter, const QRect &rect, int column, bool pressed,
+                        bool printing) const;
+
+    // Width that fits the caption, as the header measures it (margins and arrow included).
+    int captionWidth(int column) const;
+
+private:
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+};
+
+} // namespace zumvo
