@@ -91,8 +91,8 @@ struct SettingField
     enum class Kind { Flag, Integer, Text };
     std::string_view key;
     Kind kind;
-    int slot = -1;                              // collect option: index into Collect
-    int AnalysisSettings::*integer = nullptr;   // Flag or Integer
+    int slot = -1;                            // collect option: index into Collect
+    int AnalysisSettings::*integer = nullptr; // Flag or Integer
     std::string AnalysisSettings::*text = nullptr;
 };
 

@@ -57,8 +57,10 @@ private:
     friend struct Scan;
 
     void reset(AnalysisMode mode);
+    bool scan(const char *text, std::size_t size, AnalysisSettings &settings);
     void commitWord(Scan &s);
-    void matchAndAdd(Scan &s, std::string_view w, std::int64_t n);
+    bool keepAsNumber(std::string_view w);
+    bool matchPhrase(const Scan &s, std::string_view w);
     void addWord(const Scan &s, std::string_view w, std::int64_t length);
     void countWord(WordStats &rec, WordStats *match, int slot, std::int64_t n, bool toTotal);
     bool dadaravEquals(std::string_view w, std::string_view keyword) const;
@@ -70,14 +72,16 @@ private:
 
     std::string m_dadaravText;
     std::vector<std::string> m_dadaravs;
-    std::int64_t m_dadaravLength = 0;                // summed keyword length, in characters
-    std::array<std::string, 3> m_joinedDadaravs;     // concatenated, '-' and '_' joined
+    std::int64_t m_dadaravLength = 0;            // summed keyword length, in characters
+    std::array<std::string, 3> m_joinedDadaravs; // concatenated, '-' and '_' joined
     std::size_t m_phrasePosition = 0;
     bool m_dadaravHit = false;
 
-    std::string m_word;    // scratch: the word being committed
-    std::string m_key;     // scratch: lowered key
-    std::string m_number;  // scratch: number filter
+    std::string m_currentWord;
+    std::string m_attributeWord;
+    std::string m_word;   // scratch: the word being committed
+    std::string m_key;    // scratch: lowered key
+    std::string m_number; // scratch: number filter
 };
 
 } // namespace zumvo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/wordrezidaro.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zumvo::testing {
+
+inline const char *slotName(int slot)
+{
+    static const char *const names[kSlotCount] = {
+        "Word", "Count", "Percent", "Title", "LinkText", "Header", "Dadarav",
+        "Desc", "Body",  "Comment", "Alt",   "Link",     "Custom"};
+    return names[slot];
+}
+
+// "Count=2/10 Body=1/5 ..." for the non-zero cells of a record.
+inline std::string cells(const WordStats &stats)
+{
+    std::string out;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const CategoryCount &c = stats[static_cast<std::size_t>(slot)];
+        if (c.count == 0 && c.chars == 0)
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += slotName(slot);
+        out += '=' + std::to_string(c.count) + '/' + std::to_string(c.chars);
+    }
+    return out;
+}
+
+// Every entry as "word: cells", sorted by word, one per line.
+inline std::string dump(const WordTable &table)
+{
+    std::vector<std::string> lines;
+    table.forEach([&](std::string_view word, const WordStats &stats) {
+        lines.push_back(std::string(word) + ": " + cells(stats));
+    });
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string &line : lines)
+        out += line + '\n';
+    return out;
+}
+
+// Words of a table in enumeration order.
+inline std::vector<std::string> order(const WordTable &table)
+{
+    std::vector<std::string> words;
+    table.forEach([&](std::string_view word, const WordStats &) { words.emplace_back(word); });
+    return words;
+}
+
+struct Analysis
+{
+    AnalysisSettings settings;
+    CWordRezidaro rezidaro;
+
+    bool run(std::string_view text, AnalysisMode mode = AnalysisMode::Statistics)
+    {
+        return rezidaro.AnalyzeBytes(text, mode, settings);
+    }
+    std::string words() const { return dump(rezidaro.Words()); }
+    std::string matches() const { return dump(rezidaro.Matches()); }
+    void collectAll()
+    {
+        for (int slot = Title; slot < kSlotCount; ++slot)
+            settings.Collect[static_cast<std::size_t>(slot)] = 1;
+    }
+};
+
+} // namespace zumvo::testing
