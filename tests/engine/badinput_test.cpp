@@ -1,1 +1,148 @@
+#include "enginetesting.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zumvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir
+{
+public:
+    TempDir()
+        : m_path(fs::temp_directory_path() /
+                 ("zumvo-engine-" + std::to_string(::getpid()) + "-" + std::to_string(++s_n)))
+    {
+        fs::create_directories(m_path);
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    std::string write(const std::string &name, std::string_view bytes) const
+    {
+        const fs::path p = m_path / name;
+        std::ofstream(p, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return p.string();
+    }
+    const fs::path &path() const { return m_path; }
+
+private:
+    static inline int s_n = 0;
+    fs::path m_path;
+};
+
+TEST(BadInput, FilesThatCannotBeAnalysed)
+{
+    TempDir dir;
+    AnalysisSettings settings;
+    CWordRezidaro r;
+    EXPECT_FALSE(
+        r.Analyze((dir.path() / "missing.html").string(), AnalysisMode::Statistics, settings));
+    EXPECT_FALSE(r.Analyze(dir.path().string(), AnalysisMode::Statistics, settings)) << "a folder";
+    EXPECT_FALSE(r.Analyze(dir.write("empty.html", ""), AnalysisMode::Statistics, settings));
+    EXPECT_FALSE(r.Analyze(dir.write("eof.txt", "\x1A rest"), AnalysisMode::Statistics, settings));
+
+    const std::string fifo = (dir.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(r.Analyze(fifo, AnalysisMode::Statistics, settings))
+        << "must not wait for a writer";
+
+    const std::string locked = dir.write("locked.html", "words here");
+    ::chmod(locked.c_str(), 0);
+    if (::access(locked.c_str(), R_OK) != 0) { // root reads anything
+        EXPECT_FALSE(r.Analyze(locked, AnalysisMode::Statistics, settings));
+    }
+}
+
+TEST(BadInput, ReadsARealFileInTextMode)
+{
+    TempDir dir;
+    AnalysisSettings settings;
+    CWordRezidaro r;
+    ASSERT_TRUE(r.Analyze(dir.write("page.html", "<title>Big\r\nSale</title>\r\nend\x1Amore"),
+                          AnalysisMode::Statistics, settings));
+    EXPECT_EQ(r.TitleCharCount, 8);
+    EXPECT_EQ(testing::dump(r.Words()),
+              "big: Count=1/3 Title=1/3\nend: Count=1/3 Body=1/3\nsale: Count=1/4 Title=1/4\n");
+}
+
+TEST(BadInput, MalformedDocumentsAreConsumed)
+{
+    const std::string longWord(100000, 'x');
+    struct Case
+    {
+        const char *name;
+        std::string text;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"unclosed tag", "text <div class=a b c", "text: Count=1/4 Body=1/4\n"},
+        {"unclosed quote in a link", "<a href=\"one two", "one: Link=1/3\ntwo: Link=1/3\n"},
+        {"unclosed comment", "<!-- never closed", "closed: Comment=1/6\nnever: Comment=1/5\n"},
+        {"unclosed meta content", "<meta name=keywords content=\"red apple",
+         "apple: Count=1/5 Dadarav=1/5\nred: Count=1/3 Dadarav=1/3\n"},
+        {"tag at the very end", "word <", "word: Count=1/4 Body=1/4\n"},
+        {"cut tag names", "<h1", ""},
+        {"cut entity", "a&nbs", "a: Count=1/1 Body=1/1\nnbs: Count=1/3 Body=1/3\n"},
+        {"cut meta", "<meta", ""},
+        {"cut map", "</ma", ""},
+        {"cut alternate text", "<img alt=\"x", "x: Alt=1/1\n"},
+        {"NUL inside text", std::string("one\0two", 7),
+         "one: Count=1/3 Body=1/3\ntwo: Count=1/3 Body=1/3\n"},
+        {"NUL inside an alternate text", std::string("<img alt=\"ab\0cd\">z", 17),
+         "ab: Alt=1/2\ncd: Alt=1/2\n"},
+        {"long word", longWord, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::Analysis a;
+        a.settings.MinWordLength = 0;
+        ASSERT_TRUE(a.run(c.text));
+        if (c.expected) {
+            EXPECT_EQ(a.words(), c.expected);
+        }
+    }
+
+    testing::Analysis a;
+    ASSERT_TRUE(a.run(longWord));
+    EXPECT_EQ(a.rezidaro.DocumentCharCount, 100000);
+    EXPECT_EQ((*a.rezidaro.Words().find(longWord))[Body].chars, 100000 % 65536)
+        << "a cell takes the length modulo 65536";
+}
+
+TEST(BadInput, RandomBytesWithEveryOption)
+{
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const char alphabet[] = "<>\"&!-=/_ aAhH1tlmeihrfsc;#pq\0\xC3\xA9\x1A\r\n";
+    for (int round = 0; round < 200; ++round) {
+        std::string text(static_cast<std::size_t>(byte(random) * 8), ' ');
+        for (char &c : text)
+            c = byte(random) % 4
+                    ? alphabet[static_cast<std::size_t>(byte(random)) % (sizeof alphabet - 1)]
+                    : static_cast<char>(byte(random));
+        testing::Analysis a;
+        a.collectAll();
+        a.settings.MinusJoin = a.settings.UnderscoreJoin = a.settings.SlashJoin = round % 2;
+        a.settings.NoNumericWords = a.settings.KillWordTerminalS = round % 3 == 0;
+        a.settings.MinWordLength = round % 4;
+        a.settings.CustomEndString = round % 5 ? "<!" : "";
+        a.settings.CustomStartString = round % 7 ? "->" : "";
+        a.rezidaro.SetDadaravs(round % 2 ? "a h" : "tl");
+        const auto mode = static_cast<AnalysisMode>(round % 4);
+        a.run(text, mode);
+        std::int64_t counted = 0;
+        a.rezidaro.Words().forEach(
+            [&](std::string_view, const WordStats &s) { counted += s[Count].count; });
+        EXPECT_EQ(counted, a.rezidaro.CategoryWordTotal[Count]);
+    }
+}
+
+} // namespace
+} // namespace zumvo
