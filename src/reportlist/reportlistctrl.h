@@ -96,7 +96,7 @@ public:
     void SetPrintColumnLines(bool on) { m_printColumnLines = on; }
     bool PrintColumnLines() const { return m_printColumnLines; }
     // Print dialog (printer and copies), then the job. Cancel does nothing.
-    void Print();
+    void Print() override;
     int PageWidth() const { return m_pageWidth; }
     int PageHeight() const { return m_pageHeight; }
     int DeviceWidth() const { return m_deviceWidth; }
@@ -124,8 +124,12 @@ protected:
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QWidget *printerWidget() override { return this; }
+    bool hasPrintContent() const override;
 
 private:
+    // One row on screen or on paper (no colours, no focus, text cut instead of ellipsis).
+    void paintRow(QPainter &painter, int row, const QRect &bounds, int clientRight, bool printing,
+                  bool selected, bool focused) const;
     void hideTip();
     void updateTipMetrics();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QFont>
 #include <QPointer>
 #include <QRect>
@@ -12,6 +13,26 @@ class QWidget;
 namespace zumvo {
 
 class PrintPreviewWindow;
+
+// Command id of "&Print..." in the preview's menu.
+inline constexpr int kPrintCommandId = 57607;
+
+// Sent to the application's main window when Print is chosen in a preview, after the preview
+// has closed. A window that handles it (returns true from event()) routes the command, for
+// example to its active page; otherwise the report that was previewed prints itself.
+class ReportCommandEvent : public QEvent
+{
+public:
+    explicit ReportCommandEvent(int commandId)
+        : QEvent(eventType())
+        , m_commandId(commandId)
+    {}
+    int commandId() const { return m_commandId; }
+    static QEvent::Type eventType();
+
+private:
+    int m_commandId;
+};
 
 // What one print job (or one preview rendering) is doing.
 struct PrintInfo
@@ -51,6 +72,14 @@ public:
     int CharWidth() const { return m_charWidth; }
     int RowHeight() const { return m_rowHeight; }
 
+    // Print dialog, then the job.
+    virtual void Print() = 0;
+
+    // The application's main window as printing sees it: the last opened preview while one is
+    // open, else the window given here (the property sheet), else the report's own window.
+    static void setApplicationMainWindow(QWidget *window);
+    static QWidget *applicationMainWindow();
+
     // Runs the job on a printer that is already set up: pages minPage..maxPage, stopping at
     // the first page that cannot be started (the document is then aborted). Returns true
     // when the document was finished. The window given is disabled while the job runs.
@@ -80,8 +109,8 @@ public:
 protected:
     // The widget the preview and print dialog belong to (the report list).
     virtual QWidget *printerWidget() = 0;
-    // Print command chosen inside the preview, after the preview has closed.
-    virtual void onPreviewPrintRequested(QWidget *mainWindow);
+    // False when there is nothing to print: the job then makes no document at all.
+    virtual bool hasPrintContent() const { return true; }
 
     const QFont &regularFont() const { return m_regularFont; }
     const QFont &boldFont() const { return m_boldFont; }
@@ -95,7 +124,7 @@ protected:
 
 private:
     friend class PrintPreviewWindow;
-    void previewClosed(bool printRequested, QWidget *mainWindow);
+    void previewClosed(PrintPreviewWindow *window, bool printRequested);
 
     QString m_jobTitle;
     QStringList m_headerLines;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reportlist/reportitemdata.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <vector>
+
+namespace zumvo {
+
+// Rows and columns of a report list. Each row holds its cell texts, icon index, colour record
+// and state bits (selection and focus live in the view's selection model).
+class ReportListModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    struct Row
+    {
+        QStringList texts; // one per column; missing ones are empty
+        int image = -1;
+        ReportItemData data;
+        unsigned state = 0; // ItemState bits other than selected and focused
+    };
+    struct Column
+    {
+        QString caption;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    int insertColumnAt(int column, const QString &caption, Qt::Alignment alignment);
+    bool removeColumnAt(int column);
+    void removeAllColumns();
+    const Column &column(int c) const { return m_columns[static_cast<std::size_t>(c)]; }
+
+    // Inserts before position (clamped to 0..rowCount); returns the new row's position.
+    int insertRowAt(int position, Row row);
+    bool removeRowAt(int row);
+    void removeAllRows();
+    bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }
+    const Row &row(int r) const { return m_rows[static_cast<std::size_t>(r)]; }
+    QString text(int row, int column) const;
+    bool setText(int row, int column, const QString &text);
+    bool setItemData(int row, const ReportItemData &data);
+    bool setImage(int row, int image);
+    bool setState(int row, unsigned state, unsigned mask);
+
+    // Puts rows low..high in the given order (order[i] = the row that goes to low + i), as one
+    // layout change: persistent indexes, and so the selection and focus, follow their rows.
+    void permuteRows(int low, const std::vector<int> &order);
+
+private:
+    std::vector<Row> m_rows;
+    std::vector<Column> m_columns;
+};
+
+} // namespace zumvo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QStringView>
+
+#include <utility>
+#include <vector>
+
+namespace zumvo {
+
+// Text order of the report list: code points compared as unsigned values (the order of the
+// UTF-8 bytes), a prefix first. Without caseSensitive only A-Z fold to a-z.
+int compareReportText(QStringView a, QStringView b, bool caseSensitive);
+
+// The number at the start of a cell, as a 32-bit float: white space, sign, digits, decimal
+// point, digits, exponent; reading stops at the first other character. "12 (34 ch)" is 12,
+// "5.25%" is 5.25, "1,234" is 1. A cell that does not start with a number is 0.
+float leadingNumber(QStringView text);
+
+// The list's quicksort over keys[low..high], with the middle pivot read once and no swap of
+// equal keys. It is not stable; equal keys end where this exact algorithm leaves them.
+// order moves with keys, so order[i] tells which original row ends at position i.
+// compare(a, b) returns <0, 0 or >0. Works without recursion: the two parts are disjoint,
+// so the order in which they are sorted does not change the result.
+template <typename Key, typename Compare>
+void reportQuickSort(std::vector<Key> &keys, std::vector<int> &order, int low, int high,
+                     bool ascending, Compare compare)
+{
+    std::vector<std::pair<int, int>> pending{{low, high}};
+    while (!pending.empty()) {
+        const auto [first, last] = pending.back();
+        pending.pop_back();
+        const Key pivot = keys[static_cast<std::size_t>((first + last) / 2)];
+        const auto key = [&keys](int i) -> const Key & {
+            return keys[static_cast<std::size_t>(i)];
+        };
+        int lo = first;
+        int hi = last;
+        while (lo <= hi) {
+            if (ascending) {
+                while (lo < last && compare(key(lo), pivot) < 0)
+                    ++lo;
+                while (hi > first && compare(key(hi), pivot) > 0)
+                    --hi;
+            } else {
+                while (lo < last && compare(key(lo), pivot) > 0)
+                    ++lo;
+                while (hi > first && compare(key(hi), pivot) < 0)
+                    --hi;
+            }
+            if (lo <= hi) {
+                if (compare(key(lo), key(hi)) != 0) {
+                    std::swap(keys[static_cast<std::size_t>(lo)],
+                              keys[static_cast<std::size_t>(hi)]);
+                    std::swap(order[static_cast<std::size_t>(lo)],
+                              order[static_cast<std::size_t>(hi)]);
+                }
+                ++lo;
+                --hi;
+            }
+        }
+        if (first < hi)
+            pending.emplace_back(first, hi);
+        if (lo < last)
+            pending.emplace_back(lo, last);
+    }
+}
+
+} // namespace zumvo

@@ -1,0 +1,116 @@
+#include "reportlist/sortheaderctrl.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace zumvo {
+
+CSortHeaderCtrl::CSortHeaderCtrl(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setSectionsMovable(false);
+    setStretchLastSection(false);
+    setSortIndicatorShown(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A click flips the style's indicator by itself; the arrow only follows a real sort.
+    connect(this, &QHeaderView::sortIndicatorChanged, this, [this] {
+        const QSignalBlocker block(this);
+        setSortIndicator(m_sortColumn, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+}
+
+int CSortHeaderCtrl::SetSortImage(int column, bool ascending)
+{
+    const int previous = m_sortColumn;
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+    // The style's own indicator replaces the drawn arrow on screen.
+    const QSignalBlocker block(this);
+    setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    setSortIndicatorShown(column >= 0);
+    viewport()->update();
+    return previous;
+}
+
+int CSortHeaderCtrl::captionWidth(int column) const
+{
+    return sectionSizeFromContents(column).width();
+}
+
+void CSortHeaderCtrl::DrawHeaderItem(QPainter *painter, const QRect &rect, int column, bool pressed,
+                                     bool printing) const
+{
+    painter->save();
+    const QPalette pal = palette();
+    const int s = QFontMetrics(painter->font()).horizontalAdvance(u' ');
+    painter->fillRect(rect, printing ? QColor(180, 180, 180) : pal.color(QPalette::Button));
+
+    // Edges as exclusive coordinates, the way the arrow table gives them.
+    int left = rect.left();
+    int top = rect.top();
+    int right = rect.left() + rect.width();
+    const int bottom = rect.top() + rect.height();
+    if (!printing) {
+        if (pressed) {
+            left += 1;
+            top += 2;
+            right += 1;
+        }
+        if (column == m_sortColumn)
+            right -= 4 * s;
+    } else if (column == 0) {
+        left += 3;
+    }
+    left += 2 * s + 1;
+    right -= 2 * s + 1;
+
+    if (left < right && model()) {
+        const QString caption =
+            model()->headerData(column, orientation(), Qt::DisplayRole).toString().left(255);
+        const Qt::Alignment align =
+            Qt::Alignment(model()
+                              ->headerData(column, orientation(), Qt::TextAlignmentRole)
+                              .value<Qt::Alignment>()) &
+            Qt::AlignHorizontal_Mask;
+        const QRect textRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        painter->setPen(printing ? QColor(Qt::black) : pal.color(QPalette::ButtonText));
+        const QString shown =
+            painter->fontMetrics().elidedText(caption, Qt::ElideRight, textRect.width());
+        painter->drawText(
+            textRect, int(align ? align : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
+            shown);
+    }
+
+    if (column == m_sortColumn) {
+        const int r = rect.left() + rect.width();
+        const int y0 = rect.top();
+        const int b = bottom;
+        const QPen light(pal.color(QPalette::Light), 0);
+        const QPen shadow(pal.color(QPalette::Dark), 0);
+        const auto line = [&](const QPen &pen, std::initializer_list<QPoint> pts) {
+            painter->setPen(pen);
+            const QPoint *prev = nullptr;
+            for (const QPoint &p : pts) {
+                if (prev)
+                    painter->drawLine(*prev, p);
+                prev = &p;
+            }
+        };
+        if (m_sortAscending) {
+            line(light,
+                 {{r - 4 * s, y0 + 2 * s - 1}, {r - 3 * s, b - 2 * s}, {r - 5 * s - 2, b - 2 * s}});
+            line(shadow, {{r - 5 * s - 1, b - 2 * s - 1}, {r - 4 * s, y0 + 2 * s - 2}});
+        } else {
+            line(light, {{r - 3 * s, y0 + 2 * s - 1}, {r - 4 * s - 1, b - 2 * s + 1}});
+            line(shadow, {{r - 4 * s - 1, b - 2 * s},
+                          {r - 5 * s - 1, y0 + 2 * s - 1},
+                          {r - 3 * s, y0 + 2 * s - 1}});
+        }
+    }
+    painter->restore();
+}
+
+} // namespace zumvo
