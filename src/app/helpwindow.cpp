@@ -1,0 +1,73 @@
+#include "app/helpwindow.h"
+
+#include "dialogs/messages.h"
+#include "dialogs/stringtable.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace zumvo {
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(loadString(21031));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_browser = new QTextBrowser(this);
+    m_browser->setSearchPaths({QStringLiteral(":/help")});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(560, 460);
+}
+
+bool HelpWindow::showTopic(const QString &resource)
+{
+    if (!QFile::exists(resource))
+        return false;
+    m_browser->setSource(QUrl(QLatin1String("qrc") + resource));
+    return !m_browser->toPlainText().isEmpty();
+}
+
+QString helpTopicFor(int context)
+{
+    if (context >= 0x20000)
+        context -= 0x20000;
+    switch (context) {
+    case 0:
+        return QStringLiteral(":/help/index.html");
+    case 1:
+        return QStringLiteral(":/help/commandline.html");
+    case 3:
+        return QStringLiteral(":/help/compare.html");
+    case 4:
+        return QStringLiteral(":/help/options.html");
+    case 5:
+        return QStringLiteral(":/help/analysisoptions.html");
+    case 6:
+        return QStringLiteral(":/help/statistics.html");
+    default:
+        return {};
+    }
+}
+
+bool WinHelp(int context, QWidget *parent)
+{
+    static QPointer<HelpWindow> window;
+    const QString topic = helpTopicFor(context);
+    if (!window)
+        window = new HelpWindow(parent);
+    if (topic.isEmpty() || !window->showTopic(topic)) {
+        showMessage(parent, QMessageBox::Warning, errorCaption(), loadString(61703));
+        return false;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+} // namespace zumvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QTextBrowser;
+
+namespace zumvo {
+
+// The program's help: HTML topics compiled into the program, shown in one window.
+class HelpWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+    bool showTopic(const QString &resource);
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    QTextBrowser *m_browser = nullptr;
+};
+
+// Context numbers of the help topics; numbers from 0x20000 on count less 0x20000.
+inline constexpr int kHelpCommandLine = 0x20001;
+// The topic of a context number, or empty when there is none.
+QString helpTopicFor(int context);
+// Opens the help at context; "Failed to launch help." when it cannot be shown.
+bool WinHelp(int context, QWidget *parent);
+
+} // namespace zumvo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QVersionNumber>
+
+namespace zumvo {
+
+// The program's texts: the built-in English table, and a language module placed next to
+// the executable (or in a data folder) as "<program>_<tag>.qm". A module is used only
+// when it loads and its version (the text of id "0") has the program's major.minor.
+class LanguageModules
+{
+public:
+    enum class Status { BuiltIn, ModuleLoaded, ModuleRefused };
+
+    // Installs the built-in English table; false if it is missing from the program.
+    bool installBuiltIn();
+    // Looks for the first module of programPath in its folder, then in dataDirs; installs
+    // it when it is accepted.
+    Status loadModule(const QString &programPath, const QStringList &dataDirs,
+                      const QVersionNumber &programVersion);
+    const QString &modulePath() const { return m_modulePath; }
+
+    static QString findModule(const QString &programPath, const QStringList &dataDirs);
+    static bool accept(QTranslator &translator, const QString &path,
+                       const QVersionNumber &programVersion);
+
+private:
+    QTranslator m_builtIn;
+    QTranslator m_module;
+    QString m_modulePath;
+};
+
+// Lets the engine's details texts (1054 to 1062) come from the installed tables.
+void installEngineTextLookup();
+
+} // namespace zumvo

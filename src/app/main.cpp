@@ -1,0 +1,7 @@
+#include "app/zumvoapp.h"
+
+int main(int argc, char **argv)
+{
+    zumvo::CZumvoApp app;
+    return app.run(argc, argv);
+}

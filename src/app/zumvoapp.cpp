@@ -1,0 +1,115 @@
+#include "app/zumvoapp.h"
+
+#include "app/commandline.h"
+#include "app/helpwindow.h"
+#include "app/languagemodule.h"
+#include "app/qtsettingsstore.h"
+#include "app/zumvops.h"
+#include "dialogs/messages.h"
+#include "dialogs/stringtable.h"
+#include "pages/reporttitle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QVersionNumber>
+
+#include <cstdio>
+
+namespace zumvo {
+namespace {
+
+bool displayAvailable()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int CZumvoApp::run(int argc, char **argv)
+{
+    // Without a display the offscreen platform still runs a -R ... -Q batch.
+    const bool headless = !displayAvailable();
+    if (headless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
+    const QString programPath = QCoreApplication::applicationFilePath();
+    const QString programName = QFileInfo(programPath).completeBaseName();
+    QCoreApplication::setApplicationName(programName);
+    QCoreApplication::setApplicationVersion(fileVersionText());
+
+    AnalysisSettings settings;
+    QtSettingsStore store;
+    LoadSettings(settings, store);
+    settings.StatisticsDirty = 1;
+    settings.CompareDirty = 1;
+
+    const CommandLine cl = parseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    if (cl.usage) {
+        print(stdout, usageText(programName));
+        return 0;
+    }
+    if (cl.version) {
+        print(stdout, programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
+        return 0;
+    }
+    settings.CommandLineFile = cl.file.toStdString();
+    settings.CommandLineReport = cl.report.toStdString();
+    settings.CommandLineQuit = cl.quit ? 1 : 0;
+
+    const bool batch = cl.quit && !cl.file.isEmpty();
+    if (headless && !batch) {
+        if (cl.help) {
+            print(stdout, usageText(programName));
+            return 0;
+        }
+        print(stderr, programName +
+                          QLatin1String(": no display available; to write a report without a "
+                                        "window use: ") +
+                          programName + QLatin1String(" FILE -R REPORT -Q\n"));
+        return 2;
+    }
+    setBatchMode(batch);
+
+    const QString startDirectory = QDir::currentPath();
+    if (!settings.ProjectPath.empty())
+        QDir::setCurrent(QString::fromStdString(settings.ProjectPath));
+
+    LanguageModules languages;
+    languages.installBuiltIn();
+    const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
+    if (languages.loadModule(programPath,
+                             QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
+                             version) == LanguageModules::Status::ModuleRefused)
+        showMessage(nullptr, QMessageBox::Critical, errorCaption(), loadString(1069));
+    installEngineTextLookup();
+
+    int status = 0;
+    {
+        CZumvoPS sheet(settings);
+        if (cl.help)
+            WinHelp(kHelpCommandLine, &sheet);
+        sheet.runModal();
+        if (!sheet.commandLineSucceeded())
+            status = 1;
+    }
+    setBatchMode(false);
+
+    SaveSettings(settings, store);
+    store.sync();
+    QDir::setCurrent(startDirectory);
+    return status;
+}
+
+} // namespace zumvo

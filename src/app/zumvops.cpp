@@ -1,0 +1,195 @@
+#include "app/zumvops.h"
+
+#include "app/aboutdialog.h"
+#include "app/analysisoptionspage.h"
+#include "app/helpwindow.h"
+#include "app/sheetgeometry.h"
+#include "dialogs/dialogtemplate.h"
+#include "dialogs/optionspage.h"
+#include "dialogs/stringtable.h"
+#include "pages/comparepage.h"
+#include "pages/statisticpage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace zumvo {
+
+CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
+    : CSizeablePropertySheet(QLatin1String(kProductShortName) + QLatin1String(" - ") +
+                                 QLatin1String(kProductTitle),
+                             parent)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("mainSheet"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/icon150.png")));
+    m_statisticPage = new CStatisticPage(settings);
+    m_comparePage = new CCompare;
+    m_analysisOptionsPage = new CAnalysisOptionsPage;
+    m_optionsPage = new COptionsPage;
+    addPage(m_statisticPage, loadString(21013));
+    addPage(m_comparePage, loadString(21014));
+    addPage(m_analysisOptionsPage, loadString(21015));
+    addPage(m_optionsPage, loadString(21016));
+    connect(tabControl(), &QTabWidget::currentChanged, this,
+            [this](int index) { pageActivated(index); });
+    connect(sheetButton(1), &QPushButton::clicked, this, [this] { exitSheet(); });
+    connect(sheetButton(2), &QPushButton::clicked, this, [this] { openAbout(); });
+    connect(sheetButton(9), &QPushButton::clicked, this, [this] { help(); });
+}
+
+CZumvoPS::~CZumvoPS() = default;
+
+void CZumvoPS::OnInitDialog()
+{
+    setProperty("userData", static_cast<qulonglong>(kWindowTag));
+    CSizeablePropertySheet::OnInitDialog();
+    if (!m_settings.MainWindowRect.empty())
+        restoreWindowRect();
+    sheetButton(9)->setText(loadString(114));
+    sheetButton(2)->setText(loadString(113));
+    sheetButton(1)->setText(loadString(115));
+    layoutButtons();
+    SetTitleFont(QStringLiteral("arial"), 23, 700, true, false);
+    SetTitleText(loadString(21017));
+    FixedControlIds.push_back(11001);
+    FixedControlIds.push_back(11000);
+    runCommandLine();
+}
+
+void CZumvoPS::restoreWindowRect()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+    const QRect r =
+        restoredWindowRect(QString::fromStdString(m_settings.MainWindowRect), desktop, size());
+    setGeometry(r);
+}
+
+void CZumvoPS::layoutButtons()
+{
+    const std::array<QRect, 3> templates{sheetButton(1)->geometry(), sheetButton(2)->geometry(),
+                                         sheetButton(9)->geometry()};
+    const QRect tab = tabControl()->geometry();
+    const auto placed = layoutSheetButtons(templates, tab.left() + tab.width());
+    sheetButton(1)->setGeometry(placed[0]);
+    sheetButton(2)->setGeometry(placed[1]);
+    sheetButton(9)->setGeometry(placed[2]);
+}
+
+void CZumvoPS::runCommandLine()
+{
+    if (m_settings.CommandLineFile.empty()) {
+        tabControl()->setCurrentWidget(m_comparePage);
+        return;
+    }
+    tabControl()->setCurrentWidget(m_statisticPage);
+    m_statisticPage->OnSetActive();
+    QCoreApplication::processEvents();
+    m_statisticPage->setFilePath(QString::fromStdString(m_settings.CommandLineFile));
+    m_statisticPage->RunAnalysis();
+    m_statisticPage->EnableFileCommands(true);
+    m_commandLineOk = m_statisticPage->lastAnalysisSucceeded();
+    if (!m_settings.CommandLineReport.empty() &&
+        !m_statisticPage->WriteReportFile(QString::fromStdString(m_settings.CommandLineReport)))
+        m_commandLineOk = false;
+    if (m_settings.CommandLineQuit)
+        m_endRequested = true;
+}
+
+void CZumvoPS::runModal()
+{
+    OnInitDialog();
+    if (m_endRequested) {
+        exitSheet();
+        return;
+    }
+    exec();
+}
+
+void CZumvoPS::pageActivated(int index)
+{
+    if (tabControl()->widget(index) == m_statisticPage)
+        m_statisticPage->OnSetActive();
+}
+
+void CZumvoPS::openAbout()
+{
+    AboutDialog about(this);
+    about.exec();
+}
+
+void CZumvoPS::help()
+{
+    const QWidget *page = tabControl()->currentWidget();
+    int context = 0;
+    if (page == m_statisticPage)
+        context = CStatisticPage::kHelpContext;
+    else if (page == m_comparePage)
+        context = CCompare::kHelpContext;
+    else if (page == m_analysisOptionsPage)
+        context = CAnalysisOptionsPage::kHelpContext;
+    else if (page == m_optionsPage)
+        context = 4;
+    WinHelp(context, this);
+}
+
+void CZumvoPS::exitSheet()
+{
+    done(QDialog::Accepted);
+}
+
+void CZumvoPS::done(int result)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_settings.MainWindowRect = formatWindowRect(geometry()).toStdString();
+    QDialog::done(result);
+}
+
+void CZumvoPS::reject()
+{
+    // Esc opens the About box; the sheet stays open.
+    openAbout();
+}
+
+void CZumvoPS::closeEvent(QCloseEvent *event)
+{
+    // The window's close button ends the program as Exit does.
+    if (!m_closing)
+        exitSheet();
+    event->accept();
+}
+
+bool CZumvoPS::toolTipText(unsigned id, QString &text) const
+{
+    if (!m_settings.EnableToolTips)
+        return false;
+    return CSizeablePropertySheet::toolTipText(id, text);
+}
+
+bool CZumvoPS::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *w = static_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (w == this || isAncestorOf(w))) {
+            // Enter never reaches the focused control: a focused button runs its command,
+            // anything else ignores it.
+            if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget());
+                b && isAncestorOf(b) && b->isEnabled())
+                b->click();
+            return true;
+        }
+    }
+    return CSizeablePropertySheet::eventFilter(watched, event);
+}
+
+} // namespace zumvo

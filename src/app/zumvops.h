@@ -1,0 +1,66 @@
+#pragma once
+
+#include "dialogs/sizeablepropertysheet.h"
+#include "engine/analysissettings.h"
+
+namespace zumvo {
+
+class CAnalysisOptionsPage;
+class CCompare;
+class COptionsPage;
+class CStatisticPage;
+
+// The main window: a resizable sheet with the pages Statistics, Compare, Analysis Options
+// and Options, and the buttons Exit, About and Help.
+class CZumvoPS : public CSizeablePropertySheet
+{
+    Q_OBJECT
+public:
+    explicit CZumvoPS(AnalysisSettings &settings, QWidget *parent = nullptr);
+    ~CZumvoPS() override;
+
+    // Prepares the sheet (saved place, buttons, the command-line analysis) and runs it
+    // modally unless the command line asked to end after its report.
+    void runModal();
+    void OnInitDialog() override;
+
+    // Opens the About box modally.
+    void openAbout();
+    // Help of the active page.
+    void help();
+    // Ends the sheet as Exit does.
+    void exitSheet();
+
+    // False when the command-line analysis or its report failed.
+    bool commandLineSucceeded() const { return m_commandLineOk; }
+    bool endRequested() const { return m_endRequested; }
+
+    CStatisticPage *statisticPage() const { return m_statisticPage; }
+    CCompare *comparePage() const { return m_comparePage; }
+
+    static constexpr std::uint32_t kWindowTag = 0x54575A51; // "QZWT", 'Q' in the low byte
+
+protected:
+    bool toolTipText(unsigned id, QString &text) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void reject() override;
+    void done(int result) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void runCommandLine();
+    void restoreWindowRect();
+    void layoutButtons();
+    void pageActivated(int index);
+
+    AnalysisSettings &m_settings;
+    CStatisticPage *m_statisticPage = nullptr;
+    CCompare *m_comparePage = nullptr;
+    CAnalysisOptionsPage *m_analysisOptionsPage = nullptr;
+    COptionsPage *m_optionsPage = nullptr;
+    bool m_commandLineOk = true;
+    bool m_endRequested = false;
+    bool m_closing = false;
+};
+
+} // namespace zumvo

@@ -1,0 +1,11 @@
+#include "dialogs/optionspage.h"
+
+namespace zumvo {
+
+COptionsPage::COptionsPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("optionsPage"));
+}
+
+} // namespace zumvo

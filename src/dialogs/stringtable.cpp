@@ -1,0 +1,29 @@
+#include "dialogs/stringtable.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+namespace zumvo {
+
+QString loadString(int id)
+{
+    return qtTrId(QByteArray::number(id).constData());
+}
+
+QString loadStringOrEmpty(int id)
+{
+    const QString text = loadString(id);
+    return text == QString::number(id) ? QString() : text;
+}
+
+QString errorCaption()
+{
+    return loadString(116) + QLatin1String(kProductShortName);
+}
+
+QString detailsCaption()
+{
+    return loadString(118) + QLatin1String(kProductTitle);
+}
+
+} // namespace zumvo

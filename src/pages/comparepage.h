@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zumvo {
+
+// The "Compare" page of the main sheet. The keyword comparison across files is not built
+// yet: the page is empty.
+class CCompare : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CCompare(QWidget *parent = nullptr);
+
+    static constexpr int kHelpContext = 3;
+};
+
+} // namespace zumvo

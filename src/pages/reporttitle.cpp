@@ -1,0 +1,18 @@
+#include "pages/reporttitle.h"
+
+#include "dialogs/stringtable.h"
+
+namespace zumvo {
+
+QString fileVersionText()
+{
+    return QStringLiteral(ZUMVO_FILE_VERSION);
+}
+
+QString BuildReportTitle()
+{
+    return QLatin1String(kProductTitle) + QLatin1Char(' ') + loadString(155) + QLatin1Char(' ') +
+           fileVersionText() + QLatin1Char(' ') + loadString(156);
+}
+
+} // namespace zumvo

@@ -1,0 +1,475 @@
+#include "pages/statisticpage.h"
+
+#include "dialogs/dialogtemplate.h"
+#include "dialogs/filefilter.h"
+#include "dialogs/messages.h"
+#include "dialogs/stringtable.h"
+#include "pages/bytestext.h"
+#include "pages/reporttitle.h"
+#include "pages/statisticcells.h"
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/sortheaderctrl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace zumvo {
+namespace {
+
+// Template 102, in dialog units.
+constexpr TemplateItem kTemplate[] = {
+    {TemplateItem::PushButton, 11000, 21003, 4, 4, 40, 14, "menuButton"},
+    {TemplateItem::Label, 0, 21001, 50, 7, 20, 9, "fileCaption"},
+    {TemplateItem::Label, 1048, 0, 72, 7, 324, 9, "fileName"},
+    {TemplateItem::Label, 0, 21002, 50, 20, 70, 9, "totalCaption"},
+    {TemplateItem::Label, 1000, 0, 122, 20, 80, 9, "totalWords"},
+    {TemplateItem::Custom, 1001, 0, 4, 32, 392, 166, "wordList"},
+    {TemplateItem::PushButton, 139, 21004, 4, 202, 60, 14, "selectFileButton"},
+    {TemplateItem::PushButton, 1021, 21005, 68, 202, 40, 14, "refreshButton"},
+    {TemplateItem::PushButton, 1037, 21006, 112, 202, 44, 14, "previousDadaravButton"},
+    {TemplateItem::PushButton, 1036, 21007, 160, 202, 44, 14, "nextDadaravButton"},
+    {TemplateItem::PushButton, 1050, 21008, 208, 202, 36, 14, "printButton"},
+    {TemplateItem::PushButton, 1029, 21009, 248, 202, 44, 14, "openFileButton"},
+    {TemplateItem::PushButton, 1015, 21010, 296, 202, 44, 14, "editFileButton"},
+    {TemplateItem::PushButton, 1014, 21011, 344, 202, 52, 14, "editTextButton"},
+};
+constexpr int kTemplateWidth = 400;
+constexpr int kTemplateHeight = 220;
+
+// Commands of menu 137, in menu order; 0 is a separator.
+constexpr int kMenuCommands[] = {32781, 32776, 0,     32774, 32775, 32773,
+                                 0,     32771, 32772, 0,     32779, 32780};
+
+// Commands whose work belongs to the program launcher and to printing.
+bool launcherCommand(int id)
+{
+    return id == 32774 || id == 32775 || id == 32773 || id == 1029 || id == 1015 || id == 1014;
+}
+bool printCommand(int id)
+{
+    return id == 32779 || id == 32780 || id == 1050;
+}
+
+constexpr int kPrintingAvailable = ZUMVO_PRINTING_AVAILABLE;
+
+} // namespace
+
+CStatisticPage::CStatisticPage(AnalysisSettings &settings, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("statisticPage"));
+    buildControls();
+    buildMenu();
+
+    EnableFileCommands(false);
+    button(1036)->setEnabled(false);
+    button(1037)->setEnabled(false);
+    insertColumns();
+    m_sortColumn = 0;
+    if (!m_settings.DisableSorting)
+        m_list->SortTextItems(0, m_sortAscending, true);
+    m_settings.StatisticsDirty = 0;
+}
+
+CStatisticPage::~CStatisticPage() = default;
+
+void CStatisticPage::buildControls()
+{
+    buildTemplate(this, kTemplate);
+    const DialogUnits units = DialogUnits::forFont(font());
+    setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
+
+    m_list = new CReportListCtrl(this);
+    setControlId(m_list, 1001, WindowKind::ListView);
+    for (const TemplateItem &item : kTemplate)
+        if (item.id == 1001)
+            placeControl(m_list, item, units);
+    m_list->SetImageList(
+        {QIcon(QStringLiteral(":/icons/icon154.png")), QIcon(QStringLiteral(":/icons/icon151.png")),
+         QIcon(QStringLiteral(":/icons/icon155.png")), QIcon(QStringLiteral(":/icons/icon152.png")),
+         QIcon(QStringLiteral(":/icons/icon153.png"))});
+    m_list->SetHighlightType(1);
+    m_list->SetVerticalGrid(true);
+    m_list->SetUseOwnFont(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this] { showPopupMenu(); });
+    m_list->header()->setSectionsClickable(true);
+    connect(m_list->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { onColumnClicked(column); });
+
+    m_fileLabel = qobject_cast<QLabel *>(findControl(this, 1048));
+    m_totalLabel = qobject_cast<QLabel *>(findControl(this, 1000));
+    m_fileLabel->setTextFormat(Qt::PlainText);
+    m_totalLabel->setTextFormat(Qt::PlainText);
+
+    connect(button(11000), &QPushButton::clicked, this, [this] { showPopupMenu(); });
+    connect(button(1021), &QPushButton::clicked, this, [this] { RunAnalysis(); });
+    connect(button(1036), &QPushButton::clicked, this, [this] { FindDadaravRow(true); });
+    connect(button(1037), &QPushButton::clicked, this, [this] { FindDadaravRow(false); });
+    connect(button(139), &QPushButton::clicked, this, [this] { SelectFile(); });
+    connect(button(1050), &QPushButton::clicked, this, [this] { printReport(false); });
+}
+
+void CStatisticPage::buildMenu()
+{
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("statisticMenu"));
+    for (int id : kMenuCommands) {
+        if (id == 0) {
+            m_popupMenu->addSeparator();
+            continue;
+        }
+        QAction *a = m_popupMenu->addAction(loadString(id));
+        a->setProperty("commandId", id);
+        m_actions.insert(id, a);
+    }
+    connect(m_actions[32781], &QAction::triggered, this, [this] { ShowDetails(); });
+    connect(m_actions[32776], &QAction::triggered, this, [this] { RunAnalysis(); });
+    connect(m_actions[32771], &QAction::triggered, this, [this] { CopyReportToClipboard(); });
+    connect(m_actions[32772], &QAction::triggered, this, [this] { SaveReportAs(); });
+    connect(m_actions[32779], &QAction::triggered, this, [this] { printReport(false); });
+    connect(m_actions[32780], &QAction::triggered, this, [this] { printReport(true); });
+
+    // F5 refreshes wherever the focus is on this page.
+    auto *refresh = new QAction(this);
+    refresh->setShortcut(QKeySequence(Qt::Key_F5));
+    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QAction::triggered, this, [this] { RunAnalysis(); });
+    addAction(refresh);
+}
+
+QPushButton *CStatisticPage::button(unsigned id) const
+{
+    return qobject_cast<QPushButton *>(findControl(this, id));
+}
+
+void CStatisticPage::insertColumns()
+{
+    m_shownSlots = shownSlots(m_settings);
+    const auto &columns = statisticColumns();
+    int position = 0;
+    for (int slot : m_shownSlots) {
+        const ColumnInfo &c = columns[static_cast<std::size_t>(slot)];
+        m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+    }
+}
+
+void CStatisticPage::setFilePath(const QString &path)
+{
+    m_filePath = path;
+    m_fileText = path;
+    updateControls();
+}
+
+int CStatisticPage::FindColumn(const QString &headerText) const
+{
+    const int columns = std::min(m_list->GetColumnCount(), kSlotCount);
+    for (int c = 0; c < columns; ++c)
+        if (m_list->GetColumnCaption(c).compare(headerText, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+void CStatisticPage::EnableFileCommands(bool enable)
+{
+    m_fileCommandsEnabled = enable;
+    // Launching other programs is not available yet; printing only where the list prints.
+    const auto allowed = [&](int id) {
+        return enable && !launcherCommand(id) && (kPrintingAvailable || !printCommand(id));
+    };
+    for (unsigned id : {1014u, 1029u, 1015u, 1050u})
+        button(id)->setEnabled(allowed(static_cast<int>(id)));
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(allowed(it.key()));
+}
+
+void CStatisticPage::SelectFile()
+{
+    QFileDialog dialog(window());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtFileFilters(loadString(117)));
+    dialog.setDefaultSuffix(QStringLiteral("html"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_list->DeleteAllItems();
+    setFilePath(dialog.selectedFiles().constFirst());
+    RunAnalysis();
+    EnableFileCommands(true);
+}
+
+void CStatisticPage::RunAnalysis()
+{
+    WaitCursor wait;
+    m_list->DeleteAllItems();
+    m_keywordRows = 0;
+    m_totalRows = 0;
+    const std::string path = QFile::encodeName(m_filePath).toStdString();
+    m_lastAnalysisOk = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
+    if (m_lastAnalysisOk) {
+        FillList();
+        m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
+        m_fileText = m_filePath;
+    } else {
+        questionBeep();
+        // The real path stays for the next try; only the display carries the mark.
+        m_fileText = m_filePath + loadString(21012);
+    }
+    m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
+    updateControls();
+}
+
+void CStatisticPage::FillList()
+{
+    const auto &columns = statisticColumns();
+    if (m_settings.ColumnShowAlso != 0 && m_settings.AutoSizeColumns == 0) {
+        for (int slot : m_shownSlots) {
+            if (slot == Word || slot == Percent)
+                continue;
+            const int c = FindColumn(loadString(columns[static_cast<std::size_t>(slot)].headerId));
+            if (c >= 0)
+                m_list->SetColumnWidth(c,
+                                       columns[static_cast<std::size_t>(slot)].defaultWidth + 30);
+        }
+    }
+
+    // Texts come in slot order; place each by its header, as the list shows it.
+    std::vector<int> position;
+    for (int slot : m_shownSlots)
+        position.push_back(
+            FindColumn(loadString(columns[static_cast<std::size_t>(slot)].headerId)));
+    const bool inOrder = [&] {
+        for (std::size_t i = 0; i < position.size(); ++i)
+            if (position[i] != static_cast<int>(i))
+                return false;
+        return true;
+    }();
+    const bool dadaravShown = m_settings.Collect[MetaDadarav] != 0;
+
+    int row = 0;
+    ReportListItem item;
+    m_rezidaro.Words().forEach([&](std::string_view word, const WordStats &stats) {
+        QStringList texts =
+            statisticRowTexts(textFromBytes(word), stats, m_rezidaro, m_settings, m_shownSlots);
+        if (!inOrder) {
+            QStringList placed(texts.size());
+            for (std::size_t i = 0; i < position.size(); ++i)
+                if (position[i] >= 0 && position[i] < texts.size())
+                    placed[position[i]] = texts[static_cast<qsizetype>(i)];
+            texts = placed;
+        }
+        item.index = row;
+        item.text = texts.value(0);
+        item.image = kWordImage;
+        item.subItems = texts.mid(1);
+        const int inserted = m_list->InsertItem(item);
+        if (inserted < 0)
+            return;
+        const std::int32_t dadaravs = stats[MetaDadarav].count;
+        if (dadaravShown && dadaravs >= 1) {
+            m_list->SetItemImage(inserted, kKeywordImage);
+            ++m_keywordRows;
+            if (m_settings.CheckMultipleDadarav && dadaravs > 1)
+                m_list->SetItemColors(inserted, 0x0000FF, KeepColor, true);
+        }
+        ++row;
+    });
+
+    const auto addTotal = [&](TotalRow kind, int labelId) {
+        const QStringList texts =
+            totalRowTexts(kind, loadString(labelId), m_rezidaro, m_settings, m_shownSlots);
+        ReportListItem total;
+        total.index = m_list->GetItemCount();
+        total.text = texts.value(0);
+        total.image = kTotalImage;
+        total.subItems = texts.mid(1);
+        if (m_list->InsertItem(total) >= 0)
+            ++m_totalRows;
+    };
+    if (m_settings.ShowTotalWordCount)
+        addTotal(TotalRow::Words, 159);
+    if (m_settings.ShowTotalCharacterCount)
+        addTotal(TotalRow::Characters, 158);
+
+    if (!m_settings.DisableSorting)
+        sortList();
+    button(1036)->setEnabled(m_keywordRows != 0);
+    button(1037)->setEnabled(m_keywordRows != 0);
+}
+
+int CStatisticPage::wordRowCount() const
+{
+    return m_list->GetItemCount() - m_totalRows;
+}
+
+void CStatisticPage::sortList()
+{
+    // The total rows stay below the words whatever the order.
+    const int last = wordRowCount() - 1;
+    if (last < 1)
+        return;
+    if (m_sortColumn != 0)
+        m_list->SortNumericItems(m_sortColumn, m_sortAscending, 0, last);
+    else
+        m_list->SortTextItems(0, m_sortAscending, true, 0, last);
+}
+
+void CStatisticPage::onColumnClicked(int column)
+{
+    if (m_settings.DisableSorting)
+        return;
+    WaitCursor wait;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : false;
+    m_sortColumn = column;
+    sortList();
+}
+
+int CStatisticPage::FindDadaravRow(bool below)
+{
+    const int rows = m_list->GetItemCount();
+    const std::vector<int> selected = m_list->GetSelectedItems();
+    // Without a selection the first (or last) row is examined too, so a keyword in it
+    // is found.
+    int row = selected.empty() ? (below ? -1 : rows) : selected.front();
+    const int step = below ? 1 : -1;
+    for (row += step; row >= 0 && row < rows; row += step) {
+        if (m_list->GetItemImage(row) == kKeywordImage) {
+            m_list->clearSelection();
+            m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
+            m_list->EnsureVisible(row);
+            return row;
+        }
+    }
+    questionBeep();
+    return -1;
+}
+
+void CStatisticPage::ShowDetails()
+{
+    std::string details;
+    m_rezidaro.FormatDetails(details);
+    showMessage(window(), QMessageBox::Information, detailsCaption(), textFromBytes(details));
+}
+
+ReportTable CStatisticPage::reportTable() const
+{
+    ReportTable table;
+    const int columns = m_list->GetColumnCount();
+    table.columnSlots = m_shownSlots;
+    table.columnSlots.resize(static_cast<std::size_t>(columns), Custom);
+    for (int c = 0; c < columns; ++c)
+        table.headers.append(m_list->GetColumnCaption(c));
+    table.rowCount = m_list->GetItemCount();
+    const CReportListCtrl *list = m_list;
+    table.cell = [list](int row, int column) { return list->GetItemText(row, column); };
+    return table;
+}
+
+QByteArray CStatisticPage::BuildTextReport() const
+{
+    std::string details;
+    m_rezidaro.FormatDetails(details);
+    return buildTextReport(BuildReportTitle(), m_fileText, textFromBytes(details), reportTable());
+}
+
+QByteArray CStatisticPage::BuildCsvReport() const
+{
+    return buildCsvReport(BuildReportTitle(), reportTable(), m_settings.ColumnShowAlso);
+}
+
+void CStatisticPage::CopyReportToClipboard()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromUtf8(BuildTextReport()));
+}
+
+void CStatisticPage::SaveReportAs()
+{
+    QFileDialog dialog(window());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = qtFileFilters(loadString(110));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // A name typed without extension gets the one of the chosen filter.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &f) {
+        dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("csv")
+                                                        : QStringLiteral("txt"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    WriteReportFile(dialog.selectedFiles().constFirst());
+}
+
+bool CStatisticPage::WriteReportFile(const QString &path)
+{
+    WaitCursor wait;
+    QByteArray bytes;
+    switch (reportFormatForPath(path)) {
+    case ReportFormat::Text:
+        bytes = BuildTextReport();
+        break;
+    case ReportFormat::Csv:
+        bytes = BuildCsvReport();
+        break;
+    case ReportFormat::None:
+        break;
+    }
+    QString error;
+    if (!writeReportBytes(path, bytes, &error)) {
+        showFileError(window(), path, error);
+        return false;
+    }
+    return true;
+}
+
+void CStatisticPage::OnSetActive()
+{
+    if (!m_settings.StatisticsDirty)
+        return;
+    m_settings.StatisticsDirty = 0;
+    m_list->DeleteAllItems();
+    for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
+        m_list->DeleteColumn(c);
+    insertColumns();
+    if (!m_filePath.isEmpty())
+        RunAnalysis();
+}
+
+void CStatisticPage::showPopupMenu()
+{
+    m_popupMenu->popup(QCursor::pos());
+}
+
+void CStatisticPage::printReport(bool withGrid)
+{
+    if (!kPrintingAvailable || !m_fileCommandsEnabled)
+        return;
+    m_list->SetHeaderLines({BuildReportTitle(), loadString(160)});
+    m_list->SetJobTitle(loadString(140) + QLatin1String(": ") + m_fileText + QLatin1Char(' '));
+    m_list->SetPrintRowLines(withGrid);
+    m_list->SetPrintColumnLines(withGrid);
+    m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
+                         m_settings.PrintFontHeight);
+    if (m_settings.EnablePrintPreview)
+        m_list->PrintPreview(167, loadString(160) + QLatin1String(" - ") + loadString(1087));
+    else
+        m_list->Print();
+}
+
+void CStatisticPage::updateControls()
+{
+    m_fileLabel->setText(m_fileText);
+    m_totalLabel->setText(m_totalWordsText);
+}
+
+} // namespace zumvo

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/analysissettings.h"
+#include "engine/wordrezidaro.h"
+#include "pages/statisticreport.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zumvo {
+
+class CReportListCtrl;
+
+// The "Statistics" page: analyses one file and lists every collected word with its count,
+// its share of the document and its counts per part of the page.
+class CStatisticPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CStatisticPage(AnalysisSettings &settings, QWidget *parent = nullptr);
+    ~CStatisticPage() override;
+
+    // The file to analyse; RunAnalysis reads it.
+    void setFilePath(const QString &path);
+    const QString &filePath() const { return m_filePath; }
+    // What the "File:" line shows: the path, followed once by " - Not found!" after a
+    // failed analysis.
+    const QString &fileText() const { return m_fileText; }
+    const QString &totalWordsText() const { return m_totalWordsText; }
+    bool lastAnalysisSucceeded() const { return m_lastAnalysisOk; }
+
+    void RunAnalysis();
+    void EnableFileCommands(bool enable);
+    void SelectFile();
+    // Position of the column whose header equals text ignoring case, or -1.
+    int FindColumn(const QString &headerText) const;
+    // Next (below = true) or previous keyword row from the selection; selects it and
+    // scrolls to it. -1, with the question beep, when there is none.
+    int FindDadaravRow(bool below);
+    void ShowDetails();
+
+    // Reports over the list as it is shown.
+    ReportTable reportTable() const;
+    QByteArray BuildTextReport() const;
+    QByteArray BuildCsvReport() const;
+    void CopyReportToClipboard();
+    void SaveReportAs();
+    // Writes the report chosen by the extension; false (after the file-error box) when the
+    // file cannot be written.
+    bool WriteReportFile(const QString &path);
+
+    // Rebuilds columns and list when the options changed; the sheet calls it whenever the
+    // page becomes active.
+    void OnSetActive();
+
+    CReportListCtrl *list() const { return m_list; }
+    QMenu *popupMenu() const { return m_popupMenu; }
+    QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
+    int sortColumn() const { return m_sortColumn; }
+    bool sortAscending() const { return m_sortAscending; }
+    int keywordRowCount() const { return m_keywordRows; }
+    const CWordRezidaro &rezidaro() const { return m_rezidaro; }
+
+    static constexpr int kHelpContext = 6;
+    // Image indexes of the rows.
+    static constexpr int kWordImage = 2;
+    static constexpr int kKeywordImage = 3;
+    static constexpr int kTotalImage = 0;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void insertColumns();
+    void FillList();
+    void sortList();
+    void onColumnClicked(int column);
+    void showPopupMenu();
+    void printReport(bool withGrid);
+    void updateControls();
+    int wordRowCount() const;
+    QPushButton *button(unsigned id) const;
+
+    AnalysisSettings &m_settings;
+    CWordRezidaro m_rezidaro;
+    CReportListCtrl *m_list = nullptr;
+    QLabel *m_fileLabel = nullptr;
+    QLabel *m_totalLabel = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QHash<int, QAction *> m_actions;
+    QString m_filePath;
+    QString m_fileText;
+    QString m_totalWordsText;
+    std::vector<int> m_shownSlots;
+    int m_sortColumn = 0;
+    bool m_sortAscending = true;
+    int m_keywordRows = 0;
+    int m_totalRows = 0;
+    bool m_lastAnalysisOk = false;
+    bool m_fileCommandsEnabled = false;
+};
+
+} // namespace zumvo

@@ -1,0 +1,197 @@
+#include "pages/statisticreport.h"
+
+#include "dialogs/stringtable.h"
+#include "engine/analysissettings.h"
+#include "pages/bytestext.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zumvo {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void appendPadded(QString &line, const QString &text, qsizetype width)
+{
+    line += text;
+    const qsizetype pad = width - charCount(text);
+    if (pad > 0)
+        line += QString(pad, QLatin1Char(' '));
+    line += QLatin1Char('|');
+}
+
+QString stripChars(QString text, QStringView chars)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && chars.contains(text[b]))
+        ++b;
+    while (e > b && chars.contains(text[e - 1]))
+        --e;
+    return text.mid(b, e - b);
+}
+
+QString trimRight(const QString &text)
+{
+    qsizetype e = text.size();
+    while (e > 0 && text[e - 1].isSpace())
+        --e;
+    return text.left(e);
+}
+
+} // namespace
+
+QString buildTableText(const ReportTable &table)
+{
+    const auto columns = static_cast<int>(table.columnSlots.size());
+    std::vector<qsizetype> widths(table.columnSlots.size());
+    for (int c = 0; c < columns; ++c)
+        widths[static_cast<std::size_t>(c)] = charCount(table.headers.value(c));
+    for (int r = 0; r < table.rowCount; ++r)
+        for (int c = 0; c < columns; ++c)
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], charCount(table.cell(r, c)));
+
+    QString header;
+    QString separator;
+    for (int c = 0; c < columns; ++c) {
+        const qsizetype w = widths[static_cast<std::size_t>(c)];
+        appendPadded(header, table.headers.value(c), w);
+        separator += QString(w, QLatin1Char('-'));
+        separator += QLatin1Char('|');
+    }
+    separator += QLatin1Char(' ');
+    separator += kCrLf;
+
+    QString text = separator + header + kCrLf + separator;
+    QString line;
+    for (int r = 0; r < table.rowCount; ++r) {
+        line.clear();
+        for (int c = 0; c < columns; ++c)
+            appendPadded(line, table.cell(r, c), widths[static_cast<std::size_t>(c)]);
+        text += line;
+        text += kCrLf;
+    }
+    text += separator;
+    return text;
+}
+
+QByteArray buildTextReport(const QString &title, const QString &fileName, const QString &details,
+                           const ReportTable &table)
+{
+    QString text = title + kCrLf + kCrLf;
+    text += loadString(140) + QLatin1String(" = ") + fileName + kCrLf;
+    text += details + kCrLf;
+    text += buildTableText(table);
+    return bytesFromText(text);
+}
+
+void appendCsvField(QString &line, const QString &field)
+{
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+        field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
+        QString quoted = field;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        line += QLatin1Char('"') + quoted + QLatin1Char('"');
+    } else {
+        line += field;
+    }
+    line += QLatin1Char(',');
+}
+
+QByteArray buildCsvReport(const QString &title, const ReportTable &table, int columnShowAlso)
+{
+    const auto columns = static_cast<int>(table.columnSlots.size());
+    const auto isCategory = [&](int c) {
+        const int slot = table.columnSlots[static_cast<std::size_t>(c)];
+        return slot != Word && slot != Count && slot != Percent;
+    };
+    const QString zero = QStringLiteral("0");
+
+    QString text;
+    QString line;
+    for (int c = 0; c < columns; ++c) {
+        appendCsvField(line, table.headers.value(c));
+        if (table.columnSlots[static_cast<std::size_t>(c)] == Count) {
+            appendCsvField(line, QStringLiteral("total cnt"));
+        } else if (isCategory(c) && columnShowAlso == 1) {
+            appendCsvField(line, QStringLiteral("chars"));
+        } else if (isCategory(c) && columnShowAlso == 2) {
+            appendCsvField(line, QStringLiteral("cnt"));
+            appendCsvField(line, QStringLiteral("total cnt"));
+        }
+    }
+    text += line + kCrLf;
+
+    for (int r = 0; r < table.rowCount; ++r) {
+        line.clear();
+        for (int c = 0; c < columns; ++c) {
+            const QString cell = table.cell(r, c).trimmed();
+            const int slot = table.columnSlots[static_cast<std::size_t>(c)];
+            if (slot == Count) {
+                const qsizetype slash = cell.indexOf(QLatin1Char('/'));
+                appendCsvField(line, slash < 0 ? zero : cell.left(slash).trimmed());
+                appendCsvField(line, slash < 0 ? zero : cell.mid(slash + 1).trimmed());
+            } else if (isCategory(c) && columnShowAlso == 1) {
+                const qsizetype open = cell.indexOf(QLatin1Char('('));
+                appendCsvField(line, open < 0 ? zero : trimRight(cell.left(open)));
+                appendCsvField(line, open < 0 ? zero : stripChars(cell.mid(open + 1), u" ()ch"));
+            } else if (isCategory(c) && columnShowAlso == 2) {
+                const qsizetype open = cell.indexOf(QLatin1Char('('));
+                if (open < 0) {
+                    appendCsvField(line, QStringLiteral("0.00%"));
+                    appendCsvField(line, zero);
+                    appendCsvField(line, zero);
+                } else {
+                    appendCsvField(line, trimRight(cell.left(open)));
+                    const QString inner = stripChars(cell.mid(open + 1), u" ()");
+                    const qsizetype slash = inner.indexOf(QLatin1Char('/'));
+                    appendCsvField(line, (slash < 0 ? inner : inner.left(slash)).trimmed());
+                    appendCsvField(line, slash < 0 ? QString() : inner.mid(slash + 1).trimmed());
+                }
+            } else {
+                appendCsvField(line, cell);
+            }
+        }
+        text += line + kCrLf;
+    }
+    text += kCrLf + title + kCrLf;
+    return bytesFromText(text);
+}
+
+ReportFormat reportFormatForPath(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
+    if (extension == QLatin1String("txt"))
+        return ReportFormat::Text;
+    if (extension == QLatin1String("csv"))
+        return ReportFormat::Csv;
+    return ReportFormat::None;
+}
+
+bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zumvo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace zumvo {
+
+// What a report reads of a result list: the shown columns (slot and header, in slot order)
+// and the cell texts of its rows in displayed order.
+struct ReportTable
+{
+    std::vector<int> columnSlots;
+    QStringList headers;
+    int rowCount = 0;
+    std::function<QString(int row, int column)> cell;
+};
+
+// The fixed-width table: separator, header, separator, rows, separator (CR LF line ends).
+// Column widths count characters and have no upper limit.
+QString buildTableText(const ReportTable &table);
+
+// The text report (".txt" and the clipboard). title is BuildReportTitle's line, fileName
+// the page's file text, details the analyzer's details block.
+QByteArray buildTextReport(const QString &title, const QString &fileName, const QString &details,
+                           const ReportTable &table);
+// The comma-separated report (".csv"): cells split by columnShowAlso.
+QByteArray buildCsvReport(const QString &title, const ReportTable &table, int columnShowAlso);
+
+// One comma-separated field followed by ','; quoted only when it holds ',', '"', CR or LF.
+void appendCsvField(QString &line, const QString &field);
+
+enum class ReportFormat { Text, Csv, None };
+// By the exact extension after the last '.' of the file name: "txt" or "csv"; anything
+// else (upper case included) writes an empty file.
+ReportFormat reportFormatForPath(const QString &path);
+
+// Writes bytes to path through a temporary file renamed into place, so a failed write
+// leaves any old file untouched. Returns false with the system's reason on failure.
+bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace zumvo
