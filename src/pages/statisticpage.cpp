@@ -47,17 +47,11 @@ constexpr int kTemplateHeight = 220;
 constexpr int kMenuCommands[] = {32781, 32776, 0,     32774, 32775, 32773,
                                  0,     32771, 32772, 0,     32779, 32780};
 
-// Commands whose work belongs to the program launcher and to printing.
+// Commands whose work belongs to the program launcher, which is not built yet.
 bool launcherCommand(int id)
 {
     return id == 32774 || id == 32775 || id == 32773 || id == 1029 || id == 1015 || id == 1014;
 }
-bool printCommand(int id)
-{
-    return id == 32779 || id == 32780 || id == 1050;
-}
-
-constexpr int kPrintingAvailable = ZUMVO_PRINTING_AVAILABLE;
 
 } // namespace
 
@@ -181,10 +175,8 @@ int CStatisticPage::FindColumn(const QString &headerText) const
 void CStatisticPage::EnableFileCommands(bool enable)
 {
     m_fileCommandsEnabled = enable;
-    // Launching other programs is not available yet; printing only where the list prints.
-    const auto allowed = [&](int id) {
-        return enable && !launcherCommand(id) && (kPrintingAvailable || !printCommand(id));
-    };
+    // Launching other programs is not available yet.
+    const auto allowed = [&](int id) { return enable && !launcherCommand(id); };
     for (unsigned id : {1014u, 1029u, 1015u, 1050u})
         button(id)->setEnabled(allowed(static_cast<int>(id)));
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -452,7 +444,7 @@ void CStatisticPage::showPopupMenu()
 
 void CStatisticPage::printReport(bool withGrid)
 {
-    if (!kPrintingAvailable || !m_fileCommandsEnabled)
+    if (!m_fileCommandsEnabled)
         return;
     m_list->SetHeaderLines({BuildReportTitle(), loadString(160)});
     m_list->SetJobTitle(loadString(140) + QLatin1String(": ") + m_fileText + QLatin1Char(' '));

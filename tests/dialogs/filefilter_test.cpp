@@ -1,0 +1,18 @@
+#include "dialogs/filefilter.h"
+
+#include <gtest/gtest.h>
+
+using namespace zumvo;
+
+TEST(FileFilter, TableFiltersBecomeQtFilters)
+{
+    EXPECT_EQ(
+        qtFileFilters(QStringLiteral("Html Files (*.htm;*.html)|*.htm;*.html|All Files|*.*||")),
+        (QStringList{QStringLiteral("Html Files (*.htm *.html)"),
+                     QStringLiteral("All Files (*)")}));
+    EXPECT_EQ(qtFileFilters(
+                  QStringLiteral("Text Files (*.txt)|*.txt|Comma delimited Files (*.csv)|*.csv||")),
+              (QStringList{QStringLiteral("Text Files (*.txt)"),
+                           QStringLiteral("Comma delimited Files (*.csv)")}));
+    EXPECT_TRUE(qtFileFilters(QString()).isEmpty());
+}
