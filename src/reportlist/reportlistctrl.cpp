@@ -70,7 +70,9 @@ CReportListCtrl::CReportListCtrl(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
+    setSortingEnabled(false); // the pages sort; this also made the header unclickable
+    m_header->setSectionsClickable(true);
+    m_header->setSortIndicatorShown(false);
     setMouseTracking(true);
     setTextElideMode(Qt::ElideRight);
 
@@ -446,8 +448,9 @@ void CReportListCtrl::AutoSizeColumns(int column, int mode)
                 if (c < texts.size() && !texts[c].isEmpty())
                     widest = std::max(widest, fm.horizontalAdvance(texts[c]));
             }
-            content =
-                widest + kContentPadding + (c == 0 && !m_icons.isEmpty() ? m_iconSize.width() : 0);
+            // An empty column shrinks to the minimum; column 0 keeps room for its icons.
+            const int icons = (c == 0 && !m_icons.isEmpty()) ? m_iconSize.width() : 0;
+            content = (widest > 0 ? widest + kContentPadding : 0) + icons;
         }
         int others = 0;
         for (int o = 0; o < columns; ++o)

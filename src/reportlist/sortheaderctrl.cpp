@@ -14,6 +14,8 @@ CSortHeaderCtrl::CSortHeaderCtrl(QWidget *parent)
     setSectionsMovable(false);
     setStretchLastSection(false);
     setSortIndicatorShown(false);
+    // Columns may be as narrow as the autosize minimum of 10, or hidden at 0 as in any list.
+    setMinimumSectionSize(0);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A click flips the style's indicator by itself; the arrow only follows a real sort.
     connect(this, &QHeaderView::sortIndicatorChanged, this, [this] {

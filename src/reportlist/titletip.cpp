@@ -115,8 +115,7 @@ void CTitleTip::layoutAndShow()
 
     update();
     setGeometry(QRect(placeTip(pointer, cursorSize, size, desktop), size));
-    show();
-    raise();
+    show(); // a tool-tip window stays on top by itself
 }
 
 void CTitleTip::applyOpacity()

@@ -1,0 +1,171 @@
+#include "reportlist/printpreviewwindow.h"
+#include "reportlist/reportlistctrl.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zumvo;
+
+namespace {
+
+// Stands in for the property sheet: counts the print commands routed to it.
+class MainWindow : public QWidget
+{
+public:
+    int printCommands = 0;
+    bool handles = true;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == ReportCommandEvent::eventType()) {
+            if (static_cast<ReportCommandEvent *>(e)->commandId() == kPrintCommandId)
+                ++printCommands;
+            return handles;
+        }
+        return QWidget::event(e);
+    }
+};
+
+class PreviewFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CReportPrinter::setApplicationMainWindow(&main);
+        main.show();
+        for (CReportListCtrl *list : {&first, &second}) {
+            list->InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 200);
+            list->SetJobTitle(QStringLiteral("Statistic results"));
+            list->SetHeaderLines({QStringLiteral("a"), QStringLiteral("b")});
+        }
+        addRows(first, 3);
+        addRows(second, 1);
+    }
+    void TearDown() override { CReportPrinter::setApplicationMainWindow(nullptr); }
+    static void addRows(CReportListCtrl &list, int n)
+    {
+        for (int r = 0; r < n; ++r)
+            list.InsertItem(r, QStringLiteral("w%1").arg(r));
+    }
+    static PrintPreviewWindow *preview(const CReportListCtrl &list)
+    {
+        return qobject_cast<PrintPreviewWindow *>(list.previewWindow());
+    }
+    static int openPreviews()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<PrintPreviewWindow *>(w) && w->isVisible();
+        return n;
+    }
+
+    MainWindow main;
+    CReportListCtrl first;
+    CReportListCtrl second;
+};
+
+} // namespace
+
+TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
+{
+    first.PrintPreview(167, QStringLiteral("Statistic results - Print Preview"));
+    PrintPreviewWindow *window = preview(first);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(first.PreviewOpen());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistic results - Print Preview"));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->menuId(), 167);
+    EXPECT_EQ(window->pageCount(), 1);
+    EXPECT_EQ(window->printAction()->text(), QStringLiteral("&Print...\tCtrl+P"));
+    EXPECT_EQ(window->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), window);
+
+    first.PrintPreview(167, QStringLiteral("again"));
+    EXPECT_EQ(preview(first), window) << "the open preview is reused";
+    EXPECT_EQ(openPreviews(), 1);
+
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(first.PreviewOpen());
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), &main) << "main window restored";
+    EXPECT_TRUE(main.isVisible());
+    first.PrintPreview(167, QStringLiteral("new"));
+    EXPECT_NE(preview(first), nullptr) << "a new preview can open";
+    preview(first)->close();
+}
+
+TEST_F(PreviewFixture, PageCountFollowsTheRowsPerPage)
+{
+    addRows(first, 200);
+    first.PrintPreview(167, QStringLiteral("p"));
+    PrintPreviewWindow *window = preview(first);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_GT(first.RowsPerPage(), 0);
+    EXPECT_EQ(window->pageCount(),
+              (first.GetItemCount() + first.RowsPerPage() - 1) / first.RowsPerPage());
+    EXPECT_GT(window->pageCount(), 1);
+    window->close();
+}
+
+TEST_F(PreviewFixture, MainWindowComesBackWhateverOrderPreviewsClose)
+{
+    first.PrintPreview(167, QStringLiteral("one"));
+    second.PrintPreview(167, QStringLiteral("two"));
+    PrintPreviewWindow *one = preview(first);
+    PrintPreviewWindow *two = preview(second);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), two);
+    one->close(); // the first one first: not the reverse order of opening
+    QApplication::processEvents();
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), two);
+    two->close();
+    QApplication::processEvents();
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), &main);
+
+    second.PrintPreview(167, QStringLiteral("two"));
+    first.PrintPreview(167, QStringLiteral("one"));
+    preview(first)->close();
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), preview(second));
+    preview(second)->close();
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), &main);
+}
+
+TEST_F(PreviewFixture, PrintInThePreviewClosesItAndRoutesTheCommand)
+{
+    first.PrintPreview(167, QStringLiteral("p"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview(first)));
+    preview(first)->printAction()->trigger();
+    EXPECT_FALSE(first.PreviewOpen()) << "closed before printing";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main.printCommands == 1; }, 2000));
+}
+
+TEST_F(PreviewFixture, UnroutedPrintOpensThisListsPrintDialogAndCancelDoesNothing)
+{
+    main.handles = false;
+    bool dialogSeen = false;
+    // Cancel the print dialog as soon as it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            dialog->reject();
+        }
+    });
+    poll.start();
+    first.PrintPreview(167, QStringLiteral("p"));
+    preview(first)->printAction()->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogSeen; }, 5000));
+    EXPECT_EQ(main.printCommands, 1) << "the main window was asked first";
+    EXPECT_TRUE(main.isEnabled());
+}

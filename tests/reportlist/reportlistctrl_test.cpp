@@ -1,0 +1,461 @@
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
+#include "reportlist/sortheaderctrl.h"
+#include "testutil.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace zumvo;
+
+namespace {
+
+constexpr ColorRef kRed = 0x0000FF;
+
+// A list of word-like rows: column 0 text, columns 1.. numbers, all left-aligned but column 1.
+class ListFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        list.resize(400, 300);
+        list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 80);
+        list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 60);
+        list.InsertColumn(2, QStringLiteral("Title"), Qt::AlignLeft, 70);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list.reportModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+    void addRows(const QStringList &words, const QStringList &counts = {})
+    {
+        for (int i = 0; i < words.size(); ++i) {
+            const int row = list.InsertItem(list.GetItemCount(), words[i]);
+            if (i < counts.size())
+                list.SetItemText(row, 1, counts[i]);
+        }
+    }
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            out << list.GetItemText(r, c);
+        return out;
+    }
+    QImage render()
+    {
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+        QCoreApplication::processEvents(); // delayed layout: scroll ranges, row positions
+        return list.viewport()->grab().toImage();
+    }
+    // Centre of a cell in viewport coordinates.
+    QPoint cellCentre(int row, int col) const
+    {
+        const QRect r = list.visualRect(list.reportModel()->index(row, col));
+        return r.center();
+    }
+
+    CReportListCtrl list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+QStringList words(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *w : list)
+        out << QString::fromUtf8(w);
+    return out;
+}
+
+} // namespace
+
+TEST_F(ListFixture, InsertsRowsWithColourRecordsAndDeletesThem)
+{
+    EXPECT_EQ(list.InsertItem(0, QStringLiteral("b")), 0);
+    EXPECT_EQ(list.InsertItem(0, QStringLiteral("a"), kRed, 0x00FF00), 0);
+    EXPECT_EQ(list.InsertItem(99, QStringLiteral("c")), 2) << "past the end appends";
+    EXPECT_EQ(column(0), words({"a", "b", "c"}));
+    EXPECT_EQ(list.GetItemData(0), (ReportItemData{0x00FF00, kRed}));
+    EXPECT_EQ(list.GetItemData(1), (ReportItemData{DefaultColor, DefaultColor}));
+
+    ReportListItem item;
+    item.index = 1;
+    item.text = QStringLiteral("full");
+    item.image = 2;
+    item.state = StateSelected | StateFocused | StateCut;
+    item.subItems = {QStringLiteral("7")};
+    EXPECT_EQ(list.InsertItem(item), 1);
+    EXPECT_EQ(list.GetItemText(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(list.GetItemImage(1), 2);
+    EXPECT_EQ(list.GetItemState(1, StateAll), StateSelected | StateFocused | StateCut);
+    EXPECT_EQ(list.GetItemData(1), ReportItemData{}) << "the full form gives default colours";
+
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_FALSE(list.DeleteItem(10));
+    EXPECT_EQ(column(0), words({"full", "b", "c"}));
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetItemText(0, 0), QString());
+}
+
+TEST_F(ListFixture, SetItemColorsKeepsMinusOneAndNeedsTheApplyFlag)
+{
+    addRows(words({"a"}));
+    EXPECT_TRUE(list.SetItemColors(0, kRed, KeepColor, true));
+    EXPECT_EQ(list.GetItemData(0), (ReportItemData{DefaultColor, kRed}));
+    EXPECT_TRUE(list.SetItemColors(0, KeepColor, KeepColor, true)) << "nothing changes";
+    EXPECT_EQ(list.GetItemData(0), (ReportItemData{DefaultColor, kRed}));
+    EXPECT_FALSE(list.SetItemColors(0, 0x00FF00, KeepColor, false));
+    EXPECT_EQ(list.GetItemData(0).BackColor, kRed);
+    EXPECT_FALSE(list.SetItemColors(5, kRed, kRed, true)) << "no such row";
+    EXPECT_TRUE(list.SetItemColors(0, DefaultColor, KeepColor, true));
+    EXPECT_EQ(list.GetItemData(0).BackColor, DefaultColor) << "0xFFFFFF is the default";
+}
+
+TEST_F(ListFixture, SetHighlightTypeIgnoresValuesOutOfRange)
+{
+    EXPECT_EQ(list.SetHighlightType(2), 0);
+    EXPECT_EQ(list.SetHighlightType(1), 2);
+    EXPECT_EQ(list.SetHighlightType(5), 1);
+    EXPECT_EQ(list.SetHighlightType(-1), 1);
+    EXPECT_EQ(list.GetHighlightType(), 1);
+}
+
+TEST_F(ListFixture, RedRowPaintsRedAcrossAllColumnsAndHighlightWhenSelected)
+{
+    list.SetHighlightType(HighlightAllColumns);
+    addRows(words({"plain", "red", "third"}));
+    list.SetItemColors(1, kRed, KeepColor);
+    QImage img = render();
+    const QPalette pal = QApplication::palette(&list);
+    const int y = cellCentre(1, 0).y();
+    // Column 2 holds no text: its middle shows the bar colour.
+    EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(0, y), QColor(Qt::red)) << "from the label's left edge";
+    EXPECT_EQ(img.pixelColor(205, y), QColor(Qt::red)) << "to the end of the last column";
+    EXPECT_EQ(img.pixelColor(250, y), pal.color(QPalette::Base)) << "not past it (type 1)";
+    EXPECT_EQ(img.pixelColor(cellCentre(0, 2)), pal.color(QPalette::Base));
+
+    list.SetItemState(1, StateSelected, StateSelected);
+    img = render();
+    EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), pal.color(QPalette::Highlight));
+
+    list.SetHighlightType(HighlightRow);
+    img = render();
+    EXPECT_EQ(img.pixelColor(list.viewport()->width() - 3, y), pal.color(QPalette::Highlight))
+        << "type 2 reaches the client's right edge";
+
+    list.SetItemState(1, 0, StateSelected);
+    list.SetHighlightType(HighlightLabel);
+    img = render();
+    EXPECT_EQ(img.pixelColor(78, y), QColor(Qt::red)) << "type 3: column 0 only";
+    EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), pal.color(QPalette::Base));
+}
+
+TEST_F(ListFixture, VerticalGridLinesEndWithTheRowsAndEmptyListHasNone)
+{
+    list.SetVerticalGrid(true);
+    QImage img = render();
+    const auto blackPixels = [](const QImage &i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += i.pixelColor(x, y) == QColor(Qt::black);
+        return n;
+    };
+    EXPECT_EQ(blackPixels(img), 0) << "an empty list paints no grid";
+
+    addRows(words({"a", "b"}));
+    img = render();
+    const int rowBottom = list.visualRect(list.reportModel()->index(1, 0)).bottom();
+    EXPECT_EQ(img.pixelColor(78, 2), QColor(Qt::black)) << "boundary 80, drawn at x - 2";
+    EXPECT_EQ(img.pixelColor(138, rowBottom), QColor(Qt::black));
+    EXPECT_NE(img.pixelColor(78, rowBottom + 3), QColor(Qt::black)) << "not below the rows";
+
+    list.SetColumnWidth(2, 600);
+    render(); // lets the view lay out its scroll range
+    list.horizontalScrollBar()->setValue(30);
+    ASSERT_EQ(list.horizontalScrollBar()->value(), 30);
+    img = render();
+    EXPECT_EQ(img.pixelColor(48, 2), QColor(Qt::black)) << "lines move with the columns";
+}
+
+TEST_F(ListFixture, PaintsOnlyTheVisibleRowsOfALongList)
+{
+    struct CountingList : CReportListCtrl
+    {
+        mutable int painted = 0;
+        void drawRow(QPainter *p, const QStyleOptionViewItem &o,
+                     const QModelIndex &i) const override
+        {
+            ++painted;
+            CReportListCtrl::drawRow(p, o, i);
+        }
+    } big;
+    big.resize(300, 200);
+    big.InsertColumn(0, QStringLiteral("Word"));
+    for (int i = 0; i < 100000; ++i)
+        big.InsertItem(i, QString::number(i));
+    big.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
+    big.painted = 0;
+    big.viewport()->repaint();
+    const int visible =
+        big.viewport()->height() / big.visualRect(big.reportModel()->index(0, 0)).height() + 2;
+    EXPECT_GT(big.painted, 0);
+    EXPECT_LE(big.painted, visible);
+    big.painted = 0;
+    big.verticalScrollBar()->setValue(50000);
+    big.viewport()->repaint();
+    EXPECT_LE(big.painted, visible);
+}
+
+TEST_F(ListFixture, HitTestCellFindsRowColumnAndClippedRectangle)
+{
+    addRows(words({"a", "b", "c"}));
+    render();
+    const QRect row1 = list.visualRect(list.reportModel()->index(1, 0));
+    const int y = row1.center().y();
+    int column = -2;
+    QRect cell;
+    EXPECT_EQ(list.HitTestCell({80, y}, &column, &cell), 1);
+    EXPECT_EQ(column, 0) << "a boundary belongs to the column on its left";
+    EXPECT_EQ(cell, QRect(0, row1.top(), 80, row1.height()));
+    EXPECT_EQ(list.HitTestCell({81, y}, &column, &cell), 1);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(cell, QRect(80, row1.top(), 60, row1.height()));
+    EXPECT_EQ(list.HitTestCell({211, y}, &column), -1) << "right of the last column";
+    EXPECT_EQ(column, -1);
+    EXPECT_EQ(list.HitTestCell({10, row1.top() + 3 * row1.height() + 2}), -1) << "below rows";
+
+    list.SetColumnWidth(2, 1000); // the last cell runs past the client area: clipped
+    EXPECT_EQ(list.HitTestCell({300, y}, &column, &cell), 1);
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(cell.left() + cell.width(), list.viewport()->width());
+    EXPECT_EQ(list.HitTestCell({list.viewport()->width() + 1, y}), -1) << "right of the client";
+}
+
+TEST_F(ListFixture, ClickInAnyColumnSelectsAndFocusesTheRow)
+{
+    list.InsertColumn(3, QStringLiteral("Body"), Qt::AlignLeft, 60);
+    addRows(words({"a", "b", "c"}));
+    render();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(2, 3));
+    EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{2});
+    EXPECT_EQ(list.GetFocusedItem(), 2);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(2, 1));
+    EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{2}) << "Ctrl+click keeps it selected";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(0, 2));
+    EXPECT_EQ(list.GetSelectedItems(), (std::vector<int>{0, 2}));
+}
+
+TEST_F(ListFixture, TextAndNumericSortsGiveTheDesignedOrders)
+{
+    addRows(words({"apple", "Banana", "cherry", "$x"}), words({"10", "9.5%", "12 (3 ch)", "0"}));
+    EXPECT_TRUE(list.SortTextItems(0, true, true));
+    EXPECT_EQ(column(0), words({"$x", "Banana", "apple", "cherry"}));
+    EXPECT_TRUE(list.SortTextItems(0, true, false));
+    EXPECT_EQ(column(0), words({"$x", "apple", "Banana", "cherry"}));
+    EXPECT_TRUE(list.SortNumericItems(1, true));
+    EXPECT_EQ(column(1), words({"0", "9.5%", "10", "12 (3 ch)"}));
+    EXPECT_EQ(column(0), words({"$x", "Banana", "apple", "cherry"})) << "whole rows move";
+    EXPECT_TRUE(list.SortNumericItems(1, false));
+    EXPECT_EQ(column(1), words({"12 (3 ch)", "10", "9.5%", "0"}));
+}
+
+TEST_F(ListFixture, EqualKeysEndWhereTheSpecifiedAlgorithmLeavesThem)
+{
+    // Keys 1, 1, 0: the middle pivot swaps the outer rows, so the two 1s trade places.
+    addRows(words({"A", "B", "C"}), words({"1", "1", "0"}));
+    EXPECT_TRUE(list.SortNumericItems(1, true));
+    EXPECT_EQ(column(0), words({"C", "B", "A"}));
+    // Case-insensitive text: "Word" and "word" are equal and never swapped with each other.
+    list.DeleteAllItems();
+    addRows(words({"word", "Word", "a"}));
+    EXPECT_TRUE(list.SortTextItems(0, false, false));
+    EXPECT_EQ(column(0), words({"word", "Word", "a"}));
+}
+
+TEST_F(ListFixture, SortRejectsBadColumnsAndShortRangesWithoutTouchingTheArrow)
+{
+    addRows(words({"only"}));
+    EXPECT_FALSE(list.SortTextItems(0, true, true)) << "one row";
+    EXPECT_FALSE(list.SortNumericItems(1, true));
+    EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), -1);
+    addRows(words({"b", "a"}));
+    EXPECT_FALSE(list.SortTextItems(3, true, true)) << "no column 3";
+    EXPECT_FALSE(list.SortNumericItems(-1, true));
+    EXPECT_FALSE(list.SortTextItems(0, true, true, 2, 1)) << "high below low";
+    EXPECT_FALSE(list.SortTextItems(0, true, true, 0, 7)) << "high past the rows";
+    EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), -1);
+    EXPECT_TRUE(list.SortNumericItems(2, false));
+    EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), 2);
+    EXPECT_FALSE(list.GetHeaderCtrl()->SortAscending());
+    EXPECT_EQ(list.GetHeaderCtrl()->sortIndicatorSection(), 2);
+    EXPECT_FALSE(list.SortTextItems(0, true, true, 1, 1));
+    EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), 2) << "a failed sort leaves the arrow";
+    EXPECT_TRUE(list.SortTextItems(0, true, true, 1, 2)) << "a part of the rows";
+    EXPECT_EQ(column(0), words({"only", "a", "b"}));
+}
+
+TEST_F(ListFixture, SortedRowsKeepTheirColoursIconsAndStates)
+{
+    addRows(words({"c", "a", "d", "b"}));
+    list.SetItemColors(0, kRed, KeepColor);                                  // "c"
+    list.SetItemImage(2, 3);                                                 // "d"
+    list.SetItemState(3, StateSelected | StateFocused | StateCut, StateAll); // "b"
+    EXPECT_TRUE(list.SortTextItems(0, true, true));
+    EXPECT_EQ(column(0), words({"a", "b", "c", "d"}));
+    EXPECT_EQ(list.GetItemData(2).BackColor, kRed);
+    EXPECT_EQ(list.GetItemData(0).BackColor, DefaultColor);
+    EXPECT_EQ(list.GetItemImage(3), 3);
+    EXPECT_EQ(list.GetItemState(1, StateAll), StateSelected | StateFocused | StateCut);
+    EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{1});
+    EXPECT_EQ(list.GetFocusedItem(), 1);
+}
+
+TEST_F(ListFixture, SortMatchesTheReferenceOnRandomRowsWithTies)
+{
+    std::mt19937 rng(11);
+    QStringList texts;
+    QStringList numbers;
+    for (int i = 0; i < 300; ++i) {
+        texts << QStringLiteral("w%1").arg(rng() % 20);
+        numbers << QStringLiteral("%1 (%2 ch)").arg(rng() % 15).arg(i);
+    }
+    addRows(texts, numbers);
+    // Tag every row so its identity can be followed.
+    for (int r = 0; r < 300; ++r)
+        list.SetItemText(r, 2, QString::number(r));
+
+    // The design's recursive sort on plain data, as the reference.
+    struct Row
+    {
+        float key;
+        int id;
+    };
+    std::vector<Row> rows;
+    for (int r = 0; r < 300; ++r)
+        rows.push_back({numbers[r].section(u' ', 0, 0).toFloat(), r});
+    std::function<void(int, int)> sort = [&](int low, int high) {
+        const float pivot = rows[static_cast<std::size_t>((low + high) / 2)].key;
+        int lo = low, hi = high;
+        while (lo <= hi) {
+            while (lo < high && rows[static_cast<std::size_t>(lo)].key > pivot)
+                ++lo;
+            while (hi > low && rows[static_cast<std::size_t>(hi)].key < pivot)
+                --hi;
+            if (lo <= hi) {
+                if (rows[static_cast<std::size_t>(lo)].key !=
+                    rows[static_cast<std::size_t>(hi)].key)
+                    std::swap(rows[static_cast<std::size_t>(lo)],
+                              rows[static_cast<std::size_t>(hi)]);
+                ++lo;
+                --hi;
+            }
+        }
+        if (low < hi)
+            sort(low, hi);
+        if (lo < high)
+            sort(lo, high);
+    };
+    sort(0, 299);
+    ASSERT_TRUE(list.SortNumericItems(1, false));
+    for (int r = 0; r < 300; ++r)
+        ASSERT_EQ(list.GetItemText(r, 2).toInt(), rows[static_cast<std::size_t>(r)].id) << r;
+}
+
+TEST_F(ListFixture, AutoSizeModesAndTheDividerDoubleClick)
+{
+    addRows(words({"a", "a much longer word than the caption"}), words({"1", "2"}));
+    list.SetColumnWidth(0, 40);
+    list.AutoSizeColumns(0, 0);
+    EXPECT_EQ(list.GetColumnWidth(0), 40) << "mode 0 changes nothing";
+    list.AutoSizeColumns(0, 1);
+    const int caption = list.GetColumnWidth(0);
+    list.AutoSizeColumns(0, 2);
+    const int content = list.GetColumnWidth(0);
+    EXPECT_GT(content, caption);
+    const QFontMetrics fm(list.font());
+    EXPECT_GE(content, fm.horizontalAdvance(QStringLiteral("a much longer word than the caption")));
+    list.SetColumnWidth(0, 5);
+    list.AutoSizeColumns(0, 3);
+    EXPECT_EQ(list.GetColumnWidth(0), content) << "mode 3 keeps the larger";
+
+    list.InsertColumn(3, QString(), Qt::AlignLeft, 50); // no caption, no cells
+    list.InsertColumn(4, QStringLiteral("Last"), Qt::AlignLeft, 50);
+    list.AutoSizeColumns(3, 2);
+    EXPECT_EQ(list.GetColumnWidth(3), 10) << "at least 10 pixels";
+    list.AutoSizeColumns(-1, 1);
+    int others = 0;
+    for (int c = 0; c < 4; ++c)
+        others += list.GetColumnWidth(c);
+    EXPECT_EQ(list.GetColumnWidth(4),
+              std::max(list.viewport()->width() - others, list.GetHeaderCtrl()->captionWidth(4)))
+        << "mode 1 stretches the last column to the list's width";
+
+    // Double-click on the divider right of column 0: mode 3 whatever the setting.
+    render();
+    list.SetColumnWidth(0, 30);
+    CSortHeaderCtrl *header = list.GetHeaderCtrl();
+    const QPoint divider(header->sectionViewportPosition(0) + header->sectionSize(0) - 1,
+                         header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, divider);
+    EXPECT_EQ(list.GetColumnWidth(0), content);
+}
+
+TEST_F(ListFixture, HeaderClickDoesNotMoveTheArrowByItself)
+{
+    addRows(words({"b", "a"}));
+    render();
+    CSortHeaderCtrl *header = list.GetHeaderCtrl();
+    ASSERT_TRUE(list.SortTextItems(0, false, true));
+    QSignalSpy clicked(header, &QHeaderView::sectionClicked);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(header->sortIndicatorSection(), 0) << "only a sort moves the arrow";
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST(SortHeaderCtrl, DrawHeaderItemOnPaperIsGreyWithABlackCaption)
+{
+    CReportListCtrl list;
+    list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 120);
+    QImage img(120, 24, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    list.GetHeaderCtrl()->DrawHeaderItem(&p, QRect(0, 0, 120, 24), 0, false, true);
+    p.end();
+    EXPECT_EQ(img.pixelColor(119, 23), QColor(180, 180, 180));
+    bool dark = false;
+    for (int x = 0; x < 120 && !dark; ++x)
+        for (int y = 0; y < 24 && !dark; ++y)
+            dark = img.pixelColor(x, y).lightness() < 60;
+    EXPECT_TRUE(dark) << "the caption is drawn in black";
+
+    // The arrow: with a sort on this column, lines appear in the arrow's area near the right.
+    list.InsertItem(0, QStringLiteral("b"));
+    list.InsertItem(1, QStringLiteral("a"));
+    ASSERT_TRUE(list.SortTextItems(0, true, true));
+    QImage arrow(120, 24, QImage::Format_RGB32);
+    arrow.fill(Qt::white);
+    QPainter pa(&arrow);
+    list.GetHeaderCtrl()->DrawHeaderItem(&pa, QRect(0, 0, 120, 24), 0, false, true);
+    pa.end();
+    int changed = 0;
+    for (int x = 80; x < 120; ++x)
+        for (int y = 0; y < 24; ++y)
+            changed += arrow.pixelColor(x, y) != img.pixelColor(x, y);
+    EXPECT_GT(changed, 5);
+}
