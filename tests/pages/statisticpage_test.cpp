@@ -1,0 +1,279 @@
+#include "dialogs/messages.h"
+#include "pages/statisticpage.h"
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/sortheaderctrl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zumvo;
+
+namespace {
+
+constexpr char kPage[] =
+    "<html><head><title>Shop for shoes</title>\n"
+    "<meta name=\"keywords\" content=\"shoes, shop, shoes online\">\n"
+    "<meta name=\"description\" content=\"The shoe shop\"></head>\n"
+    "<body><h1>Shoes</h1><p>Buy shoes in our shop. Shoes, boots and sandals.</p>\n"
+    "</body></html>\n";
+
+struct PageFixture
+{
+    QTemporaryDir dir;
+    AnalysisSettings settings;
+    std::unique_ptr<CStatisticPage> page;
+
+    explicit PageFixture(const char *html = kPage)
+    {
+        QFile f(path());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(html);
+    }
+    QString path() const { return dir.filePath(QStringLiteral("page.html")); }
+    CStatisticPage &make()
+    {
+        page = std::make_unique<CStatisticPage>(settings);
+        return *page;
+    }
+    CStatisticPage &analyse()
+    {
+        make();
+        page->setFilePath(path());
+        page->RunAnalysis();
+        return *page;
+    }
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int r = 0; r < page->list()->GetItemCount(); ++r)
+            texts.append(page->list()->GetItemText(r, c));
+        return texts;
+    }
+    int rowOf(const QString &word) const { return static_cast<int>(column(0).indexOf(word)); }
+    QPushButton *button(const char *name) const
+    {
+        return page->findChild<QPushButton *>(QLatin1String(name));
+    }
+};
+
+} // namespace
+
+TEST(StatisticPage, AnalysesAFileIntoRowsAndColumns)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    EXPECT_TRUE(page.lastAnalysisSucceeded());
+    EXPECT_EQ(page.totalWordsText(), QString::number(page.rezidaro().DocumentWordCount));
+    EXPECT_EQ(page.fileText(), f.path());
+    EXPECT_EQ(page.list()->GetColumnCount(), 7);
+    EXPECT_EQ(page.FindColumn(QStringLiteral("dadarav")), 4) << "found ignoring case";
+    EXPECT_EQ(page.FindColumn(QStringLiteral("Comment")), -1);
+
+    const int shoes = f.rowOf(QStringLiteral("shoes"));
+    ASSERT_GE(shoes, 0);
+    const QString d = page.totalWordsText();
+    EXPECT_EQ(page.list()->GetItemText(shoes, 1), QStringLiteral("5 / ") + d)
+        << "title 1, meta keywords 2, body 2; the heading is not collected";
+    EXPECT_EQ(page.list()->GetItemText(shoes, 3), QStringLiteral("1")) << "title";
+    EXPECT_EQ(page.list()->GetItemText(shoes, 4), QStringLiteral("2")) << "meta keywords";
+    // Words are sorted as text, ascending, after every analysis.
+    QStringList words = f.column(0);
+    QStringList sorted = words;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(words, sorted);
+}
+
+TEST(StatisticPage, KeywordRowsIconsRedRowAndButtons)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    const int shoes = f.rowOf(QStringLiteral("shoes"));
+    const int shop = f.rowOf(QStringLiteral("shop"));
+    const int buy = f.rowOf(QStringLiteral("buy"));
+    EXPECT_EQ(page.list()->GetItemImage(shoes), CStatisticPage::kKeywordImage);
+    EXPECT_EQ(page.list()->GetItemImage(shop), CStatisticPage::kKeywordImage);
+    EXPECT_EQ(page.list()->GetItemImage(buy), CStatisticPage::kWordImage);
+    EXPECT_EQ(page.list()->GetItemData(shoes).BackColor, 0x0000FF) << "twice in meta keywords";
+    EXPECT_EQ(page.list()->GetItemData(shop).BackColor, DefaultColor);
+    EXPECT_EQ(page.keywordRowCount(), 3);
+    EXPECT_TRUE(f.button("nextDadaravButton")->isEnabled());
+    EXPECT_TRUE(f.button("previousDadaravButton")->isEnabled());
+
+    f.settings.CheckMultipleDadarav = 0;
+    page.RunAnalysis();
+    EXPECT_EQ(page.list()->GetItemData(f.rowOf(QStringLiteral("shoes"))).BackColor, DefaultColor);
+
+    f.settings.Collect[MetaDadarav] = 0;
+    f.settings.StatisticsDirty = 1;
+    page.OnSetActive();
+    EXPECT_EQ(page.FindColumn(QStringLiteral("Dadarav")), -1) << "columns rebuilt";
+    EXPECT_EQ(page.keywordRowCount(), 0) << "file analysed again";
+    EXPECT_FALSE(f.button("nextDadaravButton")->isEnabled());
+    for (int r = 0; r < page.list()->GetItemCount(); ++r)
+        EXPECT_NE(page.list()->GetItemImage(r), CStatisticPage::kKeywordImage);
+}
+
+TEST(StatisticPage, FindDadaravRowWalksKeywordRows)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    std::vector<int> keywords;
+    for (int r = 0; r < page.list()->GetItemCount(); ++r)
+        if (page.list()->GetItemImage(r) == CStatisticPage::kKeywordImage)
+            keywords.push_back(r);
+    ASSERT_EQ(keywords.size(), 3u);
+
+    for (int expected : keywords) {
+        EXPECT_EQ(page.FindDadaravRow(true), expected);
+        EXPECT_EQ(page.list()->GetSelectedItems(), std::vector<int>{expected});
+    }
+    EXPECT_EQ(page.FindDadaravRow(true), -1) << "none below the last";
+    EXPECT_EQ(page.FindDadaravRow(false), keywords[1]);
+    page.list()->clearSelection();
+    EXPECT_EQ(page.FindDadaravRow(false), keywords[2]) << "from the end without selection";
+}
+
+TEST(StatisticPage, ColumnClicksSortAndTotalsStayBelow)
+{
+    PageFixture f;
+    f.settings.ShowTotalWordCount = 1;
+    f.settings.ShowTotalCharacterCount = 1;
+    CStatisticPage &page = f.analyse();
+    const int rows = page.list()->GetItemCount();
+    const auto lastTwo = [&] {
+        return QStringList{page.list()->GetItemText(rows - 2, 0),
+                           page.list()->GetItemText(rows - 1, 0)};
+    };
+    const QStringList totals{QStringLiteral("$$ total words count $$"),
+                             QStringLiteral("$$ total characters count $$")};
+    EXPECT_EQ(lastTwo(), totals);
+
+    QHeaderView *header = page.list()->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_EQ(page.sortColumn(), 1);
+    EXPECT_FALSE(page.sortAscending()) << "a new column sorts descending first";
+    EXPECT_EQ(page.list()->GetItemText(0, 0), QStringLiteral("shoes"));
+    EXPECT_EQ(lastTwo(), totals);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_TRUE(page.sortAscending());
+    EXPECT_EQ(page.list()->GetItemText(rows - 3, 0), QStringLiteral("shoes"));
+    EXPECT_EQ(lastTwo(), totals);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(page.sortColumn(), 0);
+    EXPECT_FALSE(page.sortAscending());
+    EXPECT_EQ(page.list()->GetItemText(0, 0), QStringLiteral("the"));
+
+    const QString words = page.list()->GetItemText(rows - 2, 1);
+    EXPECT_EQ(words, QString::number(page.rezidaro().CategoryWordTotal[Count]) +
+                         QStringLiteral(" / ") + page.totalWordsText());
+}
+
+TEST(StatisticPage, DisabledSortingIgnoresClicks)
+{
+    PageFixture f;
+    f.settings.DisableSorting = 1;
+    CStatisticPage &page = f.analyse();
+    const QStringList before = f.column(0);
+    QHeaderView *header = page.list()->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_EQ(page.sortColumn(), 0);
+    EXPECT_EQ(f.column(0), before);
+}
+
+TEST(StatisticPage, FailedAnalysisMarksTheFileOnce)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    const QString total = page.totalWordsText();
+    page.setFilePath(f.dir.filePath(QStringLiteral("missing.html")));
+    page.RunAnalysis();
+    page.RunAnalysis(); // Refresh tries the real path again
+    EXPECT_FALSE(page.lastAnalysisSucceeded());
+    EXPECT_EQ(page.fileText(), f.dir.filePath(QStringLiteral("missing.html - Not found!")));
+    EXPECT_EQ(page.list()->GetItemCount(), 0);
+    EXPECT_EQ(page.totalWordsText(), total) << "keeps the last total";
+
+    QFile::copy(f.path(), f.dir.filePath(QStringLiteral("missing.html")));
+    page.RunAnalysis();
+    EXPECT_TRUE(page.lastAnalysisSucceeded());
+    EXPECT_EQ(page.fileText(), f.dir.filePath(QStringLiteral("missing.html")));
+}
+
+TEST(StatisticPage, NoFileAndNoWords)
+{
+    PageFixture f("<p>a an is to of</p>");
+    CStatisticPage &page = f.make();
+    page.RunAnalysis();
+    EXPECT_EQ(page.fileText(), QStringLiteral(" - Not found!"));
+
+    page.setFilePath(f.path());
+    page.RunAnalysis();
+    EXPECT_TRUE(page.lastAnalysisSucceeded());
+    EXPECT_EQ(page.list()->GetItemCount(), 0);
+    EXPECT_EQ(page.totalWordsText(), QStringLiteral("0"));
+}
+
+TEST(StatisticPage, OnlyWordCountPercentWithEveryCategoryOff)
+{
+    PageFixture f;
+    f.settings.Collect.fill(0);
+    CStatisticPage &page = f.analyse();
+    ASSERT_EQ(page.list()->GetColumnCount(), 3);
+    EXPECT_EQ(page.list()->GetColumnCaption(2), QStringLiteral("Percent"));
+}
+
+TEST(StatisticPage, FileCommandsWaitForAFile)
+{
+    PageFixture f;
+    CStatisticPage &page = f.make();
+    EXPECT_FALSE(page.menuAction(32771)->isEnabled());
+    EXPECT_FALSE(f.button("printButton")->isEnabled());
+    EXPECT_TRUE(f.button("refreshButton")->isEnabled());
+    page.EnableFileCommands(true);
+    for (int id : {32771, 32772, 32776, 32779, 32780, 32781})
+        EXPECT_TRUE(page.menuAction(id)->isEnabled()) << id;
+    EXPECT_TRUE(f.button("printButton")->isEnabled());
+    // Opening and editing in other programs are not available yet.
+    for (int id : {32773, 32774, 32775})
+        EXPECT_FALSE(page.menuAction(id)->isEnabled()) << id;
+    EXPECT_FALSE(f.button("openFileButton")->isEnabled());
+}
+
+TEST(StatisticPage, ReportsFileAndClipboard)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    const QString txt = f.dir.filePath(QStringLiteral("r.txt"));
+    const QString csv = f.dir.filePath(QStringLiteral("r.csv"));
+    const QString other = f.dir.filePath(QStringLiteral("r.TXT"));
+    ASSERT_TRUE(page.WriteReportFile(txt));
+    ASSERT_TRUE(page.WriteReportFile(csv));
+    ASSERT_TRUE(page.WriteReportFile(other));
+    const auto read = [](const QString &p) {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    };
+    EXPECT_EQ(read(txt), page.BuildTextReport());
+    EXPECT_EQ(read(csv), page.BuildCsvReport());
+    EXPECT_TRUE(read(other).isEmpty()) << "unknown extension: an empty file";
+
+    page.CopyReportToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), page.BuildTextReport());
+
+    setBatchMode(true); // the file-error box goes to standard error
+    EXPECT_FALSE(page.WriteReportFile(f.dir.filePath(QStringLiteral("no/such/dir/r.txt"))));
+    setBatchMode(false);
+}

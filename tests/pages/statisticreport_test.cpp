@@ -1,0 +1,164 @@
+#include "engine/analysissettings.h"
+#include "pages/statisticreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zumvo;
+
+namespace {
+
+ReportTable tableOf(std::vector<int> slotList, QStringList headers, std::vector<QStringList> rows)
+{
+    ReportTable t;
+    t.columnSlots = std::move(slotList);
+    t.headers = std::move(headers);
+    t.rowCount = static_cast<int>(rows.size());
+    t.cell = [rows](int r, int c) { return rows[static_cast<std::size_t>(r)].value(c); };
+    return t;
+}
+
+const QString kTitle = QStringLiteral("Brellix Dadarav Ziziruv Rezidaro Version 1.0.0 Report");
+
+QStringList lines(const QByteArray &report)
+{
+    return QString::fromUtf8(report).split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+TEST(StatisticReport, TextReportLayout)
+{
+    const auto table = tableOf(
+        {Word, Count, Percent},
+        {QStringLiteral("Word"), QStringLiteral("Count"), QStringLiteral("Percent")},
+        {{QStringLiteral("keyworddensity"), QStringLiteral("3 / 57"), QStringLiteral("05.26%")},
+         {QStringLiteral("caf\u00e9"), QStringLiteral("1 / 57"), QStringLiteral("01.75%")}});
+    const QByteArray report = buildTextReport(kTitle, QStringLiteral("/tmp/page.html"),
+                                              QStringLiteral("\r\nDetails\r\n"), table);
+    const QByteArray expected = "Brellix Dadarav Ziziruv Rezidaro Version 1.0.0 Report\r\n"
+                                "\r\n"
+                                "File name = /tmp/page.html\r\n"
+                                "\r\n"
+                                "Details\r\n"
+                                "\r\n"
+                                "--------------|------|-------| \r\n"
+                                "Word          |Count |Percent|\r\n"
+                                "--------------|------|-------| \r\n"
+                                "keyworddensity|3 / 57|05.26% |\r\n"
+                                "caf\xC3\xA9          |1 / 57|01.75% |\r\n"
+                                "--------------|------|-------| \r\n";
+    EXPECT_EQ(report, expected) << "a long word widens column 0; widths count characters";
+}
+
+TEST(StatisticReport, EmptyListGivesHeaderWidths)
+{
+    const auto table =
+        tableOf({Word, Count}, {QStringLiteral("Word"), QStringLiteral("Count")}, {});
+    EXPECT_EQ(buildTableText(table), QStringLiteral("----|-----| \r\n"
+                                                    "Word|Count|\r\n"
+                                                    "----|-----| \r\n"
+                                                    "----|-----| \r\n"));
+}
+
+TEST(StatisticReport, WideCellsHaveNoLimit)
+{
+    const QString word(300, QLatin1Char('w'));
+    const auto table = tableOf({Word}, {QStringLiteral("Word")}, {{word}});
+    const QStringList l = buildTableText(table).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(l[1].size(), 301);
+    EXPECT_EQ(l[3], word + QLatin1Char('|'));
+}
+
+TEST(StatisticReport, CsvHeaderWithEveryColumn)
+{
+    std::vector<int> all;
+    QStringList headers;
+    const char *names[] = {"Word",      "Count",   "Percent",     "Title", "Link Text",
+                           "Header",    "Dadarav", "Description", "Body",  "Comment",
+                           "Alternate", "Link",    "Custom"};
+    for (int s = 0; s < kSlotCount; ++s) {
+        all.push_back(s);
+        headers.append(QLatin1String(names[s]));
+    }
+    const auto table = tableOf(all, headers, {});
+    EXPECT_EQ(lines(buildCsvReport(kTitle, table, 0)).value(0),
+              QStringLiteral("Word,Count,total cnt,Percent,Title,Link Text,Header,Dadarav,"
+                             "Description,Body,Comment,Alternate,Link,Custom,"));
+    EXPECT_EQ(lines(buildCsvReport(kTitle, table, 1)).value(0),
+              QStringLiteral("Word,Count,total cnt,Percent,Title,chars,Link Text,chars,Header,"
+                             "chars,Dadarav,chars,Description,chars,Body,chars,Comment,chars,"
+                             "Alternate,chars,Link,chars,Custom,chars,"));
+    EXPECT_TRUE(lines(buildCsvReport(kTitle, table, 2))
+                    .value(0)
+                    .startsWith(QStringLiteral("Word,Count,total cnt,Percent,Title,cnt,total cnt,"
+                                               "Link Text,cnt,total cnt,")));
+}
+
+TEST(StatisticReport, CsvRowsSplitCellsByColumnShowAlso)
+{
+    const QStringList headers{QStringLiteral("Word"), QStringLiteral("Count"),
+                              QStringLiteral("Percent"), QStringLiteral("Title"),
+                              QStringLiteral("Body")};
+    const std::vector<int> slotList{Word, Count, Percent, Title, Body};
+    struct Case
+    {
+        int showAlso;
+        QStringList row;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {0, {"seo", "3 / 57", "05.26%", "1", "2"}, "seo,3,57,05.26%,1,2,"},
+        {1, {"seo", "3 / 57", "05.26%", "4 (20 ch)", "2"}, "seo,3,57,05.26%,4,20,0,0,"},
+        {2,
+         {"seo", "3 / 57", "05.26%", "20.00% (1 / 5)", "0"},
+         "seo,3,57,05.26%,20.00%,1,5,0.00%,0,0,"},
+        {0, {"seo", "3", " 05.26% ", "1", "2"}, "seo,0,0,05.26%,1,2,"},
+        {0, {"a,b \"q\"", "1 / 2", "50.00%", "1", "1"}, "\"a,b \"\"q\"\"\",1,2,50.00%,1,1,"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        const auto table = tableOf(slotList, headers, {c.row});
+        const QStringList l = lines(buildCsvReport(kTitle, table, c.showAlso));
+        EXPECT_EQ(l.value(1), QLatin1String(c.expected));
+    }
+}
+
+TEST(StatisticReport, CsvEndsWithEmptyLineAndTitle)
+{
+    const auto table = tableOf({Word}, {QStringLiteral("Word")}, {{QStringLiteral("seo")}});
+    const QByteArray report = buildCsvReport(kTitle, table, 0);
+    EXPECT_EQ(report, "Word,\r\nseo,\r\n\r\n" + kTitle.toUtf8() + "\r\n");
+}
+
+TEST(StatisticReport, FormatByExactExtension)
+{
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("/a/report.txt")), ReportFormat::Text);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.csv")), ReportFormat::Csv);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.TXT")), ReportFormat::None);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("report")), ReportFormat::None);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("/a.txt/report")), ReportFormat::None);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("archive.txt.gz")), ReportFormat::None);
+}
+
+TEST(StatisticReport, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    QString error;
+    ASSERT_TRUE(writeReportBytes(path, "old report", &error));
+
+    EXPECT_FALSE(writeReportBytes(dir.filePath(QStringLiteral("missing/report.txt")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool written = writeReportBytes(path, "new report", &error);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (written)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old report"));
+}
