@@ -3,7 +3,9 @@
 add_library(zumvo_warnings INTERFACE)
 target_compile_options(zumvo_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wimplicit-fallthrough)
+    -Wimplicit-fallthrough
+    # g++ 12 reports std::string concatenation at -O3 as overlapping (GCC bug 105329).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # Stricter set for the Qt-free engine.
 add_library(zumvo_strict_warnings INTERFACE)
@@ -26,3 +28,9 @@ option(ZUMVO_BENCH "Build the benchmark programs" ON)
 add_library(zumvo_qt_defs INTERFACE)
 target_compile_definitions(zumvo_qt_defs INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_FOREACH)
+
+if(ZUMVO_LIBFUZZER)
+    # Coverage for everything the fuzz targets link; the targets add the fuzzer main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

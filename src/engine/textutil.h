@@ -6,6 +6,8 @@
 
 namespace zumvo {
 
+// True when every byte is below 0x80.
+bool isAscii(std::string_view text);
 // Characters in text: each well-formed UTF-8 sequence is one, and so is every byte
 // that is not part of one.
 std::size_t utf8Length(std::string_view text);

@@ -3,12 +3,15 @@
 #include "engine/enginetext.h"
 #include "engine/textutil.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,16 +46,11 @@ bool isLinkSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Text mode: the first 0x1A ends the text, CR LF becomes LF. Returns the new length.
-std::size_t applyTextMode(char *data, std::size_t size)
+// CR LF becomes LF, from the first CR on. Returns the new length.
+std::size_t joinLineEnds(char *data, std::size_t size, std::size_t firstCr)
 {
-    if (const void *eof = std::memchr(data, 0x1A, size))
-        size = static_cast<std::size_t>(static_cast<const char *>(eof) - data);
-    char *cr = static_cast<char *>(std::memchr(data, '\r', size));
-    if (!cr)
-        return size;
-    char *out = cr;
-    const char *in = cr;
+    char *out = data + firstCr;
+    const char *in = out;
     const char *const end = data + size;
     while (in < end) {
         if (in[0] == '\r' && in + 1 < end && in[1] == '\n')
@@ -62,52 +60,109 @@ std::size_t applyTextMode(char *data, std::size_t size)
     return static_cast<std::size_t>(out - data);
 }
 
-struct Buffer
+// Text mode: the first 0x1A ends the text, CR LF becomes LF. Returns the new length.
+std::size_t applyTextMode(char *data, std::size_t size)
 {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
+    if (const void *eof = std::memchr(data, 0x1A, size))
+        size = static_cast<std::size_t>(static_cast<const char *>(eof) - data);
+    const void *cr = std::memchr(data, '\r', size);
+    return cr ? joinLineEnds(data, size,
+                             static_cast<std::size_t>(static_cast<const char *>(cr) - data))
+              : size;
+}
+
+// Memory for a whole document. Large buffers come from mmap with transparent huge pages
+// asked for, which spares the page faults of reading a big file into fresh memory.
+class TextBuffer
+{
+public:
+    TextBuffer() = default;
+    TextBuffer(const TextBuffer &) = delete;
+    TextBuffer &operator=(const TextBuffer &) = delete;
+    ~TextBuffer()
+    {
+        if (m_mapped)
+            ::munmap(m_data, m_capacity);
+        else
+            delete[] m_data;
+    }
+
+    bool allocate(std::size_t capacity)
+    {
+        constexpr std::size_t hugePage = std::size_t{2} << 20;
+        if (capacity >= hugePage) {
+            const std::size_t rounded = (capacity + hugePage - 1) / hugePage * hugePage;
+            void *p = ::mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                             -1, 0);
+            if (p != MAP_FAILED) {
+                ::madvise(p, rounded, MADV_HUGEPAGE);
+                m_data = static_cast<char *>(p);
+                m_capacity = rounded;
+                m_mapped = true;
+                return true;
+            }
+        }
+        m_data = new (std::nothrow) char[capacity];
+        m_capacity = capacity;
+        return m_data != nullptr;
+    }
+    char *data() const { return m_data; }
+
+private:
+    char *m_data = nullptr;
+    std::size_t m_capacity = 0;
+    bool m_mapped = false;
 };
 
-// The whole file, text mode applied, followed by kPadding NUL bytes. Empty on failure.
-Buffer readFile(const std::string &path)
+// Reads the whole file in text mode, followed by kPadding NUL bytes. Returns the number
+// of bytes, 0 when the file cannot be read or yields no byte.
+std::size_t readFile(const std::string &path, TextBuffer &buffer)
 {
-    Buffer buffer;
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return buffer;
+        return 0;
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        !buffer.allocate(static_cast<std::size_t>(st.st_size) + kPadding)) {
         ::close(fd);
-        return buffer;
+        return 0;
     }
     const auto length = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> data(new (std::nothrow) char[length + kPadding]);
-    if (!data) {
-        ::close(fd);
-        return buffer;
-    }
+    char *const data = buffer.data();
     std::size_t got = 0;
+    constexpr std::size_t kNoCr = static_cast<std::size_t>(-1);
+    std::size_t firstCr = kNoCr;
+    // In pieces, so that the text-mode checks see each piece while it is still in cache.
+    constexpr std::size_t piece = std::size_t{1} << 20;
     while (got < length) {
-        const ssize_t n = ::read(fd, data.get() + got, length - got);
+        const ssize_t n = ::read(fd, data + got, std::min(piece, length - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             ::close(fd);
-            return buffer;
+            return 0;
         }
         if (n == 0)
             break; // the file shrank
-        got += static_cast<std::size_t>(n);
+        auto count = static_cast<std::size_t>(n);
+        const void *eof = std::memchr(data + got, 0x1A, count);
+        if (eof)
+            count = static_cast<std::size_t>(static_cast<const char *>(eof) - (data + got));
+        if (firstCr == kNoCr)
+            if (const void *cr = std::memchr(data + got, '\r', count))
+                firstCr = static_cast<std::size_t>(static_cast<const char *>(cr) - data);
+        got += count;
+        if (eof)
+            break;
     }
     ::close(fd);
-    got = applyTextMode(data.get(), got);
-    std::memset(data.get() + got, 0, kPadding);
-    buffer.data = std::move(data);
-    buffer.size = got;
-    return buffer;
+    if (firstCr != kNoCr)
+        got = joinLineEnds(data, got, firstCr);
+    std::memset(data + got, 0, kPadding);
+    return got;
 }
 
 void addTo(std::int32_t &cell, std::int64_t n)
@@ -148,8 +203,9 @@ struct CWordRezidaro::Scan
     std::string &AttributeWord;
 
     std::array<CharKind, 256> kind{};
-    std::array<bool, 256> runByte{}; // word bytes that may be taken in bulk
-    bool custom = false;             // the custom region scan runs
+    std::array<bool, 256> runByte{};   // word bytes that may be taken in bulk
+    std::array<bool, 256> plainByte{}; // separators whose step only commits the word
+    bool custom = false;               // the custom region scan runs
     std::string openMarker;
     std::string closeMarker;
 
@@ -157,16 +213,19 @@ struct CWordRezidaro::Scan
     std::size_t charCursor = 0;
     std::int64_t charsBeforeCursor = 0;
 
-    // Last answers of attribute searches: the first match at or after `from` is `at`.
+    // Last answer of an attribute search: the first match in [from, limit) is at `at`,
+    // or there is none when at == limit.
     struct Finder
     {
         std::string_view name;
         std::size_t from = std::numeric_limits<std::size_t>::max();
         std::size_t at = 0;
+        std::size_t limit = 0;
     };
     Finder altFinder{"alt="}, hrefFinder{"href"}, nameFinder{"name="}, nameSpaceFinder{"name ="},
         httpEquivFinder{"http-equiv"}, contentFinder{"content="}, contentSpaceFinder{"content ="};
-    Finder stopFinder{{}};
+    std::size_t stopFrom = std::numeric_limits<std::size_t>::max();
+    std::size_t stopAt = 0;
 
     Scan(CWordRezidaro &owner, AnalysisSettings &s, std::string &current, std::string &attribute)
         : r(owner)
@@ -231,32 +290,20 @@ struct CWordRezidaro::Scan
         return c == '\0' || c == '>';
     }
 
-    // First position at or after from where f.name matches (the first NUL or '>' when
-    // f.name is empty), or end when there is none. Remembers its last answer, so that
-    // repeated searches over the same stretch stay linear.
-    std::size_t firstFrom(Finder &f, std::size_t from)
-    {
-        if (from >= f.from && from <= f.at)
-            return f.at;
-        std::size_t i = from;
-        if (f.name.empty()) {
-            while (i < end && text[i] != '\0' && text[i] != '>')
-                ++i;
-        } else {
-            const char first = f.name[0];
-            while (i < end && !(lowerAscii(text[i]) == first && matches(i, f.name)))
-                ++i;
-        }
-        if (i > end)
-            i = end;
-        f.from = from;
-        f.at = i;
-        return i;
-    }
-
+    // First NUL or '>' at or after from (end when none). The answer is kept, so that
+    // searches that start again inside one long tag stay linear.
     std::size_t nextStop(std::size_t from)
     {
-        return from >= end ? from : firstFrom(stopFinder, from);
+        if (from >= end)
+            return from;
+        if (from >= stopFrom && from <= stopAt)
+            return stopAt;
+        std::size_t i = from;
+        while (i < end && text[i] != '\0' && text[i] != '>')
+            ++i;
+        stopFrom = from;
+        stopAt = i;
+        return i;
     }
 
     // Searching an attribute: true with pos on the name, or false with pos on the NUL or
@@ -264,13 +311,23 @@ struct CWordRezidaro::Scan
     bool search(Finder &f, std::size_t from)
     {
         const std::size_t stop = nextStop(from);
-        const std::size_t found = from >= end ? end : firstFrom(f, from);
-        if (found < stop) {
-            pos = found;
-            return true;
+        std::size_t found = stop;
+        if (f.limit == stop && from >= f.from && from <= f.at) {
+            found = f.at;
+        } else {
+            const char first = f.name[0];
+            for (std::size_t i = from; i < stop; ++i) {
+                if (lowerAscii(text[i]) == first && matches(i, f.name)) {
+                    found = i;
+                    break;
+                }
+            }
+            f.from = from;
+            f.at = found;
+            f.limit = stop;
         }
-        pos = stop;
-        return false;
+        pos = found;
+        return found < stop;
     }
 
     void commit() { r.commitWord(*this); }
@@ -305,10 +362,11 @@ bool CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode, Analysis
     reset(mode);
     if ((mode != AnalysisMode::Statistics && m_dadaravs.empty()) || path.empty())
         return false;
-    Buffer buffer = readFile(path);
-    if (buffer.size == 0)
+    TextBuffer buffer;
+    const std::size_t size = readFile(path, buffer);
+    if (size == 0)
         return false;
-    return scan(buffer.data.get(), buffer.size, settings);
+    return scan(buffer.data(), size, settings);
 }
 
 bool CWordRezidaro::AnalyzeBytes(std::string_view bytes, AnalysisMode mode,
@@ -365,6 +423,7 @@ void CWordRezidaro::Scan::run()
             k = Ampersand;
         kind[static_cast<std::size_t>(c)] = k;
         runByte[static_cast<std::size_t>(c)] = k == WordChar;
+        plainByte[static_cast<std::size_t>(c)] = k == Separator;
     }
 
     if (settings.Collect[Custom]) {
@@ -382,41 +441,60 @@ void CWordRezidaro::Scan::run()
         custom = !openMarker.empty();
         if (custom) {
             if (closeMarker.empty()) {
-                runByte.fill(false); // the closing marker matches at every position
+                // The closing marker matches at every position.
+                runByte.fill(false);
+                plainByte.fill(false);
             } else {
                 for (const std::string *m : {&openMarker, &closeMarker}) {
-                    const auto c = static_cast<unsigned char>((*m)[0]);
-                    runByte[c] = false;
-                    runByte[static_cast<unsigned char>(lowerAscii(static_cast<char>(c)))] = false;
-                    if (c >= 'a' && c <= 'z')
-                        runByte[c - ('a' - 'A')] = false;
+                    const char lead = lowerAscii((*m)[0]);
+                    for (int c = 0; c < 256; ++c) {
+                        if (lowerAscii(static_cast<char>(c)) == lead) {
+                            runByte[static_cast<std::size_t>(c)] = false;
+                            plainByte[static_cast<std::size_t>(c)] = false;
+                        }
+                    }
                 }
             }
         }
     }
 
-    while (pos < end)
-        step();
+    if (r.m_byteAtATime) {
+        runByte.fill(false);
+        plainByte.fill(false);
+    }
+    const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    while (pos < end) {
+        // Fast paths for the common bytes; everything else takes a full step.
+        if (runByte[byte(pos)]) {
+            // A run of word characters: neither an entity nor a marker starts inside it.
+            std::size_t q = pos + 1;
+            while (runByte[byte(q)]) // stops at the NUL after the text
+                ++q;
+            if (q > end)
+                q = end;
+            if (!InScript && (!InTag || InLinkTarget)) {
+                std::string &word = InLinkTarget ? AttributeWord : CurrentWord;
+                if (word.empty() && q < end && plainByte[byte(q)]) {
+                    // The whole word lies in the text and the separator after it only
+                    // commits it: commit from the text, without a copy.
+                    r.commitText(*this, std::string_view(text + pos, q - pos));
+                    pos = q + 1;
+                    continue;
+                }
+                word.append(text + pos, q - pos);
+            }
+            pos = q;
+        } else if (plainByte[byte(pos)] && (InLinkTarget ? AttributeWord : CurrentWord).empty()) {
+            ++pos;
+        } else {
+            step();
+        }
+    }
     commit();
 }
 
 void CWordRezidaro::Scan::step()
 {
-    const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-
-    // Runs of word characters: neither an entity nor a marker can start inside one.
-    if (runByte[byte(pos)]) {
-        std::size_t q = pos + 1;
-        while (runByte[byte(q)]) // stops at the NUL after the text
-            ++q;
-        if (q > end)
-            q = end;
-        if (!InScript && (!InTag || InLinkTarget))
-            (InLinkTarget ? AttributeWord : CurrentWord).append(text + pos, q - pos);
-        pos = q;
-        return;
-    }
-
     if (text[pos] == '&') {
         for (std::string_view entity : {"&nbsp", "&amp", "&lt", "&gt", "&quot", "&#"}) {
             if (matches(pos, entity)) {
@@ -662,8 +740,11 @@ void CWordRezidaro::commitWord(Scan &s)
         return;
     m_word.swap(source);
     source.clear();
-    const std::string_view w = m_word;
+    commitText(s, m_word);
+}
 
+void CWordRezidaro::commitText(const Scan &s, std::string_view w)
+{
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
 
@@ -674,15 +755,19 @@ void CWordRezidaro::commitWord(Scan &s)
         w.find_first_of("01234567890") != std::string_view::npos)
         return;
     if (s.InLinkTarget) {
-        for (std::string_view prefix : {"htm", "html", "shtm", "shtml", "php", "asp"})
+        static constexpr std::string_view prefixes[] = {"htm",   "html", "shtm",
+                                                        "shtml", "php",  "asp"};
+        static constexpr std::string_view parts[] = {"com", "cgi", "net", "bin", "www"};
+        for (std::string_view prefix : prefixes)
             if (startsWithIgnoreAsciiCase(w, prefix))
                 return;
-        for (std::string_view part : {"com", "cgi", "net", "bin", "www"})
+        for (std::string_view part : parts)
             if (equalsIgnoreAsciiCase(w, part))
                 return;
     }
 
-    const auto n = static_cast<std::int64_t>(utf8Length(w));
+    const bool ascii = isAscii(w);
+    const auto n = static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
     const bool longEnough = n > settings.MinWordLength;
     if (longEnough)
         ++DocumentWordCount;
@@ -698,7 +783,7 @@ void CWordRezidaro::commitWord(Scan &s)
     if (m_mode != AnalysisMode::Statistics && matchPhrase(s, word))
         return;
     if (longEnough)
-        addWord(s, word, 0);
+        addWord(s, word, 0, ascii);
 }
 
 bool CWordRezidaro::keepAsNumber(std::string_view w)
@@ -772,31 +857,37 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
         return false;
     }
     m_dadaravHit = true;
-    addWord(s, w, m_dadaravLength);
+    addWord(s, w, m_dadaravLength, isAscii(w));
     m_phrasePosition = 0;
     return true;
 }
 
-void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length)
+void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
     std::string_view key = w;
-    if (m_settings->CaseInsensitive) {
-        bool ascii = true;
-        for (const char c : w)
-            ascii &= static_cast<unsigned char>(c) < 0x80;
-        if (ascii) {
-            m_key.resize(w.size());
-            for (std::size_t i = 0; i < w.size(); ++i)
-                m_key[i] = lowerAscii(w[i]);
-        } else {
-            lowerUtf8(w, m_key);
+    std::uint32_t hash = 0;
+    if (m_settings->CaseInsensitive && ascii) {
+        // Lower and hash in one pass.
+        m_key.resize(w.size());
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const char c = lowerAscii(w[i]);
+            m_key[i] = c;
+            hash = hash * 33u + static_cast<std::uint32_t>(static_cast<signed char>(c));
         }
         key = m_key;
+    } else {
+        if (m_settings->CaseInsensitive) {
+            lowerUtf8(w, m_key);
+            key = m_key;
+        }
+        hash = WordTable::bucketHash(key);
     }
 
-    WordStats &record = m_words.findOrAdd(key);
-    WordStats *match = m_dadaravHit ? &m_matches.findOrAdd(key) : nullptr;
-    std::int64_t n = length != 0 ? length : static_cast<std::int64_t>(utf8Length(key));
+    WordStats &record = m_words.findOrAdd(key, hash);
+    WordStats *match = m_dadaravHit ? &m_matches.findOrAdd(key, hash) : nullptr;
+    // Lowering keeps the number of characters.
+    std::int64_t n =
+        length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(key));
     n %= 65536;
 
     if (s.InCustom)

@@ -52,6 +52,10 @@ public:
 
     static constexpr std::size_t kMaxDadaravText = 1055;
 
+    // Turns off the bulk handling of word runs, so that the fuzzer can compare the scan
+    // with its plain byte-at-a-time form.
+    void setByteAtATime(bool on) { m_byteAtATime = on; }
+
 private:
     struct Scan;
     friend struct Scan;
@@ -59,9 +63,10 @@ private:
     void reset(AnalysisMode mode);
     bool scan(const char *text, std::size_t size, AnalysisSettings &settings);
     void commitWord(Scan &s);
+    void commitText(const Scan &s, std::string_view w);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
-    void addWord(const Scan &s, std::string_view w, std::int64_t length);
+    void addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii);
     void countWord(WordStats &rec, WordStats *match, int slot, std::int64_t n, bool toTotal);
     bool dadaravEquals(std::string_view w, std::string_view keyword) const;
 
@@ -76,6 +81,7 @@ private:
     std::array<std::string, 3> m_joinedDadaravs; // concatenated, '-' and '_' joined
     std::size_t m_phrasePosition = 0;
     bool m_dadaravHit = false;
+    bool m_byteAtATime = false;
 
     std::string m_currentWord;
     std::string m_attributeWord;

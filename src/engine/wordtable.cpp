@@ -5,7 +5,7 @@
 namespace zumvo {
 
 namespace {
-constexpr std::size_t kKeyBlock = std::size_t{1} << 16;
+constexpr std::size_t kKeyBlock = std::size_t{1} << 14;
 
 // Spreads the bucket hash over the index: h * 33 alone leaves similar words clustered.
 std::uint32_t mix(std::uint32_t h)
@@ -102,11 +102,10 @@ const WordStats *WordTable::find(std::string_view key) const
     return nullptr;
 }
 
-WordStats &WordTable::findOrAdd(std::string_view key)
+WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
 {
     if ((m_count + 1) * 2 > m_index.size())
         growIndex();
-    const std::uint32_t h = bucketHash(key);
     const std::size_t mask = m_index.size() - 1;
     std::size_t slot = mix(h) & mask;
     for (; m_index[slot] != kNone; slot = (slot + 1) & mask) {

@@ -32,7 +32,9 @@ public:
 
     // The record of key, added as all zero when missing. The reference stays valid
     // until clear(): records never move.
-    WordStats &findOrAdd(std::string_view key);
+    WordStats &findOrAdd(std::string_view key) { return findOrAdd(key, bucketHash(key)); }
+    // Same, with hash == bucketHash(key) already known.
+    WordStats &findOrAdd(std::string_view key, std::uint32_t hash);
     const WordStats *find(std::string_view key) const;
     void clear();
 
@@ -54,7 +56,7 @@ public:
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-    static constexpr std::size_t kChunkBits = 12;
+    static constexpr std::size_t kChunkBits = 8;
 
     struct Entry
     {

@@ -1,0 +1,367 @@
+// The report list against what a Qt developer would reach for: QStandardItemModel shown in a
+// QTreeView, sorted with sortByColumn() and sized with resizeColumnToContents(). Both get the
+// same 100,000 statistics-like rows of 13 columns, built once from a seeded generator.
+#include "reportlist/reportlistctrl.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace zumvo;
+
+namespace {
+
+constexpr int kColumns = 13;
+constexpr int kCountColumn = 1;
+constexpr int kSortRole = Qt::UserRole + 1;
+
+struct Table
+{
+    QStringList captions;
+    std::vector<QStringList> rows; // kColumns texts each
+    std::vector<float> counts;     // the count column's value, for the reference's sort role
+};
+
+// Words, counts, percentages and "n (m ch)" cells, as the Statistics page fills them.
+const Table &table(int rows)
+{
+    static std::map<int, Table> cache;
+    auto it = cache.find(rows);
+    if (it != cache.end())
+        return it->second;
+    Table t;
+    t.captions = {
+        QStringLiteral("Word"),     QStringLiteral("Count"),       QStringLiteral("Percent"),
+        QStringLiteral("Title"),    QStringLiteral("Link text"),   QStringLiteral("Header"),
+        QStringLiteral("Keywords"), QStringLiteral("Description"), QStringLiteral("Body"),
+        QStringLiteral("Comment"),  QStringLiteral("Alternate"),   QStringLiteral("Link"),
+        QStringLiteral("Custom")};
+    std::mt19937 rng(2026);
+    std::uniform_int_distribution<int> len(3, 12);
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::geometric_distribution<int> count(0.05);
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        QString word;
+        for (int i = len(rng); i > 0; --i)
+            word += QChar(u'a' + letter(rng));
+        const int n = 1 + count(rng);
+        row << word << QString::number(n)
+            << QString::number(static_cast<double>(n) * 100.0 / rows, 'f', 2) + u'%';
+        for (int c = 3; c < kColumns; ++c) {
+            const int k = static_cast<int>(rng() % 4);
+            row << (k == 0 ? QString() : QStringLiteral("%1 (%2 ch)").arg(k).arg(k * word.size()));
+        }
+        t.rows.push_back(row);
+        t.counts.push_back(static_cast<float>(n));
+    }
+    return cache.emplace(rows, std::move(t)).first->second;
+}
+
+std::unique_ptr<CReportListCtrl> makeList(const Table &t)
+{
+    auto list = std::make_unique<CReportListCtrl>();
+    list->resize(900, 600);
+    list->SetHighlightType(1);
+    list->SetVerticalGrid(true);
+    for (int c = 0; c < kColumns; ++c)
+        list->InsertColumn(c, t.captions[c], c == 0 ? Qt::AlignLeft : Qt::AlignRight, 60);
+    list->show();
+    return list;
+}
+
+void fill(CReportListCtrl &list, const Table &t)
+{
+    int r = 0;
+    for (const QStringList &row : t.rows) {
+        list.InsertItem(r, row[0]);
+        for (int c = 1; c < kColumns; ++c)
+            list.SetItemText(r, c, row[c]);
+        ++r;
+    }
+    QCoreApplication::processEvents(); // the view lays the rows out and paints
+}
+
+struct Reference
+{
+    QStandardItemModel model;
+    QTreeView view;
+};
+
+std::unique_ptr<Reference> makeReference(const Table &t)
+{
+    auto ref = std::make_unique<Reference>();
+    ref->model.setColumnCount(kColumns);
+    ref->model.setHorizontalHeaderLabels(t.captions);
+    ref->model.setSortRole(kSortRole);
+    ref->view.setRootIsDecorated(false);
+    ref->view.setUniformRowHeights(true);
+    ref->view.setModel(&ref->model);
+    ref->view.resize(900, 600);
+    ref->view.show();
+    return ref;
+}
+
+void fill(Reference &ref, const Table &t)
+{
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        QList<QStandardItem *> items;
+        items.reserve(kColumns);
+        for (int c = 0; c < kColumns; ++c) {
+            auto *item = new QStandardItem(t.rows[r][c]);
+            // Numbers sort by value through the sort role; the word by its text.
+            if (c == kCountColumn)
+                item->setData(t.counts[r], kSortRole);
+            else
+                item->setData(t.rows[r][c], kSortRole);
+            items.append(item);
+        }
+        ref.model.appendRow(items);
+    }
+    QCoreApplication::processEvents();
+}
+
+int rowsArg(const benchmark::State &state)
+{
+    return static_cast<int>(state.range(0));
+}
+
+// ---- ours
+
+void BM_List_Insert(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        auto list = makeList(t);
+        fill(*list, t);
+        benchmark::DoNotOptimize(list->GetItemCount());
+        state.PauseTiming();
+        list.reset(); // tearing down is not part of filling
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_List_SortNumeric(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = makeList(t);
+        fill(*list, t);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(list->SortNumericItems(kCountColumn, false));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_List_SortText(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = makeList(t);
+        fill(*list, t);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(list->SortTextItems(0, true, true));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_List_AutoSize(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    auto list = makeList(t);
+    fill(*list, t);
+    for (auto _ : state) {
+        list->AutoSizeColumns(-1, 3);
+        benchmark::DoNotOptimize(list->GetColumnWidth(0));
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+// Insert, sort by count, sort by word, size every column: one refill of the Statistics page.
+void BM_List_Total(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        auto list = makeList(t);
+        fill(*list, t);
+        list->SortNumericItems(kCountColumn, false);
+        list->SortTextItems(0, true, true);
+        list->AutoSizeColumns(-1, 3);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(list->GetItemText(0, 0));
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+// ---- reference
+
+void BM_Reference_Insert(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        auto ref = makeReference(t);
+        fill(*ref, t);
+        benchmark::DoNotOptimize(ref->model.rowCount());
+        state.PauseTiming();
+        ref.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_Reference_SortNumeric(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ref = makeReference(t);
+        fill(*ref, t);
+        state.ResumeTiming();
+        ref->view.sortByColumn(kCountColumn, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ref->model.item(0, 0));
+        state.PauseTiming();
+        ref.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_Reference_SortText(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ref = makeReference(t);
+        fill(*ref, t);
+        state.ResumeTiming();
+        ref->view.sortByColumn(0, Qt::AscendingOrder);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ref->model.item(0, 0));
+        state.PauseTiming();
+        ref.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_Reference_AutoSize(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    auto ref = makeReference(t);
+    fill(*ref, t);
+    for (auto _ : state) {
+        for (int c = 0; c < kColumns; ++c)
+            ref->view.resizeColumnToContents(c);
+        benchmark::DoNotOptimize(ref->view.columnWidth(0));
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+void BM_Reference_Total(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    for (auto _ : state) {
+        auto ref = makeReference(t);
+        fill(*ref, t);
+        ref->view.sortByColumn(kCountColumn, Qt::DescendingOrder);
+        ref->view.sortByColumn(0, Qt::AscendingOrder);
+        for (int c = 0; c < kColumns; ++c)
+            ref->view.resizeColumnToContents(c);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ref->model.item(0, 0));
+        state.PauseTiming();
+        ref.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+// Repainting the visible part must not depend on how many rows the list holds.
+void BM_List_Repaint(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    auto list = makeList(t);
+    fill(*list, t);
+    for (auto _ : state)
+        list->viewport()->repaint();
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A 10,000-row report printed to PDF: geometry, heading, rows and footer of every page.
+void BM_List_PrintPdf(benchmark::State &state)
+{
+    const Table &t = table(rowsArg(state));
+    auto list = makeList(t);
+    fill(*list, t);
+    list->SetUseOwnFont(true);
+    list->SetPrintRowLines(true);
+    list->SetPrintColumnLines(true);
+    list->SetJobTitle(QStringLiteral("Statistic results"));
+    list->SetHeaderLines({QStringLiteral("Benchmark"), QStringLiteral("10,000 rows")});
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        benchmark::DoNotOptimize(list->RunPrintJob(printer));
+        pages = (list->GetItemCount() + list->RowsPerPage() - 1) / list->RowsPerPage();
+    }
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
+constexpr int kRows = 100000;
+
+BENCHMARK(BM_List_Insert)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Reference_Insert)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_List_SortNumeric)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Reference_SortNumeric)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_List_SortText)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Reference_SortText)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_List_AutoSize)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Reference_AutoSize)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_List_Total)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Reference_Total)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_List_Repaint)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_List_PrintPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
