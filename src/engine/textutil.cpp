@@ -91,7 +91,16 @@ std::size_t utf8Length(std::string_view text)
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
-        // ASCII runs are the common case: one character per byte.
+        // ASCII runs are the common case: one character per byte, eight at a time.
+        if (i + 8 <= n) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, text.data() + i, 8);
+            if ((chunk & 0x8080808080808080u) == 0) {
+                i += 8;
+                chars += 8;
+                continue;
+            }
+        }
         if (byteAt(text, i) < 0x80) {
             ++i;
             ++chars;

@@ -196,7 +196,8 @@ struct CWordRezidaro::Scan
     bool InCustom = false;
 
     std::size_t MarkPos = 0;
-    std::int64_t MarkChars = 0;
+    std::int64_t MarkChars = 0; // characters before MarkPos, counted when first needed
+    bool markCounted = true;
     std::uint16_t MarkWordCount = 0;
 
     std::string &CurrentWord;
@@ -274,8 +275,18 @@ struct CWordRezidaro::Scan
     void setMark()
     {
         MarkPos = pos;
-        MarkChars = charsBefore(pos);
+        markCounted = false;
         MarkWordCount = static_cast<std::uint16_t>(r.DocumentWordCount);
+    }
+
+    // Characters in [MarkPos, i): a measured region.
+    std::int64_t charsSinceMark(std::size_t i)
+    {
+        if (!markCounted) {
+            MarkChars = charsBefore(MarkPos);
+            markCounted = true;
+        }
+        return charsBefore(i) - MarkChars;
     }
 
     std::uint16_t wordsSinceMark() const
@@ -541,7 +552,7 @@ void CWordRezidaro::Scan::step()
         }
         if (InDadaravs || InDescription) {
             commit();
-            const std::int64_t chars = charsBefore(pos) - MarkChars;
+            const std::int64_t chars = charsSinceMark(pos);
             if (InDadaravs) {
                 r.DadaravsCharCount = chars;
                 InDadaravs = false;
@@ -592,7 +603,7 @@ void CWordRezidaro::Scan::tag()
         InTag = false;
     } else if (matches(p, "/title>")) {
         InTag = false;
-        r.TitleCharCount = charsBefore(p - 1) - MarkChars;
+        r.TitleCharCount = charsSinceMark(p - 1);
         r.TitleWordCount = wordsSinceMark();
         pos = p + 7;
         InTitle = false;

@@ -10,12 +10,19 @@ constexpr std::size_t kKeyBlock = std::size_t{1} << 14;
 // Spreads the bucket hash over the index: h * 33 alone leaves similar words clustered.
 std::uint32_t mix(std::uint32_t h)
 {
-    h ^= h >> 16;
-    h *= 0x7feb352du;
     h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
     return h;
+}
+
+bool sameBytes(const char *a, const char *b, std::size_t n)
+{
+    // Words are short: a plain loop beats a call into the C library.
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 } // namespace
 
@@ -75,45 +82,49 @@ const char *WordTable::storeKey(std::string_view key)
 void WordTable::growIndex()
 {
     const std::size_t size = m_index.empty() ? 64 : m_index.size() * 2;
-    std::vector<std::uint32_t> index(size, kNone);
+    std::vector<Slot> index(size, Slot{0, kNone});
     const std::size_t mask = size - 1;
-    for (std::size_t i = 0; i < m_count; ++i) {
-        const auto n = static_cast<std::uint32_t>(i);
-        std::size_t slot = mix(entry(n).hash) & mask;
-        while (index[slot] != kNone)
+    for (const Slot &old : m_index) {
+        if (old.entry == kNone)
+            continue;
+        std::size_t slot = mix(old.hash) & mask;
+        while (index[slot].entry != kNone)
             slot = (slot + 1) & mask;
-        index[slot] = n;
+        index[slot] = old;
     }
     m_index.swap(index);
+}
+
+std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
+{
+    // The hash sits in the slot, so a probe touches an entry only when it is likely it.
+    const std::size_t mask = m_index.size() - 1;
+    std::size_t slot = mix(h) & mask;
+    for (; m_index[slot].entry != kNone; slot = (slot + 1) & mask) {
+        if (m_index[slot].hash != h)
+            continue;
+        const Entry &e = entry(m_index[slot].entry);
+        if (e.length == key.size() && sameBytes(e.key, key.data(), key.size()))
+            break;
+    }
+    return slot;
 }
 
 const WordStats *WordTable::find(std::string_view key) const
 {
     if (m_index.empty())
         return nullptr;
-    const std::uint32_t h = bucketHash(key);
-    const std::size_t mask = m_index.size() - 1;
-    for (std::size_t slot = mix(h) & mask; m_index[slot] != kNone; slot = (slot + 1) & mask) {
-        const Entry &e = entry(m_index[slot]);
-        if (e.hash == h && e.length == key.size() &&
-            (key.empty() || std::memcmp(e.key, key.data(), key.size()) == 0))
-            return &e.stats;
-    }
-    return nullptr;
+    const Slot &slot = m_index[locate(key, bucketHash(key))];
+    return slot.entry == kNone ? nullptr : &entry(slot.entry).stats;
 }
 
 WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
 {
     if ((m_count + 1) * 2 > m_index.size())
         growIndex();
-    const std::size_t mask = m_index.size() - 1;
-    std::size_t slot = mix(h) & mask;
-    for (; m_index[slot] != kNone; slot = (slot + 1) & mask) {
-        Entry &e = entry(m_index[slot]);
-        if (e.hash == h && e.length == key.size() &&
-            (key.empty() || std::memcmp(e.key, key.data(), key.size()) == 0))
-            return e.stats;
-    }
+    Slot &slot = m_index[locate(key, h)];
+    if (slot.entry != kNone)
+        return entry(slot.entry).stats;
 
     const auto n = static_cast<std::uint32_t>(m_count);
     constexpr std::size_t chunkSize = std::size_t{1} << kChunkBits;
@@ -122,12 +133,11 @@ WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
     Entry &e = entry(n);
     e.key = storeKey(key);
     e.length = static_cast<std::uint32_t>(key.size());
-    e.hash = h;
     e.stats = WordStats{};
     const std::size_t bucket = h % kBuckets;
     e.next = m_buckets[bucket];
     m_buckets[bucket] = n;
-    m_index[slot] = n;
+    slot = Slot{h, n};
     ++m_count;
     return e.stats;
 }

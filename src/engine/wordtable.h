@@ -63,8 +63,12 @@ private:
         const char *key;
         std::uint32_t length;
         std::uint32_t next;
-        std::uint32_t hash;
         WordStats stats;
+    };
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::uint32_t entry;
     };
 
     Entry &entry(std::uint32_t i) const
@@ -73,13 +77,14 @@ private:
     }
     const char *storeKey(std::string_view key);
     void growIndex();
+    std::size_t locate(std::string_view key, std::uint32_t hash) const;
 
     std::array<std::uint32_t, kBuckets> m_buckets;
     std::vector<std::unique_ptr<Entry[]>> m_chunks; // fixed-size chunks: entries never move
     std::vector<std::unique_ptr<char[]>> m_keyBlocks;
     char *m_keyFree = nullptr;
     std::size_t m_keyLeft = 0;
-    std::vector<std::uint32_t> m_index; // open addressing, entry numbers; size power of two
+    std::vector<Slot> m_index; // open addressing; size a power of two
     std::size_t m_count = 0;
 };
 
