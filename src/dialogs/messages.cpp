@@ -38,7 +38,7 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
 
 void showFileError(QWidget *parent, const QString &path, const QString &reason)
 {
-    showMessage(parent, QMessageBox::Critical, errorCaption(), loadString(1090).arg(path, reason));
+    showMessage(parent, QMessageBox::Critical, errorCaption(), loadString(21030).arg(path, reason));
 }
 
 void questionBeep()

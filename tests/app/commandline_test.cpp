@@ -1,0 +1,77 @@
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+
+using namespace zumvo;
+
+TEST(CommandLine, ArgumentTable)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList args;
+        QString file;
+        QString report;
+        bool quit;
+        bool help;
+    };
+    const QString cwd = QStringLiteral("/start/dir");
+    const Case cases[] = {
+        {"nothing", {}, {}, {}, false, false},
+        {"relative file against the start folder",
+         {"page.html"},
+         "/start/dir/page.html",
+         {},
+         false,
+         false},
+        {"absolute path is a file", {"/home/me/page.html"}, "/home/me/page.html", {}, false, false},
+        {"path with spaces arrives whole",
+         {"my pages/a b.html"},
+         "/start/dir/my pages/a b.html",
+         {},
+         false,
+         false},
+        {"file, R and Q",
+         {"p.html", "-R", "out.txt", "-Q"},
+         "/start/dir/p.html",
+         "out.txt",
+         true,
+         false},
+        {"any order and case",
+         {"/q", "/r", "out.csv", "p.html"},
+         "/start/dir/p.html",
+         "out.csv",
+         true,
+         false},
+        {"R value in the same argument",
+         {"-Rreport.txt", "p.html"},
+         "/start/dir/p.html",
+         "report.txt",
+         false,
+         false},
+        {"R value kept as written", {"-R", "../r 1.txt"}, {}, "../r 1.txt", false, false},
+        {"R without value", {"p.html", "-R"}, "/start/dir/p.html", {}, false, false},
+        {"last file wins", {"a.html", "b.html"}, "/start/dir/b.html", {}, false, false},
+        {"unknown letters ignored", {"-x", "/z", "p.html"}, "/start/dir/p.html", {}, false, false},
+        {"Q with trailing letters", {"-Quit"}, {}, {}, true, false},
+        {"help drops the file and stops", {"p.html", "-?", "-Q"}, {}, {}, false, true},
+        {"H help after slash", {"/H", "p.html"}, {}, {}, false, true},
+        {"a lone dash is a file", {"-"}, "/start/dir/-", {}, false, false},
+        {"slash with more letters is a file", {"/Rx"}, "/Rx", {}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine cl = parseCommandLine(c.args, cwd);
+        EXPECT_EQ(cl.file, c.file);
+        EXPECT_EQ(cl.report, c.report);
+        EXPECT_EQ(cl.quit, c.quit);
+        EXPECT_EQ(cl.help, c.help);
+    }
+}
+
+TEST(CommandLine, HelpAndVersionOptions)
+{
+    EXPECT_TRUE(parseCommandLine({"p.html", "--help"}, "/").usage);
+    EXPECT_TRUE(parseCommandLine({"--version"}, "/").version);
+    EXPECT_TRUE(usageText("zumvo").contains("-R REPORT"));
+}

@@ -1,0 +1,70 @@
+#include "app/qtsettingsstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zumvo;
+
+TEST(QtSettingsStore, EveryFieldRoundTrips)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zumvo.conf"));
+    AnalysisSettings written;
+    written.Collect = {1, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 1, 1};
+    written.CustomStartString = "<!-- end -->";
+    written.CustomEndString = "a,b;c \"quoted\" \\ back";
+    written.MinWordLength = 5000;
+    written.ColumnShowAlso = 2;
+    written.Dadarav = "caf\xC3\xA9 shop";
+    written.EnableToolTips = 0;
+    written.ProjectPath = "/home/me/my site";
+    written.PrintFontName = "DejaVu Sans";
+    written.PrintFontHeight = -13;
+    written.MainWindowRect = "1,2,803,604";
+    {
+        QtSettingsStore store(file);
+        SaveSettings(written, store);
+        ASSERT_TRUE(store.sync());
+    }
+    AnalysisSettings read;
+    QtSettingsStore store(file);
+    LoadSettings(read, store);
+    EXPECT_EQ(read.Collect, written.Collect);
+    EXPECT_EQ(read.CustomStartString, written.CustomStartString);
+    EXPECT_EQ(read.CustomEndString, written.CustomEndString);
+    EXPECT_EQ(read.MinWordLength, 5000) << "no range check on load";
+    EXPECT_EQ(read.ColumnShowAlso, 2);
+    EXPECT_EQ(read.Dadarav, written.Dadarav);
+    EXPECT_EQ(read.EnableToolTips, 0);
+    EXPECT_EQ(read.ProjectPath, written.ProjectPath);
+    EXPECT_EQ(read.PrintFontName, written.PrintFontName);
+    EXPECT_EQ(read.PrintFontHeight, -13);
+    EXPECT_EQ(read.MainWindowRect, written.MainWindowRect);
+
+    QFile conf(file);
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    const QByteArray text = conf.readAll();
+    EXPECT_TRUE(text.contains("[Options]"));
+    EXPECT_TRUE(text.contains("\nTitleWords=0\n")) << "flags as integers";
+}
+
+TEST(QtSettingsStore, GarbageGivesDefaults)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zumvo.conf"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBF[Options]\nMinWordLength=many\nTitleWords=true\nDadarav=a,b\n"
+            "BodyWords= 0 \n\x01\x02\xFF garbage = = =\n[Options\nColumnShowAlso=1\n");
+    f.close();
+    AnalysisSettings read;
+    QtSettingsStore store(file);
+    LoadSettings(read, store);
+    const AnalysisSettings defaults;
+    EXPECT_EQ(read.MinWordLength, defaults.MinWordLength);
+    EXPECT_EQ(read.Collect[Title], 1) << "\"true\" is not an integer";
+    EXPECT_EQ(read.Dadarav, "") << "an unquoted list is not a text";
+    EXPECT_EQ(read.Collect[Body], 0);
+    EXPECT_EQ(read.StatisticsDirty, 1);
+}
