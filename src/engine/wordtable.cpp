@@ -1,5 +1,7 @@
 #include "engine/wordtable.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace zumvo {
@@ -10,9 +12,11 @@ constexpr std::size_t kKeyBlock = std::size_t{1} << 14;
 // Spreads the bucket hash over the index: h * 33 alone leaves similar words clustered.
 std::uint32_t mix(std::uint32_t h)
 {
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
     return h;
 }
 
@@ -49,15 +53,32 @@ void WordTable::clear()
     m_keyBlocks.clear();
     m_keyFree = nullptr;
     m_keyLeft = 0;
-    m_index.clear();
+    m_index = ZeroedMemory();
+    m_indexSize = 0;
     m_count = 0;
+}
+
+void WordTable::locateEntry(std::uint32_t i, std::size_t &chunk, std::size_t &offset)
+{
+    // Chunk c < levels holds 2^(kFirstChunkBits + c) entries; later chunks the largest size.
+    constexpr unsigned levels = kLastChunkBits - kFirstChunkBits + 1;
+    constexpr std::size_t growing = ((std::size_t{1} << levels) - 1) << kFirstChunkBits;
+    if (i < growing) {
+        const std::size_t units = (std::size_t{i} >> kFirstChunkBits) + 1;
+        chunk = static_cast<std::size_t>(std::bit_width(units)) - 1;
+        offset = i - (((std::size_t{1} << chunk) - 1) << kFirstChunkBits);
+    } else {
+        const std::size_t rest = i - growing;
+        chunk = levels + (rest >> kLastChunkBits);
+        offset = rest & ((std::size_t{1} << kLastChunkBits) - 1);
+    }
 }
 
 const char *WordTable::storeKey(std::string_view key)
 {
     if (key.size() > m_keyLeft) {
         const std::size_t size = key.size() > kKeyBlock / 4 ? key.size() : kKeyBlock;
-        auto block = std::make_unique<char[]>(size);
+        std::unique_ptr<char[]> block(new char[size]);
         char *data = block.get();
         if (size == kKeyBlock) {
             m_keyFree = data;
@@ -81,30 +102,34 @@ const char *WordTable::storeKey(std::string_view key)
 
 void WordTable::growIndex()
 {
-    const std::size_t size = m_index.empty() ? 64 : m_index.size() * 2;
-    std::vector<Slot> index(size, Slot{0, kNone});
+    const std::size_t size = m_indexSize == 0 ? 64 : m_indexSize * 2;
+    ZeroedMemory memory(size * sizeof(Slot));
+    auto *index = static_cast<Slot *>(memory.data());
     const std::size_t mask = size - 1;
-    for (const Slot &old : m_index) {
-        if (old.entry == kNone)
+    const Slot *old = slots();
+    for (std::size_t k = 0; k < m_indexSize; ++k) {
+        if (old[k].entryPlusOne == 0)
             continue;
-        std::size_t slot = mix(old.hash) & mask;
-        while (index[slot].entry != kNone)
+        std::size_t slot = mix(old[k].hash) & mask;
+        while (index[slot].entryPlusOne != 0)
             slot = (slot + 1) & mask;
-        index[slot] = old;
+        index[slot] = old[k];
     }
-    m_index.swap(index);
+    m_index = std::move(memory);
+    m_indexSize = size;
 }
 
 std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
 {
-    // The hash sits in the slot, so a probe touches an entry only when it is likely it.
-    const std::size_t mask = m_index.size() - 1;
+    // The hash sits in the slot, so a probe reads an entry only when it is likely it.
+    const Slot *index = slots();
+    const std::size_t mask = m_indexSize - 1;
     std::size_t slot = mix(h) & mask;
-    for (; m_index[slot].entry != kNone; slot = (slot + 1) & mask) {
-        if (m_index[slot].hash != h)
+    for (; index[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
+        if (index[slot].hash != h)
             continue;
-        const Entry &e = entry(m_index[slot].entry);
-        if (e.length == key.size() && sameBytes(e.key, key.data(), key.size()))
+        const Entry &e = entry(index[slot].entryPlusOne - 1);
+        if (e.length == key.size() && sameBytes(keyOf(e).data(), key.data(), key.size()))
             break;
     }
     return slot;
@@ -112,32 +137,39 @@ std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
 
 const WordStats *WordTable::find(std::string_view key) const
 {
-    if (m_index.empty())
+    if (m_indexSize == 0)
         return nullptr;
-    const Slot &slot = m_index[locate(key, bucketHash(key))];
-    return slot.entry == kNone ? nullptr : &entry(slot.entry).stats;
+    const Slot &slot = slots()[locate(key, bucketHash(key))];
+    return slot.entryPlusOne == 0 ? nullptr : &entry(slot.entryPlusOne - 1).stats;
 }
 
 WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
 {
-    if ((m_count + 1) * 2 > m_index.size())
+    if ((m_count + 1) * 2 > m_indexSize)
         growIndex();
-    Slot &slot = m_index[locate(key, h)];
-    if (slot.entry != kNone)
-        return entry(slot.entry).stats;
+    Slot &slot = slots()[locate(key, h)];
+    if (slot.entryPlusOne != 0)
+        return entry(slot.entryPlusOne - 1).stats;
 
     const auto n = static_cast<std::uint32_t>(m_count);
-    constexpr std::size_t chunkSize = std::size_t{1} << kChunkBits;
-    if ((m_count & (chunkSize - 1)) == 0)
-        m_chunks.push_back(std::make_unique<Entry[]>(chunkSize));
-    Entry &e = entry(n);
-    e.key = storeKey(key);
+    std::size_t chunk = 0;
+    std::size_t offset = 0;
+    locateEntry(n, chunk, offset);
+    if (offset == 0) {
+        const unsigned bits =
+            std::min<unsigned>(kFirstChunkBits + static_cast<unsigned>(chunk), kLastChunkBits);
+        m_chunks.emplace_back((std::size_t{1} << bits) * sizeof(Entry));
+    }
+    Entry &e = entry(n); // zero-filled: an empty record
+    if (key.size() <= kInlineKey)
+        std::memcpy(e.key.bytes, key.data(), key.size());
+    else
+        e.key.pointer = storeKey(key);
     e.length = static_cast<std::uint32_t>(key.size());
-    e.stats = WordStats{};
     const std::size_t bucket = h % kBuckets;
     e.next = m_buckets[bucket];
     m_buckets[bucket] = n;
-    slot = Slot{h, n};
+    slot = Slot{h, n + 1};
     ++m_count;
     return e.stats;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/analysissettings.h"
+#include "engine/zeroedmemory.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
     {
         for (std::uint32_t head : m_buckets)
             for (std::uint32_t i = head; i != kNone; i = entry(i).next)
-                f(std::string_view(entry(i).key, entry(i).length), entry(i).stats);
+                f(keyOf(entry(i)), entry(i).stats);
     }
 
     static constexpr int kBuckets = 17;
@@ -56,35 +57,53 @@ public:
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-    static constexpr std::size_t kChunkBits = 8;
+    static constexpr std::size_t kInlineKey = 16;
+    // Entry chunks grow from 2^kFirstChunkBits entries, doubling up to 2^kLastChunkBits.
+    static constexpr unsigned kFirstChunkBits = 8;
+    static constexpr unsigned kLastChunkBits = 14;
 
+    // 128 bytes; a short key lives in the entry, so a lookup reads one record only.
     struct Entry
     {
-        const char *key;
+        union {
+            char bytes[kInlineKey];
+            const char *pointer;
+        } key;
         std::uint32_t length;
         std::uint32_t next;
         WordStats stats;
     };
+    // An index slot: entry number + 1 (0: empty) and the key's hash.
     struct Slot
     {
         std::uint32_t hash;
-        std::uint32_t entry;
+        std::uint32_t entryPlusOne;
     };
 
+    static std::string_view keyOf(const Entry &e)
+    {
+        return {e.length <= kInlineKey ? e.key.bytes : e.key.pointer, e.length};
+    }
+    static void locateEntry(std::uint32_t i, std::size_t &chunk, std::size_t &offset);
     Entry &entry(std::uint32_t i) const
     {
-        return m_chunks[i >> kChunkBits][i & ((std::size_t{1} << kChunkBits) - 1)];
+        std::size_t chunk = 0;
+        std::size_t offset = 0;
+        locateEntry(i, chunk, offset);
+        return static_cast<Entry *>(m_chunks[chunk].data())[offset];
     }
     const char *storeKey(std::string_view key);
     void growIndex();
+    Slot *slots() const { return static_cast<Slot *>(m_index.data()); }
     std::size_t locate(std::string_view key, std::uint32_t hash) const;
 
     std::array<std::uint32_t, kBuckets> m_buckets;
-    std::vector<std::unique_ptr<Entry[]>> m_chunks; // fixed-size chunks: entries never move
+    std::vector<ZeroedMemory> m_chunks; // entries never move
     std::vector<std::unique_ptr<char[]>> m_keyBlocks;
     char *m_keyFree = nullptr;
     std::size_t m_keyLeft = 0;
-    std::vector<Slot> m_index; // open addressing; size a power of two
+    ZeroedMemory m_index; // open addressing; m_indexSize slots, a power of two
+    std::size_t m_indexSize = 0;
     std::size_t m_count = 0;
 };
 
