@@ -8,6 +8,8 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -15,6 +17,23 @@ namespace zumvo {
 namespace {
 constexpr unsigned kTabControlId = 12320;
 constexpr int kMargin = 6;
+
+// The tab control, able to tell how much its tabs and frame add around a page.
+class SheetTabs : public QTabWidget
+{
+public:
+    using QTabWidget::QTabWidget;
+    QSize chrome() const
+    {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        const QRect all(0, 0, 1000, 1000);
+        option.rect = all;
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+        return all.size() - contents.size();
+    }
+};
 } // namespace
 
 CSizeablePropertySheet::CSizeablePropertySheet(const QString &caption, QWidget *parent)
@@ -23,7 +42,7 @@ CSizeablePropertySheet::CSizeablePropertySheet(const QString &caption, QWidget *
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
-    m_tabs = new QTabWidget(this);
+    m_tabs = new SheetTabs(this);
     m_tabs->setObjectName(QStringLiteral("sheetTabs"));
     setControlId(m_tabs, kTabControlId, WindowKind::TabControl);
     // The standard buttons keep their ids (1 OK, 2 Cancel, 9 Help); derived sheets give
@@ -84,10 +103,7 @@ void CSizeablePropertySheet::OnInitDialog()
             s = page->sizeHint();
         pageSize = pageSize.expandedTo(s);
     }
-    m_tabs->resize(pageSize);
-    const QSize chrome = m_tabs->sizeHint() - m_tabs->currentWidget()->sizeHint();
-    const QSize tabSize =
-        pageSize + QSize(std::max(chrome.width(), 4), std::max(chrome.height(), 30));
+    const QSize tabSize = pageSize + static_cast<SheetTabs *>(m_tabs)->chrome();
     m_tabs->setGeometry(kMargin, kMargin, tabSize.width(), tabSize.height());
 
     const DialogUnits units = DialogUnits::forFont(font());

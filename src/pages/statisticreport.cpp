@@ -10,15 +10,31 @@
 namespace zumvo {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+constexpr char kCrLf[] = "\r\n";
 
-void appendPadded(QString &line, const QString &text, qsizetype width)
+// Appends text as UTF-8 (document bytes restored); ASCII, the usual case, directly.
+void appendText(QByteArray &out, QStringView text)
 {
-    line += text;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out += bytesFromText(text);
+            return;
+        }
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *p = out.data() + at;
+    for (QChar c : text)
+        *p++ = static_cast<char>(c.unicode());
+}
+
+void appendPadded(QByteArray &line, const QString &text, qsizetype width)
+{
+    appendText(line, text);
     const qsizetype pad = width - charCount(text);
     if (pad > 0)
-        line += QString(pad, QLatin1Char(' '));
-    line += QLatin1Char('|');
+        line.append(pad, ' ');
+    line += '|';
 }
 
 QString stripChars(QString text, QStringView chars)
@@ -42,7 +58,7 @@ QString trimRight(const QString &text)
 
 } // namespace
 
-QString buildTableText(const ReportTable &table)
+QByteArray buildTableText(const ReportTable &table)
 {
     const auto columns = static_cast<int>(table.columnSlots.size());
     std::vector<qsizetype> widths(table.columnSlots.size());
@@ -53,24 +69,28 @@ QString buildTableText(const ReportTable &table)
             widths[static_cast<std::size_t>(c)] =
                 std::max(widths[static_cast<std::size_t>(c)], charCount(table.cell(r, c)));
 
-    QString header;
-    QString separator;
+    QByteArray header;
+    QByteArray separator;
+    qsizetype lineLength = 2;
     for (int c = 0; c < columns; ++c) {
         const qsizetype w = widths[static_cast<std::size_t>(c)];
         appendPadded(header, table.headers.value(c), w);
-        separator += QString(w, QLatin1Char('-'));
-        separator += QLatin1Char('|');
+        separator.append(w, '-');
+        separator += '|';
+        lineLength += w + 1;
     }
-    separator += QLatin1Char(' ');
+    separator += ' ';
     separator += kCrLf;
 
-    QString text = separator + header + kCrLf + separator;
-    QString line;
+    QByteArray text;
+    text.reserve(lineLength * (table.rowCount + 4) + 64);
+    text += separator;
+    text += header;
+    text += kCrLf;
+    text += separator;
     for (int r = 0; r < table.rowCount; ++r) {
-        line.clear();
         for (int c = 0; c < columns; ++c)
-            appendPadded(line, table.cell(r, c), widths[static_cast<std::size_t>(c)]);
-        text += line;
+            appendPadded(text, table.cell(r, c), widths[static_cast<std::size_t>(c)]);
         text += kCrLf;
     }
     text += separator;
@@ -80,11 +100,11 @@ QString buildTableText(const ReportTable &table)
 QByteArray buildTextReport(const QString &title, const QString &fileName, const QString &details,
                            const ReportTable &table)
 {
-    QString text = title + kCrLf + kCrLf;
-    text += loadString(140) + QLatin1String(" = ") + fileName + kCrLf;
-    text += details + kCrLf;
+    QByteArray text;
+    appendText(text, title + QLatin1String("\r\n\r\n") + loadString(140) + QLatin1String(" = ") +
+                         fileName + QLatin1String("\r\n") + details + QLatin1String("\r\n"));
     text += buildTableText(table);
-    return bytesFromText(text);
+    return text;
 }
 
 void appendCsvField(QString &line, const QString &field)
@@ -109,7 +129,7 @@ QByteArray buildCsvReport(const QString &title, const ReportTable &table, int co
     };
     const QString zero = QStringLiteral("0");
 
-    QString text;
+    QByteArray text;
     QString line;
     for (int c = 0; c < columns; ++c) {
         appendCsvField(line, table.headers.value(c));
@@ -122,7 +142,8 @@ QByteArray buildCsvReport(const QString &title, const ReportTable &table, int co
             appendCsvField(line, QStringLiteral("total cnt"));
         }
     }
-    text += line + kCrLf;
+    appendText(text, line);
+    text += kCrLf;
 
     for (int r = 0; r < table.rowCount; ++r) {
         line.clear();
@@ -154,10 +175,13 @@ QByteArray buildCsvReport(const QString &title, const ReportTable &table, int co
                 appendCsvField(line, cell);
             }
         }
-        text += line + kCrLf;
+        appendText(text, line);
+        text += kCrLf;
     }
-    text += kCrLf + title + kCrLf;
-    return bytesFromText(text);
+    text += kCrLf;
+    appendText(text, title);
+    text += kCrLf;
+    return text;
 }
 
 ReportFormat reportFormatForPath(const QString &path)

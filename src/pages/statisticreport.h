@@ -21,7 +21,7 @@ struct ReportTable
 
 // The fixed-width table: separator, header, separator, rows, separator (CR LF line ends).
 // Column widths count characters and have no upper limit.
-QString buildTableText(const ReportTable &table);
+QByteArray buildTableText(const ReportTable &table);
 
 // The text report (".txt" and the clipboard). title is BuildReportTitle's line, fileName
 // the page's file text, details the analyzer's details block.

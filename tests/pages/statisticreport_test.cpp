@@ -60,17 +60,17 @@ TEST(StatisticReport, EmptyListGivesHeaderWidths)
 {
     const auto table =
         tableOf({Word, Count}, {QStringLiteral("Word"), QStringLiteral("Count")}, {});
-    EXPECT_EQ(buildTableText(table), QStringLiteral("----|-----| \r\n"
-                                                    "Word|Count|\r\n"
-                                                    "----|-----| \r\n"
-                                                    "----|-----| \r\n"));
+    EXPECT_EQ(buildTableText(table), QByteArray("----|-----| \r\n"
+                                                "Word|Count|\r\n"
+                                                "----|-----| \r\n"
+                                                "----|-----| \r\n"));
 }
 
 TEST(StatisticReport, WideCellsHaveNoLimit)
 {
     const QString word(300, QLatin1Char('w'));
     const auto table = tableOf({Word}, {QStringLiteral("Word")}, {{word}});
-    const QStringList l = buildTableText(table).split(QStringLiteral("\r\n"));
+    const QStringList l = QString::fromUtf8(buildTableText(table)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(l[1].size(), 301);
     EXPECT_EQ(l[3], word + QLatin1Char('|'));
 }
