@@ -366,6 +366,8 @@ void CWordRezidaro::reset(AnalysisMode mode)
     TitleCharCount = DadaravsCharCount = DescriptionCharCount = 0;
     m_phrasePosition = 0;
     m_dadaravHit = false;
+    m_queueHead = 0;
+    m_queued = 0;
 }
 
 bool CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode, AnalysisSettings &settings)
@@ -407,6 +409,7 @@ bool CWordRezidaro::scan(const char *text, std::size_t size, AnalysisSettings &s
     s.text = text;
     s.end = size;
     s.run();
+    flushQueue();
     m_dadaravs.clear();
     m_dadaravText.clear();
     m_settings = nullptr;
@@ -894,33 +897,81 @@ void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t leng
         hash = WordTable::bucketHash(key);
     }
 
-    WordStats &record = m_words.findOrAdd(key, hash);
-    WordStats *match = m_dadaravHit ? &m_matches.findOrAdd(key, hash) : nullptr;
     // Lowering keeps the number of characters.
     std::int64_t n =
         length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(key));
     n %= 65536;
 
+    int slot = Body;
+    bool toTotal = true;
+    if (s.InAlternate)
+        slot = Alternate;
+    else if (s.InLinkTarget)
+        slot = Link;
+    else if (s.InTitle)
+        slot = Title;
+    else if (s.InDadaravs)
+        slot = MetaDadarav;
+    else if (s.InDescription)
+        slot = Description;
+    else if (s.InComment)
+        slot = Comment;
+    else if (s.InLinkText) {
+        slot = LinkText;
+        toTotal = !s.InHeader;
+    } else if (s.InHeader)
+        slot = Header;
+
+    // A table that fits in the caches gains nothing from the queue.
+    if (m_mode == AnalysisMode::Statistics && m_words.size() >= kQueueFrom) {
+        queueWord(key, hash, s.InCustom, slot, toTotal, n);
+        return;
+    }
+    WordStats &record = m_words.findOrAdd(key, hash);
+    WordStats *match = m_dadaravHit ? &m_matches.findOrAdd(key, hash) : nullptr;
     if (s.InCustom)
         countWord(record, match, Custom, n, true);
-    if (s.InAlternate)
-        countWord(record, match, Alternate, n, true);
-    else if (s.InLinkTarget)
-        countWord(record, match, Link, n, true);
-    else if (s.InTitle)
-        countWord(record, match, Title, n, true);
-    else if (s.InDadaravs)
-        countWord(record, match, MetaDadarav, n, true);
-    else if (s.InDescription)
-        countWord(record, match, Description, n, true);
-    else if (s.InComment)
-        countWord(record, match, Comment, n, true);
-    else if (s.InLinkText)
-        countWord(record, match, LinkText, n, !s.InHeader);
-    else if (s.InHeader)
-        countWord(record, match, Header, n, true);
-    else
-        countWord(record, match, Body, n, true);
+    countWord(record, match, slot, n, toTotal);
+}
+
+// Without keywords nothing reads the table during the scan, so a word's counts can be
+// applied a few words later: meanwhile its index slot and record are fetched from memory
+// in the background. The order of insertion, and so of enumeration, is unchanged.
+void CWordRezidaro::queueWord(std::string_view key, std::uint32_t hash, bool custom, int slot,
+                              bool toTotal, std::int64_t n)
+{
+    if (m_queued == kQueue)
+        applyQueued();
+    PendingWord &p = m_queue[(m_queueHead + m_queued) % kQueue];
+    p.key.assign(key);
+    p.hash = hash;
+    p.custom = custom;
+    p.slot = slot;
+    p.toTotal = toTotal;
+    p.n = n;
+    ++m_queued;
+    m_words.prefetchSlot(hash);
+    if (m_queued > kQueue / 2) {
+        const PendingWord &half = m_queue[(m_queueHead + m_queued - 1 - kQueue / 2) % kQueue];
+        m_words.prefetchEntry(half.hash);
+    }
+}
+
+void CWordRezidaro::applyQueued()
+{
+    const PendingWord &p = m_queue[m_queueHead];
+    WordStats &record = m_words.findOrAdd(p.key, p.hash);
+    if (p.custom)
+        countWord(record, nullptr, Custom, p.n, true);
+    countWord(record, nullptr, p.slot, p.n, p.toTotal);
+    m_queueHead = (m_queueHead + 1) % kQueue;
+    --m_queued;
+}
+
+void CWordRezidaro::flushQueue()
+{
+    while (m_queued > 0)
+        applyQueued();
 }
 
 void CWordRezidaro::countWord(WordStats &record, WordStats *match, int slot, std::int64_t n,

@@ -67,6 +67,10 @@ private:
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
     void addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii);
+    void queueWord(std::string_view key, std::uint32_t hash, bool custom, int slot, bool toTotal,
+                   std::int64_t n);
+    void applyQueued();
+    void flushQueue();
     void countWord(WordStats &rec, WordStats *match, int slot, std::int64_t n, bool toTotal);
     bool dadaravEquals(std::string_view w, std::string_view keyword) const;
 
@@ -82,6 +86,21 @@ private:
     std::size_t m_phrasePosition = 0;
     bool m_dadaravHit = false;
     bool m_byteAtATime = false;
+
+    struct PendingWord
+    {
+        std::string key;
+        std::uint32_t hash = 0;
+        bool custom = false;
+        bool toTotal = false;
+        int slot = 0;
+        std::int64_t n = 0;
+    };
+    static constexpr std::size_t kQueue = 16;
+    static constexpr std::size_t kQueueFrom = 1 << 16; // distinct words
+    std::array<PendingWord, kQueue> m_queue;
+    std::size_t m_queueHead = 0;
+    std::size_t m_queued = 0;
 
     std::string m_currentWord;
     std::string m_attributeWord;

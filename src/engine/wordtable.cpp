@@ -58,22 +58,6 @@ void WordTable::clear()
     m_count = 0;
 }
 
-void WordTable::locateEntry(std::uint32_t i, std::size_t &chunk, std::size_t &offset)
-{
-    // Chunk c < levels holds 2^(kFirstChunkBits + c) entries; later chunks the largest size.
-    constexpr unsigned levels = kLastChunkBits - kFirstChunkBits + 1;
-    constexpr std::size_t growing = ((std::size_t{1} << levels) - 1) << kFirstChunkBits;
-    if (i < growing) {
-        const std::size_t units = (std::size_t{i} >> kFirstChunkBits) + 1;
-        chunk = static_cast<std::size_t>(std::bit_width(units)) - 1;
-        offset = i - (((std::size_t{1} << chunk) - 1) << kFirstChunkBits);
-    } else {
-        const std::size_t rest = i - growing;
-        chunk = levels + (rest >> kLastChunkBits);
-        offset = rest & ((std::size_t{1} << kLastChunkBits) - 1);
-    }
-}
-
 const char *WordTable::storeKey(std::string_view key)
 {
     if (key.size() > m_keyLeft) {
@@ -129,10 +113,35 @@ std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
         if (index[slot].hash != h)
             continue;
         const Entry &e = entry(index[slot].entryPlusOne - 1);
+        // The counts that follow sit in the record's second cache line: fetch it alongside.
+        __builtin_prefetch(reinterpret_cast<const char *>(&e) + 64, 1);
         if (e.length == key.size() && sameBytes(keyOf(e).data(), key.data(), key.size()))
             break;
     }
     return slot;
+}
+
+void WordTable::prefetchSlot(std::uint32_t hash) const
+{
+    if (m_indexSize != 0)
+        __builtin_prefetch(&slots()[mix(hash) & (m_indexSize - 1)]);
+}
+
+void WordTable::prefetchEntry(std::uint32_t hash) const
+{
+    if (m_indexSize == 0)
+        return;
+    const Slot *index = slots();
+    const std::size_t mask = m_indexSize - 1;
+    for (std::size_t slot = mix(hash) & mask; index[slot].entryPlusOne != 0;
+         slot = (slot + 1) & mask) {
+        if (index[slot].hash == hash) {
+            const char *e = reinterpret_cast<const char *>(&entry(index[slot].entryPlusOne - 1));
+            __builtin_prefetch(e);
+            __builtin_prefetch(e + 64);
+            return;
+        }
+    }
 }
 
 const WordStats *WordTable::find(std::string_view key) const

@@ -4,6 +4,7 @@
 #include "engine/zeroedmemory.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     // Same, with hash == bucketHash(key) already known.
     WordStats &findOrAdd(std::string_view key, std::uint32_t hash);
     const WordStats *find(std::string_view key) const;
+    // Hints that a lookup of this hash follows soon: fetch its index slot, or the record
+    // its slot points to (without reading the record).
+    void prefetchSlot(std::uint32_t hash) const;
+    void prefetchEntry(std::uint32_t hash) const;
     void clear();
 
     std::size_t size() const { return m_count; }
@@ -84,7 +89,21 @@ private:
     {
         return {e.length <= kInlineKey ? e.key.bytes : e.key.pointer, e.length};
     }
-    static void locateEntry(std::uint32_t i, std::size_t &chunk, std::size_t &offset);
+    static void locateEntry(std::uint32_t i, std::size_t &chunk, std::size_t &offset)
+    {
+        // Chunk c < levels holds 2^(kFirstChunkBits + c) entries; later ones the largest size.
+        constexpr unsigned levels = kLastChunkBits - kFirstChunkBits + 1;
+        constexpr std::size_t growing = ((std::size_t{1} << levels) - 1) << kFirstChunkBits;
+        if (i < growing) {
+            const std::size_t units = (std::size_t{i} >> kFirstChunkBits) + 1;
+            chunk = static_cast<std::size_t>(std::bit_width(units)) - 1;
+            offset = i - (((std::size_t{1} << chunk) - 1) << kFirstChunkBits);
+        } else {
+            const std::size_t rest = i - growing;
+            chunk = levels + (rest >> kLastChunkBits);
+            offset = rest & ((std::size_t{1} << kLastChunkBits) - 1);
+        }
+    }
     Entry &entry(std::uint32_t i) const
     {
         std::size_t chunk = 0;
