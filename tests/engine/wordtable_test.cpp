@@ -57,3 +57,47 @@ TEST(WordTable, OrderMatchesSeventeenChainsForManyWords)
 
 } // namespace
 } // namespace zumvo
+
+namespace zumvo {
+namespace {
+
+TEST(WordTable, LargeDocumentKeepsCountsAndOrder)
+{
+    // Enough distinct words for the counts to go through the engine's prefetching queue.
+    const int distinct = 100000;
+    std::string text = "<title>";
+    for (int i = 0; i < 50; ++i)
+        text += "w" + std::to_string(i) + ' ';
+    text += "</title>";
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < distinct; ++i)
+            text += (i % 3 ? "w" : "W") + std::to_string(i) + (i % 10 ? " " : "\n");
+
+    testing::Analysis a;
+    a.settings.MinWordLength = 1;
+    ASSERT_TRUE(a.run(text));
+    ASSERT_EQ(a.rezidaro.Words().size(), static_cast<std::size_t>(distinct));
+    EXPECT_EQ(a.rezidaro.DocumentWordCount, 2 * distinct + 50);
+
+    std::array<std::forward_list<std::string>, 17> chains;
+    for (int i = 0; i < distinct; ++i) {
+        const std::string w = "w" + std::to_string(i);
+        chains[WordTable::bucketHash(w) % 17].push_front(w);
+    }
+    std::vector<std::string> expected;
+    for (const auto &chain : chains)
+        expected.insert(expected.end(), chain.begin(), chain.end());
+    EXPECT_EQ(testing::order(a.rezidaro.Words()), expected);
+
+    int wrong = 0;
+    a.rezidaro.Words().forEach([&](std::string_view w, const WordStats &s) {
+        const bool inTitle = std::stoi(std::string(w.substr(1))) < 50;
+        const int chars = static_cast<int>(w.size());
+        wrong += s[Body].count != 2 || s[Body].chars != 2 * chars ||
+                 s[Title].count != (inTitle ? 1 : 0) || s[Count].count != (inTitle ? 3 : 2);
+    });
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
+} // namespace zumvo
