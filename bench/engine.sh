@@ -53,7 +53,7 @@ PY
 fi
 if [ -z "$(ls "$DATA/pages")" ]; then
     # (c): a few hundred real pages.
-    echo "$PAGES" | awk 'NR % 10 == 1' | head -400 | while read -r f; do
+    echo "$PAGES" | awk 'NR % 5 == 1' | head -400 | while read -r f; do
         cp "$f" "$DATA/pages/$(echo "$f" | tr / _)"
     done
 fi
