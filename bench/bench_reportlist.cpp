@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kColumns = 13;
 constexpr int kCountColumn = 1;
+constexpr int kOrderColumn = kColumns - 1; // its sort role holds the row's first position
 constexpr int kSortRole = Qt::UserRole + 1;
 
 struct Table
@@ -122,6 +123,8 @@ void fill(Reference &ref, const Table &t)
             // Numbers sort by value through the sort role; the word by its text.
             if (c == kCountColumn)
                 item->setData(t.counts[r], kSortRole);
+            else if (c == kOrderColumn)
+                item->setData(static_cast<int>(r), kSortRole);
             else
                 item->setData(t.rows[r][c], kSortRole);
             items.append(item);
@@ -129,6 +132,21 @@ void fill(Reference &ref, const Table &t)
         ref.model.appendRow(items);
     }
     QCoreApplication::processEvents();
+}
+
+// Freeing a sorted QStandardItemModel takes time quadratic in its rows (each item looks for
+// its own row from a stale hint), many minutes for 100,000 rows: sorted references are
+// never freed. This one serves every sort and autosize run; sortByColumn(kOrderColumn)
+// brings back the first order between runs.
+Reference &sharedReference(const Table &t)
+{
+    static std::map<const Table *, Reference *> shared;
+    Reference *&ref = shared[&t];
+    if (!ref) {
+        ref = makeReference(t).release();
+        fill(*ref, t);
+    }
+    return *ref;
 }
 
 int rowsArg(const benchmark::State &state)
@@ -236,17 +254,15 @@ void BM_Reference_Insert(benchmark::State &state)
 void BM_Reference_SortNumeric(benchmark::State &state)
 {
     const Table &t = table(rowsArg(state));
+    Reference &ref = sharedReference(t);
     for (auto _ : state) {
         state.PauseTiming();
-        auto ref = makeReference(t);
-        fill(*ref, t);
-        state.ResumeTiming();
-        ref->view.sortByColumn(kCountColumn, Qt::DescendingOrder);
+        ref.view.sortByColumn(kOrderColumn, Qt::AscendingOrder);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(ref->model.item(0, 0));
-        state.PauseTiming();
-        ref.reset();
         state.ResumeTiming();
+        ref.view.sortByColumn(kCountColumn, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ref.model.item(0, 0));
     }
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
@@ -254,30 +270,26 @@ void BM_Reference_SortNumeric(benchmark::State &state)
 void BM_Reference_SortText(benchmark::State &state)
 {
     const Table &t = table(rowsArg(state));
+    Reference &ref = sharedReference(t);
     for (auto _ : state) {
         state.PauseTiming();
-        auto ref = makeReference(t);
-        fill(*ref, t);
-        state.ResumeTiming();
-        ref->view.sortByColumn(0, Qt::AscendingOrder);
+        ref.view.sortByColumn(kOrderColumn, Qt::AscendingOrder);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(ref->model.item(0, 0));
-        state.PauseTiming();
-        ref.reset();
         state.ResumeTiming();
+        ref.view.sortByColumn(0, Qt::AscendingOrder);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ref.model.item(0, 0));
     }
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
 void BM_Reference_AutoSize(benchmark::State &state)
 {
-    const Table &t = table(rowsArg(state));
-    auto ref = makeReference(t);
-    fill(*ref, t);
+    Reference &ref = sharedReference(table(rowsArg(state)));
     for (auto _ : state) {
         for (int c = 0; c < kColumns; ++c)
-            ref->view.resizeColumnToContents(c);
-        benchmark::DoNotOptimize(ref->view.columnWidth(0));
+            ref.view.resizeColumnToContents(c);
+        benchmark::DoNotOptimize(ref.view.columnWidth(0));
     }
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
@@ -294,9 +306,7 @@ void BM_Reference_Total(benchmark::State &state)
             ref->view.resizeColumnToContents(c);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(ref->model.item(0, 0));
-        state.PauseTiming();
-        ref.reset();
-        state.ResumeTiming();
+        ref.release(); // sorted: see sharedReference()
     }
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
@@ -336,21 +346,6 @@ void BM_List_PrintPdf(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
-constexpr int kRows = 100000;
-
-BENCHMARK(BM_List_Insert)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Reference_Insert)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_List_SortNumeric)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Reference_SortNumeric)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_List_SortText)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Reference_SortText)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_List_AutoSize)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Reference_AutoSize)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_List_Total)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Reference_Total)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_List_Repaint)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_List_PrintPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -358,6 +353,39 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // ZUMVO_BENCH_ROWS overrides the 100,000 rows, to look at how a case scales.
+    const int rows = qEnvironmentVariableIsSet("ZUMVO_BENCH_ROWS")
+                         ? qEnvironmentVariableIntValue("ZUMVO_BENCH_ROWS")
+                         : 100000;
+    const struct
+    {
+        const char *name;
+        void (*fn)(benchmark::State &);
+    } cases[] = {
+        {"BM_List_Insert", BM_List_Insert},
+        {"BM_Reference_Insert", BM_Reference_Insert},
+        {"BM_List_SortNumeric", BM_List_SortNumeric},
+        {"BM_Reference_SortNumeric", BM_Reference_SortNumeric},
+        {"BM_List_SortText", BM_List_SortText},
+        {"BM_Reference_SortText", BM_Reference_SortText},
+        {"BM_List_AutoSize", BM_List_AutoSize},
+        {"BM_Reference_AutoSize", BM_Reference_AutoSize},
+        {"BM_List_Total", BM_List_Total},
+        {"BM_Reference_Total", BM_Reference_Total},
+    };
+    for (const auto &c : cases)
+        benchmark::RegisterBenchmark(c.name, c.fn)
+            ->Arg(rows)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(c.fn == BM_Reference_Total ? 1 : 3);
+    benchmark::RegisterBenchmark("BM_List_Repaint", BM_List_Repaint)
+        ->Arg(1000)
+        ->Arg(rows)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_List_PrintPdf", BM_List_PrintPdf)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

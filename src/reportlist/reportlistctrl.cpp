@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -442,11 +443,17 @@ void CReportListCtrl::AutoSizeColumns(int column, int mode)
         const int caption = m_header->captionWidth(c);
         int content = 0;
         if (mode >= 2) {
+            // Cells repeat a lot ("1 (5 ch)"): measure each distinct text once.
+            QHash<QString, int> measured;
             int widest = 0;
             for (int r = 0, n = GetItemCount(); r < n; ++r) {
                 const QStringList &texts = m_model->row(r).texts;
-                if (c < texts.size() && !texts[c].isEmpty())
-                    widest = std::max(widest, fm.horizontalAdvance(texts[c]));
+                if (c >= texts.size() || texts[c].isEmpty())
+                    continue;
+                auto it = measured.constFind(texts[c]);
+                if (it == measured.constEnd())
+                    it = measured.insert(texts[c], fm.horizontalAdvance(texts[c]));
+                widest = std::max(widest, *it);
             }
             // An empty column shrinks to the minimum; column 0 keeps room for its icons.
             const int icons = (c == 0 && !m_icons.isEmpty()) ? m_iconSize.width() : 0;
