@@ -618,10 +618,13 @@ void CReportListCtrl::paintEvent(QPaintEvent *event)
     const int clientWidth = viewport()->width();
     int rowsEnd = 0;
     int rowHeightPx = 0;
-    if (rows > 0) {
-        const QRect lastRow = visualRect(m_model->index(rows - 1, 0));
-        rowHeightPx = lastRow.height();
-        rowsEnd = std::clamp(lastRow.top() + lastRow.height(), 0, clientHeight);
+    // Rows end at top row + (rows - top row index) x row height. Asking the view for the last
+    // row's rectangle instead would walk every row between it and the top.
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    if (rows > 0 && top.isValid()) {
+        const QRect topRow = visualRect(top);
+        rowHeightPx = topRow.height();
+        rowsEnd = std::clamp(topRow.top() + (rows - top.row()) * rowHeightPx, 0, clientHeight);
     }
     const QColor window = QApplication::palette(this).color(QPalette::Base);
     if (m_verticalGrid) {

@@ -6,8 +6,10 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -155,10 +157,41 @@ TEST_F(ListFixture, RedRowPaintsRedAcrossAllColumnsAndHighlightWhenSelected)
         << "type 2 reaches the client's right edge";
 
     list.SetItemState(1, 0, StateSelected);
+    list.SetItemState(1, StateDropHighlighted, StateDropHighlighted);
+    img = render();
+    EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), pal.color(QPalette::Highlight))
+        << "a drop target shows as selected";
+    list.SetItemState(1, 0, StateDropHighlighted);
     list.SetHighlightType(HighlightLabel);
     img = render();
     EXPECT_EQ(img.pixelColor(78, y), QColor(Qt::red)) << "type 3: column 0 only";
     EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), pal.color(QPalette::Base));
+}
+
+TEST_F(ListFixture, IconsSitLeftOfTheLabelAndBlendWhenSelected)
+{
+    QPixmap green(16, 16);
+    green.fill(Qt::green);
+    list.SetImageList({QIcon(green)}, QSize(16, 16));
+    addRows(words({"iconic", "plain"}));
+    list.SetItemImage(0, 0);
+    list.SetItemColors(0, kRed, KeepColor);
+    list.SetHighlightType(HighlightAllColumns);
+    QImage img = render();
+    const QRect row0 = list.visualRect(list.reportModel()->index(0, 0));
+    ASSERT_GE(row0.height(), 16) << "rows are as high as the icons";
+    const QPoint inIcon(8, row0.top() + 8);
+    EXPECT_EQ(img.pixelColor(inIcon), QColor(Qt::green));
+    EXPECT_EQ(img.pixelColor(cellCentre(0, 2)), QColor(Qt::red)) << "the bar starts at the label";
+    EXPECT_EQ(img.pixelColor(8, cellCentre(1, 0).y()),
+              QApplication::palette(&list).color(QPalette::Base))
+        << "a row without an icon leaves the icon area in the window colour";
+
+    list.SetItemState(0, StateSelected, StateSelected);
+    img = render();
+    const QColor blended = img.pixelColor(inIcon);
+    EXPECT_NE(blended, QColor(Qt::green));
+    EXPECT_GT(blended.green(), 60) << "half icon, half highlight";
 }
 
 TEST_F(ListFixture, VerticalGridLinesEndWithTheRowsAndEmptyListHasNone)
