@@ -55,17 +55,16 @@ void CSortHeaderCtrl::DrawHeaderItem(QPainter *painter, const QRect &rect, int c
     int top = rect.top();
     int right = rect.left() + rect.width();
     const int bottom = rect.top() + rect.height();
-    if (!printing) {
-        if (pressed) {
-            left += 1;
-            top += 2;
-            right += 1;
-        }
-        if (column == m_sortColumn)
-            right -= 4 * s;
-    } else if (column == 0) {
-        left += 3;
+    if (!printing && pressed) {
+        left += 1;
+        top += 2;
+        right += 1;
     }
+    // Room for the arrow on paper too: a right-aligned caption would run into it.
+    if (column == m_sortColumn)
+        right -= 4 * s;
+    if (printing && column == 0)
+        left += 3;
     left += 2 * s + 1;
     right -= 2 * s + 1;
 

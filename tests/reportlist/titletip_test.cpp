@@ -111,6 +111,11 @@ TEST_F(TipFixture, KeysButtonsListChangesAndLeavingHideTheTip)
     ASSERT_TRUE(tip->isVisible());
     hover(QPoint(350, 5)); // right of the columns: over no cell
     EXPECT_FALSE(tip->isVisible());
+
+    hover(cell(1, 0));
+    ASSERT_TRUE(tip->isVisible());
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive); // another application
+    EXPECT_FALSE(tip->isVisible()) << "deactivation";
 }
 
 TEST_F(TipFixture, HidesItselfAfterTheDelay)
