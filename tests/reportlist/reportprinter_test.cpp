@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zumvo;
@@ -282,4 +285,32 @@ TEST_F(PrintFixture, WithoutUseOwnFontTheListFontIsUsed)
     recordPage(device);
     EXPECT_EQ(list.FaceName(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(list.FontHeight(), -17);
+}
+
+TEST_F(PrintFixture, PrintDialogPrintsToAPdfFileWithoutAPrinter)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+    addRows(3);
+    QStringList options;
+    // Answer the print dialog as a user would: name the file and press Print.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        options << QString::number(int(dialog->options()));
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (file && file->isEnabled())
+            file->setText(pdf);
+        dialog->accept();
+    });
+    poll.start();
+    list.Print();
+    ASSERT_EQ(options.size(), 1) << "the dialog was shown";
+    EXPECT_EQ(options.front().toInt(), int(QAbstractPrintDialog::PrintToFile))
+        << "no page range, selection or current page";
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
 }
