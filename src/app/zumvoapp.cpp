@@ -16,6 +16,7 @@
 #include <QVersionNumber>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace zumvo {
 namespace {
@@ -95,20 +96,24 @@ int CZumvoApp::run(int argc, char **argv)
         showMessage(nullptr, QMessageBox::Critical, errorCaption(), loadString(1069));
     installEngineTextLookup();
 
-    int status = 0;
-    {
-        CZumvoPS sheet(settings);
-        if (cl.help)
-            WinHelp(kHelpCommandLine, &sheet);
-        sheet.runModal();
-        if (!sheet.commandLineSucceeded())
-            status = 1;
-    }
+    auto *sheet = new CZumvoPS(settings);
+    if (cl.help)
+        WinHelp(kHelpCommandLine, sheet);
+    sheet->runModal();
+    const int status = sheet->commandLineSucceeded() ? 0 : 1;
+    // A batch run ends right after saving: freeing every row of a large list one by one
+    // would only add to its time.
+    if (!batch)
+        delete sheet;
     setBatchMode(false);
 
     SaveSettings(settings, store);
     store.sync();
     QDir::setCurrent(startDirectory);
+    if (batch) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

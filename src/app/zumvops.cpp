@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace zumvo {
@@ -41,6 +42,8 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
     connect(sheetButton(1), &QPushButton::clicked, this, [this] { exitSheet(); });
     connect(sheetButton(2), &QPushButton::clicked, this, [this] { openAbout(); });
     connect(sheetButton(9), &QPushButton::clicked, this, [this] { help(); });
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] { help(); });
 }
 
 CZumvoPS::~CZumvoPS() = default;

@@ -51,10 +51,7 @@ double percent(std::int64_t n, std::int64_t total)
 
 QString formatCountCell(std::int64_t count, std::int64_t total)
 {
-    char b[64];
-    const int len = std::snprintf(b, sizeof b, "%lld / %lld", static_cast<long long>(count),
-                                  static_cast<long long>(total));
-    return latin1(b, len);
+    return QString::number(count) + QLatin1String(" / ") + QString::number(total);
 }
 
 QString formatPercentCell(std::int64_t count, std::int64_t total)
@@ -74,7 +71,7 @@ QString formatCategoryCell(int columnShowAlso, std::int64_t n, std::int64_t c, s
     else if (columnShowAlso == 2 && t != 0)
         len = std::snprintf(b, sizeof b, "%05.2f%% (%lld / %lld)", percent(n, t), ll(n), ll(t));
     else
-        len = std::snprintf(b, sizeof b, "%lld", ll(n));
+        return QString::number(n);
     return latin1(b, len);
 }
 

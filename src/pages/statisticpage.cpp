@@ -8,6 +8,7 @@
 #include "pages/reporttitle.h"
 #include "pages/statisticcells.h"
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
 
 #include <QAction>
@@ -246,33 +247,29 @@ void CStatisticPage::FillList()
     }();
     const bool dadaravShown = m_settings.Collect[MetaDadarav] != 0;
 
+    // Rows go straight into the list's model: one row per word, its texts moved in.
+    ReportListModel *model = m_list->reportModel();
     int row = 0;
-    ReportListItem item;
     m_rezidaro.Words().forEach([&](std::string_view word, const WordStats &stats) {
-        QStringList texts =
+        ReportListModel::Row r;
+        r.texts =
             statisticRowTexts(textFromBytes(word), stats, m_rezidaro, m_settings, m_shownSlots);
         if (!inOrder) {
-            QStringList placed(texts.size());
+            QStringList placed(r.texts.size());
             for (std::size_t i = 0; i < position.size(); ++i)
-                if (position[i] >= 0 && position[i] < texts.size())
-                    placed[position[i]] = texts[static_cast<qsizetype>(i)];
-            texts = placed;
+                if (position[i] >= 0 && position[i] < r.texts.size())
+                    placed[position[i]] = r.texts[static_cast<qsizetype>(i)];
+            r.texts = placed;
         }
-        item.index = row;
-        item.text = texts.value(0);
-        item.image = kWordImage;
-        item.subItems = texts.mid(1);
-        const int inserted = m_list->InsertItem(item);
-        if (inserted < 0)
-            return;
+        r.image = kWordImage;
         const std::int32_t dadaravs = stats[MetaDadarav].count;
         if (dadaravShown && dadaravs >= 1) {
-            m_list->SetItemImage(inserted, kKeywordImage);
+            r.image = kKeywordImage;
             ++m_keywordRows;
             if (m_settings.CheckMultipleDadarav && dadaravs > 1)
-                m_list->SetItemColors(inserted, 0x0000FF, KeepColor, true);
+                r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
         }
-        ++row;
+        model->insertRowAt(row++, std::move(r));
     });
 
     const auto addTotal = [&](TotalRow kind, int labelId) {
@@ -360,8 +357,12 @@ ReportTable CStatisticPage::reportTable() const
     for (int c = 0; c < columns; ++c)
         table.headers.append(m_list->GetColumnCaption(c));
     table.rowCount = m_list->GetItemCount();
-    const CReportListCtrl *list = m_list;
-    table.cell = [list](int row, int column) { return list->GetItemText(row, column); };
+    const ReportListModel *model = m_list->reportModel();
+    table.cell = [model](int row, int column) -> const QString & {
+        static const QString empty;
+        const QStringList &texts = model->row(row).texts;
+        return column < texts.size() ? texts[column] : empty;
+    };
     return table;
 }
 

@@ -64,10 +64,16 @@ QByteArray buildTableText(const ReportTable &table)
     std::vector<qsizetype> widths(table.columnSlots.size());
     for (int c = 0; c < columns; ++c)
         widths[static_cast<std::size_t>(c)] = charCount(table.headers.value(c));
-    for (int r = 0; r < table.rowCount; ++r)
-        for (int c = 0; c < columns; ++c)
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], charCount(table.cell(r, c)));
+    for (int r = 0; r < table.rowCount; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            // A text has at most as many characters as UTF-16 units, so only a text longer
+            // than the width so far is counted: most cells are never read here.
+            const QString &text = table.cell(r, c);
+            qsizetype &w = widths[static_cast<std::size_t>(c)];
+            if (text.size() > w)
+                w = std::max(w, charCount(text));
+        }
+    }
 
     QByteArray header;
     QByteArray separator;

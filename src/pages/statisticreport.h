@@ -10,13 +10,14 @@
 namespace zumvo {
 
 // What a report reads of a result list: the shown columns (slot and header, in slot order)
-// and the cell texts of its rows in displayed order.
+// and the cell texts of its rows in displayed order. cell returns a reference that stays
+// valid while the report is built, so large lists are read without copying.
 struct ReportTable
 {
     std::vector<int> columnSlots;
     QStringList headers;
     int rowCount = 0;
-    std::function<QString(int row, int column)> cell;
+    std::function<const QString &(int row, int column)> cell;
 };
 
 // The fixed-width table: separator, header, separator, rows, separator (CR LF line ends).

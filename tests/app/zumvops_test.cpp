@@ -1,5 +1,7 @@
 #include "app/aboutdialog.h"
+#include "app/helpwindow.h"
 #include "app/zumvops.h"
+#include "dialogs/messages.h"
 #include "pages/comparepage.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
@@ -10,6 +12,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -156,4 +159,28 @@ TEST(ZumvoPS, SavedRectangleIsRestoredOrReplaced)
     // Placed at (1, 1); the platform may still shift it by its frame.
     EXPECT_LT(off.sheet->geometry().left(), 20);
     EXPECT_GE(off.sheet->geometry().left(), 0);
+}
+
+TEST(ZumvoPS, HelpOpensTheTopicOfTheActivePage)
+{
+    SheetFixture f;
+    f.open();
+    f.sheet->tabControl()->setCurrentWidget(f.sheet->statisticPage());
+    f.sheet->help();
+    auto *help = f.sheet->findChild<HelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->browser()->toPlainText().startsWith(QStringLiteral("Statistics")));
+    help->close();
+}
+
+TEST(ZumvoPS, HelpTopicsByContextNumber)
+{
+    EXPECT_EQ(helpTopicFor(6), QStringLiteral(":/help/statistics.html"));
+    EXPECT_EQ(helpTopicFor(3), QStringLiteral(":/help/compare.html"));
+    EXPECT_EQ(helpTopicFor(kHelpCommandLine), QStringLiteral(":/help/commandline.html"));
+    EXPECT_TRUE(helpTopicFor(42).isEmpty());
+    setBatchMode(true); // the failure message goes to standard error
+    EXPECT_FALSE(WinHelp(42, nullptr));
+    setBatchMode(false);
 }

@@ -6,12 +6,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zumvo;
 
@@ -62,6 +69,21 @@ struct PageFixture
         return page->findChild<QPushButton *>(QLatin1String(name));
     }
 };
+
+// Acts on the next modal dialog as soon as it is visible.
+void whenModalShown(std::function<void(QWidget *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
 
 } // namespace
 
@@ -155,6 +177,8 @@ TEST(StatisticPage, ColumnClicksSortAndTotalsStayBelow)
                              QStringLiteral("$$ total characters count $$")};
     EXPECT_EQ(lastTwo(), totals);
 
+    page.show(); // the header is laid out once shown
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QHeaderView *header = page.list()->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
@@ -186,6 +210,8 @@ TEST(StatisticPage, DisabledSortingIgnoresClicks)
     f.settings.DisableSorting = 1;
     CStatisticPage &page = f.analyse();
     const QStringList before = f.column(0);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QHeaderView *header = page.list()->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
@@ -276,4 +302,84 @@ TEST(StatisticPage, ReportsFileAndClipboard)
     setBatchMode(true); // the file-error box goes to standard error
     EXPECT_FALSE(page.WriteReportFile(f.dir.filePath(QStringLiteral("no/such/dir/r.txt"))));
     setBatchMode(false);
+}
+
+TEST(StatisticPage, F5AndMenuButton)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QFile file(f.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>completely different words</p>");
+    file.close();
+    page.list()->setFocus();
+    QTest::keyClick(page.list(), Qt::Key_F5);
+    EXPECT_EQ(f.column(0), (QStringList{"completely", "different", "words"}));
+
+    QTest::mouseClick(f.button("menuButton"), Qt::LeftButton);
+    EXPECT_TRUE(page.popupMenu()->isVisible());
+    page.popupMenu()->close();
+}
+
+TEST(StatisticPage, SaveReportAsAddsTheExtensionOfTheFilter)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    page.EnableFileCommands(true);
+    struct Case
+    {
+        int filter;
+        const char *typed;
+        const char *written;
+    };
+    const Case cases[] = {{0, "plain", "plain.txt"}, {1, "table", "table.csv"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        const QString typed = f.dir.filePath(QLatin1String(c.typed));
+        whenModalShown([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(dialog, nullptr);
+            // Choose the filter as a user does, in the file type box.
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            if (c.filter == 1)
+                QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_EQ(types->currentIndex(), c.filter);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        page.menuAction(32772)->trigger();
+        QFile written(f.dir.filePath(QLatin1String(c.written)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(),
+                  c.filter == 0 ? page.BuildTextReport() : page.BuildCsvReport());
+    }
+}
+
+TEST(StatisticPage, PrintCommandsSetUpTheListAndOpenThePreview)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    page.EnableFileCommands(true);
+    page.menuAction(32780)->trigger(); // with grid
+    EXPECT_TRUE(page.list()->PrintRowLines());
+    EXPECT_TRUE(page.list()->PrintColumnLines());
+    EXPECT_EQ(page.list()->HeaderLines(),
+              (QStringList{"Brellix Dadarav Ziziruv Rezidaro Version 1.0.0 Report",
+                           "Statistic results"}));
+    EXPECT_EQ(page.list()->JobTitle(), "File name: " + f.path() + " ");
+    EXPECT_EQ(page.list()->FaceName(), "Arial");
+    ASSERT_TRUE(page.list()->PreviewOpen());
+    EXPECT_EQ(page.list()->previewWindow()->windowTitle(), "Statistic results - Print Preview");
+    page.list()->previewWindow()->close();
+    QTest::qWait(10);
+
+    page.menuAction(32779)->trigger(); // without grid; the preview is open again
+    EXPECT_FALSE(page.list()->PrintRowLines());
+    if (page.list()->previewWindow())
+        page.list()->previewWindow()->close();
 }

@@ -19,7 +19,9 @@ ReportTable tableOf(std::vector<int> slotList, QStringList headers, std::vector<
     t.columnSlots = std::move(slotList);
     t.headers = std::move(headers);
     t.rowCount = static_cast<int>(rows.size());
-    t.cell = [rows](int r, int c) { return rows[static_cast<std::size_t>(r)].value(c); };
+    t.cell = [rows = std::move(rows)](int r, int c) -> const QString & {
+        return rows[static_cast<std::size_t>(r)][c];
+    };
     return t;
 }
 
