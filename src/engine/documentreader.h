@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zumvo {
+
+// NUL bytes after a document's text: fixed-text comparisons near the end read NUL,
+// never past the buffer.
+inline constexpr std::size_t kDocumentPadding = 64;
+
+// Memory for a whole document. Large buffers come from mmap with transparent huge pages
+// asked for, which spares the page faults of reading a big file into fresh memory.
+class DocumentBuffer
+{
+public:
+    DocumentBuffer() = default;
+    DocumentBuffer(const DocumentBuffer &) = delete;
+    DocumentBuffer &operator=(const DocumentBuffer &) = delete;
+    ~DocumentBuffer();
+
+    bool allocate(std::size_t capacity);
+    char *data() const { return m_data; }
+
+private:
+    char *m_data = nullptr;
+    std::size_t m_capacity = 0;
+    bool m_mapped = false;
+};
+
+// Text mode: the first 0x1A ends the text, CR LF becomes LF. Returns the new length.
+std::size_t applyTextMode(char *data, std::size_t size);
+
+// Reads the whole file in text mode, followed by kDocumentPadding NUL bytes. Returns the
+// number of bytes, 0 when the file cannot be read or yields no byte.
+std::size_t readDocument(const std::string &path, DocumentBuffer &buffer);
+
+} // namespace zumvo

@@ -1,0 +1,336 @@
+#include "engine/scanner.h"
+
+namespace zumvo {
+
+void CWordRezidaro::Scan::run()
+{
+    const bool minus = settings.MinusJoin != 0;
+    const bool underscore = settings.UnderscoreJoin != 0;
+    const bool slash = settings.SlashJoin != 0;
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        CharKind k = Separator;
+        if (isAsciiAlnum(ch) || c >= 0x80 || (ch == '-' && minus) || (ch == '_' && underscore) ||
+            (ch == '/' && slash))
+            k = WordChar;
+        else if (ch == '<')
+            k = LessThan;
+        else if (ch == '>')
+            k = GreaterThan;
+        else if (ch == '"')
+            k = Quote;
+        else if (ch == '&')
+            k = Ampersand;
+        kind[static_cast<std::size_t>(c)] = k;
+        runByte[static_cast<std::size_t>(c)] = k == WordChar;
+        plainByte[static_cast<std::size_t>(c)] = k == Separator;
+    }
+
+    if (settings.Collect[Custom]) {
+        // The opening marker is trimmed in the record itself, so the trimmed text is saved.
+        std::string &open = settings.CustomEndString;
+        std::size_t first = 0;
+        while (first < open.size() && isMetaSpace(open[first]))
+            ++first;
+        std::size_t last = open.size();
+        while (last > first && isMetaSpace(open[last - 1]))
+            --last;
+        open = open.substr(first, last - first);
+        openMarker = open;
+        closeMarker = settings.CustomStartString;
+        custom = !openMarker.empty();
+        if (custom) {
+            if (closeMarker.empty()) {
+                // The closing marker matches at every position.
+                runByte.fill(false);
+                plainByte.fill(false);
+            } else {
+                for (const std::string *m : {&openMarker, &closeMarker}) {
+                    const char lead = lowerAscii((*m)[0]);
+                    for (int c = 0; c < 256; ++c) {
+                        if (lowerAscii(static_cast<char>(c)) == lead) {
+                            runByte[static_cast<std::size_t>(c)] = false;
+                            plainByte[static_cast<std::size_t>(c)] = false;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    if (r.m_byteAtATime) {
+        runByte.fill(false);
+        plainByte.fill(false);
+    }
+    const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    while (pos < end) {
+        // Fast paths for the common bytes; everything else takes a full step.
+        if (runByte[byte(pos)]) {
+            // A run of word characters: neither an entity nor a marker starts inside it.
+            std::size_t q = pos + 1;
+            while (runByte[byte(q)]) // stops at the NUL after the text
+                ++q;
+            if (q > end)
+                q = end;
+            if (!InScript && (!InTag || InLinkTarget)) {
+                std::string &word = InLinkTarget ? AttributeWord : CurrentWord;
+                if (word.empty() && q < end && plainByte[byte(q)]) {
+                    // The whole word lies in the text and the separator after it only
+                    // commits it: commit from the text, without a copy.
+                    r.commitText(*this, std::string_view(text + pos, q - pos));
+                    pos = q + 1;
+                    continue;
+                }
+                word.append(text + pos, q - pos);
+            }
+            pos = q;
+        } else if (plainByte[byte(pos)] && (InLinkTarget ? AttributeWord : CurrentWord).empty()) {
+            ++pos;
+        } else {
+            step();
+        }
+    }
+    commit();
+}
+
+void CWordRezidaro::Scan::step()
+{
+    if (text[pos] == '&') {
+        for (std::string_view entity : {"&nbsp", "&amp", "&lt", "&gt", "&quot", "&#"}) {
+            if (matches(pos, entity)) {
+                pos += entity.size();
+                if (at(pos) == ';')
+                    ++pos;
+                return;
+            }
+        }
+    }
+
+    if (custom) {
+        if (matchesText(pos, openMarker)) {
+            InCustom = true;
+            pos += openMarker.size();
+        }
+        if (matchesText(pos, closeMarker)) {
+            InCustom = false;
+            pos += closeMarker.size();
+        }
+    }
+
+    const char c = at(pos);
+    switch (kind[static_cast<unsigned char>(c)]) {
+    case LessThan:
+        tag();
+        return;
+    case GreaterThan:
+        commit();
+        InTag = false;
+        InComment = false;
+        ++pos;
+        return;
+    case WordChar:
+        if (!InScript && (!InTag || InLinkTarget))
+            (InLinkTarget ? AttributeWord : CurrentWord).push_back(c);
+        ++pos;
+        return;
+    case Quote:
+        if (InLinkTarget) {
+            commit();
+            InLinkTarget = false;
+            InLinkText = true;
+        }
+        if (InDadaravs || InDescription) {
+            commit();
+            const std::int64_t chars = charsSinceMark(pos);
+            if (InDadaravs) {
+                r.DadaravsCharCount = chars;
+                InDadaravs = false;
+                r.DadaravsWordCount = wordsSinceMark();
+                commit();
+                ++pos;
+                return;
+            }
+            r.DescriptionCharCount = chars;
+            InDescription = false;
+            r.DescriptionWordCount = wordsSinceMark();
+        }
+        commit();
+        ++pos;
+        return;
+    case Separator:
+    case Ampersand:
+        commit();
+        ++pos;
+        return;
+    }
+}
+
+void CWordRezidaro::Scan::tag()
+{
+    const std::size_t p = pos + 1;
+    if (!CurrentWord.empty())
+        commit();
+    pos = p;
+    InTag = true;
+
+    if (matches(p, "img ")) {
+        if (search(altFinder, p + 4)) {
+            pos += 4;
+            readAlternate();
+        }
+    } else if (matches(p, "br>")) {
+        InTag = false;
+        pos = p + 3;
+    } else if (matches(p, "script")) {
+        InScript = true;
+    } else if (matches(p, "/script")) {
+        InScript = false;
+    } else if (matches(p, "title>")) {
+        pos = p + 6;
+        InTitle = true;
+        setMark();
+        InTag = false;
+    } else if (matches(p, "/title>")) {
+        InTag = false;
+        r.TitleCharCount = charsSinceMark(p - 1);
+        r.TitleWordCount = wordsSinceMark();
+        pos = p + 7;
+        InTitle = false;
+    } else if ((lowerAscii(at(p)) == 'a' && !isAsciiAlnum(at(p + 1))) ||
+               (matches(p, "area") && !isAsciiAlnum(at(p + 4)))) {
+        link(p);
+    } else if (matches(p, "/a") && !isAsciiAlnum(at(p + 2))) {
+        InTag = false;
+        InLinkText = false;
+        pos = p + 3;
+    } else if (matches(p, "/map")) {
+        InTag = false;
+        InLinkText = false;
+        pos = p + 5;
+    } else if (matches(p, "meta") && !isAsciiAlnum(at(p + 4))) {
+        meta(p);
+    } else if (at(p) == '!') {
+        pos = p + 1;
+        while (at(pos) == '-')
+            ++pos;
+        InComment = true;
+        InTag = false;
+    } else if (lowerAscii(at(p)) == 'h' && at(p + 1) >= '1' && at(p + 1) <= '6') {
+        InHeader = true;
+        InTag = false;
+        pos = p + 3;
+    } else if (matches(p, "/h") && isDigit(at(p + 2)) && !isAsciiAlnum(at(p + 3))) {
+        InTag = false;
+        InHeader = false;
+        pos = p + 3;
+    } else if (matches(p, "p>")) {
+        InHeader = false;
+    }
+}
+
+void CWordRezidaro::Scan::readAlternate()
+{
+    bool quoted = false;
+    if (at(pos) == '"') {
+        ++pos;
+        quoted = true;
+    }
+    InAlternate = true;
+    AttributeWord.clear();
+    for (;;) {
+        const char c = at(pos);
+        if (kind[static_cast<unsigned char>(c)] == WordChar) {
+            AttributeWord.push_back(c);
+            ++pos;
+            continue;
+        }
+        commit();
+        if (!quoted || c == '"' || pos >= end)
+            break;
+        ++pos;
+        if (c == '>')
+            break;
+    }
+    InAlternate = false;
+    setMark();
+}
+
+void CWordRezidaro::Scan::link(std::size_t p)
+{
+    if (!search(hrefFinder, p + 1))
+        return;
+    InLinkText = false;
+    pos += 4;
+    while (isLinkSpace(at(pos)))
+        ++pos;
+    if (at(pos) != '=')
+        return;
+    ++pos;
+    while (isLinkSpace(at(pos)))
+        ++pos;
+    if (at(pos) == '"')
+        ++pos;
+    if (matches(pos, "https://"))
+        pos += 8;
+    else if (matches(pos, "mailto:") || matches(pos, "http://"))
+        pos += 7;
+    InLinkTarget = true;
+}
+
+void CWordRezidaro::Scan::meta(std::size_t p)
+{
+    // The character after "meta" is skipped, unless it is the tag's own end.
+    const std::size_t q = at(p + 4) == '>' ? p + 4 : p + 5;
+    Finder *nameFound = nullptr;
+    for (Finder *f : {&nameFinder, &nameSpaceFinder, &httpEquivFinder}) {
+        if (search(*f, q)) {
+            nameFound = f;
+            break;
+        }
+    }
+    if (nameFound) {
+        pos += nameFound->name.size();
+        while (isMetaSpace(at(pos)))
+            ++pos;
+        if (at(pos) == '=')
+            ++pos;
+        while (isMetaSpace(at(pos)))
+            ++pos;
+        if (at(pos) == '"')
+            ++pos;
+        if (matches(pos, "keywords")) {
+            InDadaravs = true;
+            pos += 8;
+        }
+        if (matches(pos, "description")) {
+            InDescription = true;
+            pos += 11;
+        }
+        if (at(pos) == '"')
+            ++pos;
+    }
+    if (!InDadaravs && !InDescription) {
+        pos = nextStop(pos);
+        return;
+    }
+    Finder *contentFound = nullptr;
+    for (Finder *f : {&contentFinder, &contentSpaceFinder}) {
+        if (search(*f, q)) {
+            contentFound = f;
+            break;
+        }
+    }
+    if (!contentFound)
+        return;
+    pos += contentFound->name.size();
+    while (at(pos) != '"') {
+        if (isStop(pos))
+            return;
+        ++pos;
+    }
+    ++pos;
+    InTag = false;
+    setMark();
+}
+
+} // namespace zumvo
