@@ -75,30 +75,70 @@ QString formatCategoryCell(int columnShowAlso, std::int64_t n, std::int64_t c, s
     return latin1(b, len);
 }
 
-QStringList statisticRowTexts(const QString &word, const WordStats &stats,
-                              const CWordRezidaro &rezidaro, const AnalysisSettings &settings,
-                              const std::vector<int> &shown)
+StatisticRowFormatter::StatisticRowFormatter(const CWordRezidaro &rezidaro,
+                                             const AnalysisSettings &settings,
+                                             std::vector<int> shown)
+    : m_rezidaro(rezidaro)
+    , m_columnShowAlso(settings.ColumnShowAlso)
+    , m_shown(std::move(shown))
+    , m_numbers(kShared)
+    , m_counts(kShared)
+    , m_percents(kShared)
+{}
+
+const QString &StatisticRowFormatter::shared(std::vector<QString> &cache, std::int64_t n,
+                                             QString (*make)(const StatisticRowFormatter &,
+                                                             std::int64_t)) const
+{
+    QString &text = cache[static_cast<std::size_t>(n)];
+    if (text.isNull())
+        text = make(*this, n);
+    return text;
+}
+
+QStringList StatisticRowFormatter::rowTexts(const QString &word, const WordStats &stats)
 {
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(shown.size()));
-    const std::int64_t documentWords = rezidaro.DocumentWordCount;
-    for (int slot : shown) {
+    texts.reserve(static_cast<qsizetype>(m_shown.size()));
+    const std::int64_t documentWords = m_rezidaro.DocumentWordCount;
+    const std::int64_t count = stats[Count].count;
+    const bool small = count >= 0 && count < kShared;
+    for (int slot : m_shown) {
         const auto &cell = stats[static_cast<std::size_t>(slot)];
         switch (slot) {
         case Word:
             texts.append(word);
             break;
         case Count:
-            texts.append(formatCountCell(stats[Count].count, documentWords));
+            texts.append(small
+                             ? shared(m_counts, count,
+                                      [](const StatisticRowFormatter &f, std::int64_t n) {
+                                          return formatCountCell(n, f.m_rezidaro.DocumentWordCount);
+                                      })
+                             : formatCountCell(count, documentWords));
             break;
         case Percent:
-            texts.append(formatPercentCell(stats[Count].count, documentWords));
+            texts.append(small ? shared(m_percents, count,
+                                        [](const StatisticRowFormatter &f, std::int64_t n) {
+                                            return formatPercentCell(
+                                                n, f.m_rezidaro.DocumentWordCount);
+                                        })
+                               : formatPercentCell(count, documentWords));
             break;
-        default:
-            texts.append(
-                formatCategoryCell(settings.ColumnShowAlso, cell.count, cell.chars,
-                                   rezidaro.CategoryWordTotal[static_cast<std::size_t>(slot)]));
+        default: {
+            const std::int64_t total = m_rezidaro.CategoryWordTotal[static_cast<std::size_t>(slot)];
+            // A plain count whenever the format asks for nothing more.
+            const bool plain = !((m_columnShowAlso == 1 && cell.chars != 0) ||
+                                 (m_columnShowAlso == 2 && total != 0));
+            if (plain && cell.count >= 0 && cell.count < kShared)
+                texts.append(shared(m_numbers, cell.count,
+                                    [](const StatisticRowFormatter &, std::int64_t n) {
+                                        return QString::number(n);
+                                    }));
+            else
+                texts.append(formatCategoryCell(m_columnShowAlso, cell.count, cell.chars, total));
             break;
+        }
         }
     }
     return texts;

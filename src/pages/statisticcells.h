@@ -34,10 +34,28 @@ QString formatPercentCell(std::int64_t count, std::int64_t total); // "%05.2f%%"
 // columnShowAlso asks (0 count, 1 characters, 2 percent of the column).
 QString formatCategoryCell(int columnShowAlso, std::int64_t n, std::int64_t c, std::int64_t t);
 
-// Texts of one word's row for the shown slots (column 0 is the word).
-QStringList statisticRowTexts(const QString &word, const WordStats &stats,
-                              const CWordRezidaro &rezidaro, const AnalysisSettings &settings,
-                              const std::vector<int> &shown);
+// Makes the texts of the word rows of one analysis. Texts of small counts repeat from
+// row to row ("0", "1 / 4674", "00.02%"), so they are made once and shared.
+class StatisticRowFormatter
+{
+public:
+    StatisticRowFormatter(const CWordRezidaro &rezidaro, const AnalysisSettings &settings,
+                          std::vector<int> shown);
+    // Texts of one word's row for the shown slots (column 0 is the word).
+    QStringList rowTexts(const QString &word, const WordStats &stats);
+
+private:
+    static constexpr std::int64_t kShared = 1024;
+    const QString &shared(std::vector<QString> &cache, std::int64_t n,
+                          QString (*make)(const StatisticRowFormatter &, std::int64_t)) const;
+
+    const CWordRezidaro &m_rezidaro;
+    int m_columnShowAlso;
+    std::vector<int> m_shown;
+    mutable std::vector<QString> m_numbers;
+    mutable std::vector<QString> m_counts;
+    mutable std::vector<QString> m_percents;
+};
 
 // The two total rows, which stay below the words: per column the words counted, or their
 // characters, in the cell format of the words above them.

@@ -249,11 +249,11 @@ void CStatisticPage::FillList()
 
     // Rows go straight into the list's model: one row per word, its texts moved in.
     ReportListModel *model = m_list->reportModel();
+    StatisticRowFormatter formatter(m_rezidaro, m_settings, m_shownSlots);
     int row = 0;
     m_rezidaro.Words().forEach([&](std::string_view word, const WordStats &stats) {
         ReportListModel::Row r;
-        r.texts =
-            statisticRowTexts(textFromBytes(word), stats, m_rezidaro, m_settings, m_shownSlots);
+        r.texts = formatter.rowTexts(textFromBytes(word), stats);
         if (!inOrder) {
             QStringList placed(r.texts.size());
             for (std::size_t i = 0; i < position.size(); ++i)
@@ -406,19 +406,25 @@ void CStatisticPage::SaveReportAs()
 bool CStatisticPage::WriteReportFile(const QString &path)
 {
     WaitCursor wait;
-    QByteArray bytes;
-    switch (reportFormatForPath(path)) {
-    case ReportFormat::Text:
-        bytes = BuildTextReport();
-        break;
-    case ReportFormat::Csv:
-        bytes = BuildCsvReport();
-        break;
-    case ReportFormat::None:
-        break;
-    }
+    const ReportFormat format = reportFormatForPath(path);
+    const auto produce = [&](const ReportSink &sink) {
+        switch (format) {
+        case ReportFormat::Text: {
+            std::string details;
+            m_rezidaro.FormatDetails(details);
+            return writeTextReport(BuildReportTitle(), m_fileText, textFromBytes(details),
+                                   reportTable(), sink);
+        }
+        case ReportFormat::Csv:
+            return writeCsvReport(BuildReportTitle(), reportTable(), m_settings.ColumnShowAlso,
+                                  sink);
+        case ReportFormat::None:
+            break;
+        }
+        return true; // an unknown extension leaves the file empty
+    };
     QString error;
-    if (!writeReportBytes(path, bytes, &error)) {
+    if (!writeReportFile(path, produce, &error)) {
         showFileError(window(), path, error);
         return false;
     }

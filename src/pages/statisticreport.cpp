@@ -30,10 +30,23 @@ void appendText(QByteArray &out, QStringView text)
 
 void appendPadded(QByteArray &line, const QString &text, qsizetype width)
 {
-    appendText(line, text);
-    const qsizetype pad = width - charCount(text);
-    if (pad > 0)
-        line.append(pad, ' ');
+    // One pass for the usual ASCII cell: copy and count together.
+    const qsizetype n = text.size();
+    const qsizetype at = line.size();
+    line.resize(at + n);
+    char *p = line.data() + at;
+    const QChar *c = text.constData();
+    qsizetype i = 0;
+    for (; i < n && c[i].unicode() < 0x80; ++i)
+        p[i] = static_cast<char>(c[i].unicode());
+    qsizetype chars = n;
+    if (i < n) {
+        line.resize(at);
+        line += bytesFromText(text);
+        chars = charCount(text);
+    }
+    if (width > chars)
+        line.append(width - chars, ' ');
     line += '|';
 }
 
@@ -58,7 +71,40 @@ QString trimRight(const QString &text)
 
 } // namespace
 
-QByteArray buildTableText(const ReportTable &table)
+namespace {
+
+// Collects report text and hands it on in pieces of about a megabyte, so a large report
+// never needs a buffer of its own size.
+class ChunkWriter
+{
+public:
+    explicit ChunkWriter(const ReportSink &sink)
+        : m_sink(sink)
+    {
+        m_chunk.reserve(kChunk + 4096);
+    }
+    QByteArray &buffer() { return m_chunk; }
+    // Passes the buffer on once it is full (or always, at the end).
+    bool flush(bool always = false)
+    {
+        if (!m_ok || (!always && m_chunk.size() < kChunk))
+            return m_ok;
+        if (!m_chunk.isEmpty())
+            m_ok = m_sink(m_chunk);
+        m_chunk.truncate(0);
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 20;
+    const ReportSink &m_sink;
+    QByteArray m_chunk;
+    bool m_ok = true;
+};
+
+} // namespace
+
+bool writeTableText(const ReportTable &table, const ReportSink &sink)
 {
     const auto columns = static_cast<int>(table.columnSlots.size());
     std::vector<qsizetype> widths(table.columnSlots.size());
@@ -88,8 +134,8 @@ QByteArray buildTableText(const ReportTable &table)
     separator += ' ';
     separator += kCrLf;
 
-    QByteArray text;
-    text.reserve(lineLength * (table.rowCount + 4) + 64);
+    ChunkWriter out(sink);
+    QByteArray &text = out.buffer();
     text += separator;
     text += header;
     text += kCrLf;
@@ -98,8 +144,38 @@ QByteArray buildTableText(const ReportTable &table)
         for (int c = 0; c < columns; ++c)
             appendPadded(text, table.cell(r, c), widths[static_cast<std::size_t>(c)]);
         text += kCrLf;
+        if (!out.flush())
+            return false;
     }
     text += separator;
+    return out.flush(true);
+}
+
+bool writeTextReport(const QString &title, const QString &fileName, const QString &details,
+                     const ReportTable &table, const ReportSink &sink)
+{
+    QByteArray head;
+    appendText(head, title + QLatin1String("\r\n\r\n") + loadString(140) + QLatin1String(" = ") +
+                         fileName + QLatin1String("\r\n") + details + QLatin1String("\r\n"));
+    return sink(head) && writeTableText(table, sink);
+}
+
+namespace {
+
+ReportSink collectInto(QByteArray &out)
+{
+    return [&out](const QByteArray &piece) {
+        out += piece;
+        return true;
+    };
+}
+
+} // namespace
+
+QByteArray buildTableText(const ReportTable &table)
+{
+    QByteArray text;
+    writeTableText(table, collectInto(text));
     return text;
 }
 
@@ -107,9 +183,7 @@ QByteArray buildTextReport(const QString &title, const QString &fileName, const 
                            const ReportTable &table)
 {
     QByteArray text;
-    appendText(text, title + QLatin1String("\r\n\r\n") + loadString(140) + QLatin1String(" = ") +
-                         fileName + QLatin1String("\r\n") + details + QLatin1String("\r\n"));
-    text += buildTableText(table);
+    writeTextReport(title, fileName, details, table, collectInto(text));
     return text;
 }
 
@@ -126,7 +200,8 @@ void appendCsvField(QString &line, const QString &field)
     line += QLatin1Char(',');
 }
 
-QByteArray buildCsvReport(const QString &title, const ReportTable &table, int columnShowAlso)
+bool writeCsvReport(const QString &title, const ReportTable &table, int columnShowAlso,
+                    const ReportSink &sink)
 {
     const auto columns = static_cast<int>(table.columnSlots.size());
     const auto isCategory = [&](int c) {
@@ -135,7 +210,8 @@ QByteArray buildCsvReport(const QString &title, const ReportTable &table, int co
     };
     const QString zero = QStringLiteral("0");
 
-    QByteArray text;
+    ChunkWriter out(sink);
+    QByteArray &text = out.buffer();
     QString line;
     for (int c = 0; c < columns; ++c) {
         appendCsvField(line, table.headers.value(c));
@@ -183,10 +259,19 @@ QByteArray buildCsvReport(const QString &title, const ReportTable &table, int co
         }
         appendText(text, line);
         text += kCrLf;
+        if (!out.flush())
+            return false;
     }
     text += kCrLf;
     appendText(text, title);
     text += kCrLf;
+    return out.flush(true);
+}
+
+QByteArray buildCsvReport(const QString &title, const ReportTable &table, int columnShowAlso)
+{
+    QByteArray text;
+    writeCsvReport(title, table, columnShowAlso, collectInto(text));
     return text;
 }
 
@@ -202,7 +287,8 @@ ReportFormat reportFormatForPath(const QString &path)
     return ReportFormat::None;
 }
 
-bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error)
+bool writeReportFile(const QString &path, const std::function<bool(const ReportSink &)> &produce,
+                     QString *error)
 {
     QSaveFile file(path);
     // Unbuffered: a write error found only while flushing the buffer inside commit() is
@@ -212,7 +298,10 @@ bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *err
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+    const ReportSink toFile = [&file](const QByteArray &piece) {
+        return file.write(piece) == piece.size() && file.error() == QFileDevice::NoError;
+    };
+    if (!produce(toFile)) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -224,6 +313,12 @@ bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *err
         return false;
     }
     return true;
+}
+
+bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeReportFile(
+        path, [&bytes](const ReportSink &sink) { return bytes.isEmpty() || sink(bytes); }, error);
 }
 
 } // namespace zumvo

@@ -20,16 +20,24 @@ struct ReportTable
     std::function<const QString &(int row, int column)> cell;
 };
 
+// Receives a report in pieces; false stops the report (a failed write).
+using ReportSink = std::function<bool(const QByteArray &piece)>;
+
 // The fixed-width table: separator, header, separator, rows, separator (CR LF line ends).
 // Column widths count characters and have no upper limit.
 QByteArray buildTableText(const ReportTable &table);
+bool writeTableText(const ReportTable &table, const ReportSink &sink);
 
 // The text report (".txt" and the clipboard). title is BuildReportTitle's line, fileName
 // the page's file text, details the analyzer's details block.
 QByteArray buildTextReport(const QString &title, const QString &fileName, const QString &details,
                            const ReportTable &table);
+bool writeTextReport(const QString &title, const QString &fileName, const QString &details,
+                     const ReportTable &table, const ReportSink &sink);
 // The comma-separated report (".csv"): cells split by columnShowAlso.
 QByteArray buildCsvReport(const QString &title, const ReportTable &table, int columnShowAlso);
+bool writeCsvReport(const QString &title, const ReportTable &table, int columnShowAlso,
+                    const ReportSink &sink);
 
 // One comma-separated field followed by ','; quoted only when it holds ',', '"', CR or LF.
 void appendCsvField(QString &line, const QString &field);
@@ -39,8 +47,11 @@ enum class ReportFormat { Text, Csv, None };
 // else (upper case included) writes an empty file.
 ReportFormat reportFormatForPath(const QString &path);
 
-// Writes bytes to path through a temporary file renamed into place, so a failed write
-// leaves any old file untouched. Returns false with the system's reason on failure.
+// Writes what produce hands its sink to path through a temporary file renamed into place,
+// so a failed write leaves any old file untouched. False, with the system's reason, on
+// failure.
+bool writeReportFile(const QString &path, const std::function<bool(const ReportSink &)> &produce,
+                     QString *error);
 bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 } // namespace zumvo

@@ -174,3 +174,27 @@ TEST(StatisticReport, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old report"));
 }
+
+TEST(StatisticReport, LargeReportsStreamInPiecesThatAddUp)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 80000; ++i)
+        rows.push_back({QStringLiteral("word%1").arg(i), QStringLiteral("%1 / 9").arg(i)});
+    const auto table =
+        tableOf({Word, Count}, {QStringLiteral("Word"), QStringLiteral("Count")}, std::move(rows));
+    QByteArray streamed;
+    int pieces = 0;
+    ASSERT_TRUE(writeTableText(table, [&](const QByteArray &piece) {
+        streamed += piece;
+        ++pieces;
+        return true;
+    }));
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(streamed, buildTableText(table));
+    EXPECT_TRUE(streamed.endsWith("\r\n---------|---------| \r\n"));
+
+    int calls = 0;
+    EXPECT_FALSE(writeTableText(table, [&](const QByteArray &) { return ++calls < 1; }))
+        << "a failed piece stops the report";
+    EXPECT_EQ(calls, 1);
+}
