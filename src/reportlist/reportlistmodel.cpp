@@ -1,6 +1,7 @@
 #include "reportlist/reportlistmodel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zumvo {
 
@@ -90,6 +91,18 @@ int ReportListModel::insertRowAt(int position, Row row)
     m_rows.insert(m_rows.begin() + position, std::move(row));
     endInsertRows();
     return position;
+}
+
+int ReportListModel::appendRows(std::vector<Row> rows)
+{
+    const int first = rowCount();
+    if (rows.empty())
+        return first;
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+    endInsertRows();
+    return first;
 }
 
 bool ReportListModel::removeRowAt(int r)

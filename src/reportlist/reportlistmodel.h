@@ -44,6 +44,9 @@ public:
 
     // Inserts before position (clamped to 0..rowCount); returns the new row's position.
     int insertRowAt(int position, Row row);
+    // Appends many rows as one insertion: a refill of 100,000 rows tells the view once.
+    // Returns the position of the first appended row.
+    int appendRows(std::vector<Row> rows);
     bool removeRowAt(int row);
     void removeAllRows();
     bool isValidRow(int row) const { return row >= 0 && row < rowCount(); }

@@ -109,6 +109,22 @@ TEST_F(ListFixture, InsertsRowsWithColourRecordsAndDeletesThem)
     EXPECT_EQ(list.GetItemText(0, 0), QString());
 }
 
+TEST_F(ListFixture, AppendRowsAddsManyRowsAtTheEndInOneInsertion)
+{
+    addRows(words({"first"}));
+    QSignalSpy inserted(list.reportModel(), &QAbstractItemModel::rowsInserted);
+    std::vector<ReportListModel::Row> rows(3);
+    for (int i = 0; i < 3; ++i)
+        rows[static_cast<std::size_t>(i)].texts = {QStringLiteral("r%1").arg(i),
+                                                   QString::number(i)};
+    rows[1].data.BackColor = kRed;
+    EXPECT_EQ(list.reportModel()->appendRows(std::move(rows)), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(column(0), words({"first", "r0", "r1", "r2"}));
+    EXPECT_EQ(list.GetItemData(2).BackColor, kRed);
+    EXPECT_EQ(list.reportModel()->appendRows({}), 4);
+}
+
 TEST_F(ListFixture, SetItemColorsKeepsMinusOneAndNeedsTheApplyFlag)
 {
     addRows(words({"a"}));
