@@ -66,7 +66,11 @@ int CZumvoApp::run(int argc, char **argv)
         return 0;
     }
     settings.CommandLineFile = cl.file.toStdString();
-    settings.CommandLineReport = cl.report.toStdString();
+    // Like the file, a relative report name means the folder the program was started in,
+    // not the project folder that becomes current below.
+    settings.CommandLineReport = cl.report.isEmpty()
+                                     ? std::string()
+                                     : QDir::current().absoluteFilePath(cl.report).toStdString();
     settings.CommandLineQuit = cl.quit ? 1 : 0;
 
     const bool batch = cl.quit && !cl.file.isEmpty();

@@ -256,3 +256,16 @@ TEST(CommandLineRun, LanguageModuleNextToTheProgram)
     EXPECT_TRUE(report.contains("\r\nWort ")) << report.constData();
     EXPECT_TRUE(report.contains("Wortzahl des Dokuments = 9\r\n"));
 }
+
+TEST(CommandLineRun, RelativeNamesMeanTheStartFolderNotTheProjectFolder)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    QDir().mkpath(f.path("project"));
+    f.settings("ProjectPath=" + f.path("project").toUtf8() + "\n");
+    const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(QFile::exists(f.path("r.txt")));
+    EXPECT_FALSE(QFile::exists(f.path("project/r.txt")));
+}
