@@ -247,12 +247,12 @@ void CStatisticPage::FillList()
     }();
     const bool dadaravShown = m_settings.Collect[MetaDadarav] != 0;
 
-    // Rows go straight into the list's model: one row per word, its texts moved in.
-    ReportListModel *model = m_list->reportModel();
+    // The word rows go into the list's model in one insertion, their texts moved in.
+    std::vector<ReportListModel::Row> rows;
+    rows.reserve(m_rezidaro.Words().size());
     StatisticRowFormatter formatter(m_rezidaro, m_settings, m_shownSlots);
-    int row = 0;
     m_rezidaro.Words().forEach([&](std::string_view word, const WordStats &stats) {
-        ReportListModel::Row r;
+        ReportListModel::Row &r = rows.emplace_back();
         r.texts = formatter.rowTexts(textFromBytes(word), stats);
         if (!inOrder) {
             QStringList placed(r.texts.size());
@@ -269,8 +269,8 @@ void CStatisticPage::FillList()
             if (m_settings.CheckMultipleDadarav && dadaravs > 1)
                 r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
         }
-        model->insertRowAt(row++, std::move(r));
     });
+    m_list->reportModel()->appendRows(std::move(rows));
 
     const auto addTotal = [&](TotalRow kind, int labelId) {
         const QStringList texts =
