@@ -1,5 +1,7 @@
 #include "pages/bytestext.h"
 
+#include <algorithm>
+
 namespace zumvo {
 namespace {
 
@@ -44,6 +46,9 @@ int decodeOne(const unsigned char *p, std::size_t left, char32_t &cp)
 
 QString textFromBytes(std::string_view bytes)
 {
+    // Most words are plain ASCII: one conversion of the whole run.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
