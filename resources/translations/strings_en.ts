@@ -324,6 +324,10 @@ The built-in English texts are used instead. The latest release with its languag
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21032">
+        <source>It is the document being analysed; a report is never written over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21031">
         <source>Zumvo Help</source>
         <translation type="unfinished"></translation>

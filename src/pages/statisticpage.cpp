@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -405,6 +406,12 @@ void CStatisticPage::SaveReportAs()
 
 bool CStatisticPage::WriteReportFile(const QString &path)
 {
+    // A report never replaces the document it describes (a slip such as -R page.html).
+    const QFileInfo target(path);
+    if (!m_filePath.isEmpty() && target.exists() && target == QFileInfo(m_filePath)) {
+        showFileError(window(), path, loadString(21032));
+        return false;
+    }
     WaitCursor wait;
     const ReportFormat format = reportFormatForPath(path);
     const auto produce = [&](const ReportSink &sink) {

@@ -173,6 +173,12 @@ TEST(CommandLineRun, BadInputTable)
          "r.TXT",
          "",
          nullptr},
+        {"report over the analysed page",
+         {"page.html", "-R", "./page.html", "-Q"},
+         1,
+         "page.html",
+         "<title>Red Apple</title>",
+         "document being analysed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
