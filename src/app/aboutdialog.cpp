@@ -20,11 +20,11 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, 5008, 0, 34, 39, 170, 9, "privateBuild"},
     {TemplateItem::Label, 5011, 0, 34, 49, 170, 9, "copyright"},
     {TemplateItem::Icon, 0, 0, 7, 62, 80, 40, "aboutPicture"},
-    {TemplateItem::Label, 0, 21021, 7, 106, 200, 9, "mailCaption"},
+    {TemplateItem::Label, 0, 21021, 7, 106, 246, 9, "mailCaption"},
     {TemplateItem::Label, 5029, 0, 17, 116, 190, 9, "mailLink"},
-    {TemplateItem::Label, 0, 21022, 7, 130, 200, 9, "webCaption"},
+    {TemplateItem::Label, 0, 21022, 7, 130, 246, 9, "webCaption"},
     {TemplateItem::Label, 5030, 0, 17, 140, 190, 9, "webLink"},
-    {TemplateItem::PushButton, 1, 21023, 160, 156, 50, 14, "okButton"},
+    {TemplateItem::PushButton, 1, 21023, 203, 156, 50, 14, "okButton"},
 };
 
 constexpr char kSupportMail[] = "support@brellix.example";
@@ -53,7 +53,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     setWindowTitle(caption());
     buildTemplate(this, kTemplate);
     const DialogUnits units = DialogUnits::forFont(font());
-    setFixedSize(units.toPixels(0, 0, 217, 177).size());
+    setFixedSize(units.toPixels(0, 0, 260, 177).size());
 
     if (auto *icon = qobject_cast<QLabel *>(findControl(this, 1075)))
         icon->setPixmap(QPixmap(QStringLiteral(":/icons/icon150.png")));
