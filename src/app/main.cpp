@@ -2,6 +2,7 @@
 
 int main(int argc, char **argv)
 {
+    zumvo::preferHugePageHeap(argv);
     zumvo::CZumvoApp app;
     return app.run(argc, argv);
 }

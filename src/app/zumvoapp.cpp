@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace zumvo {
 namespace {
@@ -35,6 +36,28 @@ void print(std::FILE *stream, const QString &text)
 }
 
 } // namespace
+
+void preferHugePageHeap(char **argv)
+{
+#ifdef __GLIBC__
+    constexpr char kMark[] = "ZUMVO_STARTED_AGAIN";
+    if (std::getenv(kMark) != nullptr) {
+        // glibc has read the tunable; programs started from here must not inherit it.
+        ::unsetenv(kMark);
+        ::unsetenv("GLIBC_TUNABLES");
+        return;
+    }
+    if (std::getenv("GLIBC_TUNABLES") != nullptr)
+        return;
+    ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+    ::setenv(kMark, "1", 1);
+    ::execv("/proc/self/exe", argv);
+    ::unsetenv(kMark); // could not start again: carry on as we are
+    ::unsetenv("GLIBC_TUNABLES");
+#else
+    (void)argv;
+#endif
+}
 
 int CZumvoApp::run(int argc, char **argv)
 {

@@ -10,4 +10,11 @@ public:
     int run(int argc, char **argv);
 };
 
+// A large word list is hundreds of thousands of small heap blocks, and on this platform most
+// of their cost is page faults. glibc backs its heap with huge pages when the tunable
+// glibc.malloc.hugetlb is set, but reads tunables only when a process starts: so the program
+// starts itself again once with it. Nothing happens when GLIBC_TUNABLES is already set (set
+// it to anything to opt out) or when the new start fails.
+void preferHugePageHeap(char **argv);
+
 } // namespace zumvo
