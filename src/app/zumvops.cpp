@@ -9,6 +9,7 @@
 #include "dialogs/stringtable.h"
 #include "pages/comparepage.h"
 #include "pages/statisticpage.h"
+#include "reportlist/reportprinter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,9 +45,29 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
     connect(sheetButton(9), &QPushButton::clicked, this, [this] { help(); });
     auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { help(); });
+    // Print in a preview comes back here and goes to the active page.
+    CReportPrinter::setApplicationMainWindow(this);
 }
 
-CZumvoPS::~CZumvoPS() = default;
+CZumvoPS::~CZumvoPS()
+{
+    if (CReportPrinter::applicationMainWindow() == this)
+        CReportPrinter::setApplicationMainWindow(nullptr);
+}
+
+bool CZumvoPS::event(QEvent *event)
+{
+    if (event->type() == ReportCommandEvent::eventType()) {
+        const auto *command = static_cast<ReportCommandEvent *>(event);
+        if (command->commandId() == kPrintCommandId &&
+            tabControl()->currentWidget() == m_statisticPage) {
+            m_statisticPage->printCommand();
+            return true;
+        }
+        return false;
+    }
+    return CSizeablePropertySheet::event(event);
+}
 
 void CZumvoPS::OnInitDialog()
 {

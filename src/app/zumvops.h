@@ -43,6 +43,7 @@ public:
 protected:
     bool toolTipText(unsigned id, QString &text) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void reject() override;
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;

@@ -90,7 +90,7 @@ void WordTable::growIndex()
     ZeroedMemory memory(size * sizeof(Slot));
     auto *index = static_cast<Slot *>(memory.data());
     const std::size_t mask = size - 1;
-    const Slot *old = slots();
+    const Slot *old = indexSlots();
     for (std::size_t k = 0; k < m_indexSize; ++k) {
         if (old[k].entryPlusOne == 0)
             continue;
@@ -106,7 +106,7 @@ void WordTable::growIndex()
 std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
 {
     // The hash sits in the slot, so a probe reads an entry only when it is likely it.
-    const Slot *index = slots();
+    const Slot *index = indexSlots();
     const std::size_t mask = m_indexSize - 1;
     std::size_t slot = mix(h) & mask;
     for (; index[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
@@ -124,14 +124,14 @@ std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
 void WordTable::prefetchSlot(std::uint32_t hash) const
 {
     if (m_indexSize != 0)
-        __builtin_prefetch(&slots()[mix(hash) & (m_indexSize - 1)]);
+        __builtin_prefetch(&indexSlots()[mix(hash) & (m_indexSize - 1)]);
 }
 
 void WordTable::prefetchEntry(std::uint32_t hash) const
 {
     if (m_indexSize == 0)
         return;
-    const Slot *index = slots();
+    const Slot *index = indexSlots();
     const std::size_t mask = m_indexSize - 1;
     for (std::size_t slot = mix(hash) & mask; index[slot].entryPlusOne != 0;
          slot = (slot + 1) & mask) {
@@ -148,7 +148,7 @@ const WordStats *WordTable::find(std::string_view key) const
 {
     if (m_indexSize == 0)
         return nullptr;
-    const Slot &slot = slots()[locate(key, bucketHash(key))];
+    const Slot &slot = indexSlots()[locate(key, bucketHash(key))];
     return slot.entryPlusOne == 0 ? nullptr : &entry(slot.entryPlusOne - 1).stats;
 }
 
@@ -156,7 +156,7 @@ WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
 {
     if ((m_count + 1) * 2 > m_indexSize)
         growIndex();
-    Slot &slot = slots()[locate(key, h)];
+    Slot &slot = indexSlots()[locate(key, h)];
     if (slot.entryPlusOne != 0)
         return entry(slot.entryPlusOne - 1).stats;
 

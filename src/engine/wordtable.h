@@ -113,7 +113,7 @@ private:
     }
     const char *storeKey(std::string_view key);
     void growIndex();
-    Slot *slots() const { return static_cast<Slot *>(m_index.data()); }
+    Slot *indexSlots() const { return static_cast<Slot *>(m_index.data()); }
     std::size_t locate(std::string_view key, std::uint32_t hash) const;
 
     std::array<std::uint32_t, kBuckets> m_buckets;

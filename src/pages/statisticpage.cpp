@@ -472,6 +472,11 @@ void CStatisticPage::printReport(bool withGrid)
         m_list->Print();
 }
 
+void CStatisticPage::printCommand()
+{
+    m_list->Print();
+}
+
 void CStatisticPage::updateControls()
 {
     m_fileLabel->setText(m_fileText);

@@ -68,6 +68,8 @@ public:
     bool sortAscending() const { return m_sortAscending; }
     int keywordRowCount() const { return m_keywordRows; }
     const CWordRezidaro &rezidaro() const { return m_rezidaro; }
+    // Command 57607 (Print in a preview): prints the list as last set up for printing.
+    void printCommand();
 
     static constexpr int kHelpContext = 6;
     // Image indexes of the rows.

@@ -5,6 +5,7 @@
 #include "pages/comparepage.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportprinter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -183,4 +184,33 @@ TEST(ZumvoPS, HelpTopicsByContextNumber)
     setBatchMode(true); // the failure message goes to standard error
     EXPECT_FALSE(WinHelp(42, nullptr));
     setBatchMode(false);
+}
+
+TEST(ZumvoPS, PrintFromAPreviewGoesToTheActivePage)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>apples and pears</p>");
+    file.close();
+
+    SheetFixture f;
+    f.open();
+    EXPECT_EQ(CReportPrinter::applicationMainWindow(), f.sheet.get());
+    ReportCommandEvent onCompare(kPrintCommandId);
+    EXPECT_FALSE(QCoreApplication::sendEvent(f.sheet.get(), &onCompare))
+        << "a page without a list leaves the print to the previewed list";
+
+    f.sheet->tabControl()->setCurrentWidget(f.sheet->statisticPage());
+    f.sheet->statisticPage()->setFilePath(page);
+    f.sheet->statisticPage()->RunAnalysis();
+    bool dialogShown = false;
+    whenModalShown([&](QWidget *w) {
+        dialogShown = true;
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    });
+    ReportCommandEvent onStatistics(kPrintCommandId);
+    EXPECT_TRUE(QCoreApplication::sendEvent(f.sheet.get(), &onStatistics));
+    EXPECT_TRUE(dialogShown) << "the Statistics list opened its print dialog";
 }
