@@ -1,3 +1,4 @@
+#include "../common/modaldialogs.h"
 #include "app/aboutdialog.h"
 #include "app/helpwindow.h"
 #include "app/zumvops.h"
@@ -30,20 +31,7 @@ public:
     using CZumvoPS::toolTipText;
 };
 
-// Acts on the next modal dialog as soon as it is visible.
-void whenModalShown(std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using zumvo::testing::whenModalShown;
 
 struct SheetFixture
 {

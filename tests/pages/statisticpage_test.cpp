@@ -1,3 +1,4 @@
+#include "../common/modaldialogs.h"
 #include "dialogs/messages.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
@@ -70,20 +71,7 @@ struct PageFixture
     }
 };
 
-// Acts on the next modal dialog as soon as it is visible.
-void whenModalShown(std::function<void(QWidget *)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using zumvo::testing::whenModalShown;
 
 } // namespace
 

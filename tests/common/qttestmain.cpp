@@ -1,3 +1,5 @@
+// The main of the Qt test programs: offscreen unless a platform is chosen, and the
+// built-in English texts installed as the program installs them.
 #include <QApplication>
 #include <QTranslator>
 #include <gtest/gtest.h>
