@@ -170,7 +170,9 @@ void BM_List_Insert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
-void BM_List_SortNumeric(benchmark::State &state)
+// Times one sort of a freshly filled list; filling and tearing down are not timed.
+template <typename Sort>
+void timeListSort(benchmark::State &state, Sort sort)
 {
     const Table &t = table(rowsArg(state));
     for (auto _ : state) {
@@ -178,7 +180,7 @@ void BM_List_SortNumeric(benchmark::State &state)
         auto list = makeList(t);
         fill(*list, t);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(list->SortNumericItems(kCountColumn, false));
+        benchmark::DoNotOptimize(sort(*list));
         QCoreApplication::processEvents();
         state.PauseTiming();
         list.reset();
@@ -187,21 +189,15 @@ void BM_List_SortNumeric(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
+void BM_List_SortNumeric(benchmark::State &state)
+{
+    timeListSort(state,
+                 [](CReportListCtrl &list) { return list.SortNumericItems(kCountColumn, false); });
+}
+
 void BM_List_SortText(benchmark::State &state)
 {
-    const Table &t = table(rowsArg(state));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto list = makeList(t);
-        fill(*list, t);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(list->SortTextItems(0, true, true));
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        list.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+    timeListSort(state, [](CReportListCtrl &list) { return list.SortTextItems(0, true, true); });
 }
 
 void BM_List_AutoSize(benchmark::State &state)
@@ -251,7 +247,8 @@ void BM_Reference_Insert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
-void BM_Reference_SortNumeric(benchmark::State &state)
+// Times one sortByColumn, starting each time from the original row order.
+void timeReferenceSort(benchmark::State &state, int column, Qt::SortOrder order)
 {
     const Table &t = table(rowsArg(state));
     Reference &ref = sharedReference(t);
@@ -260,27 +257,21 @@ void BM_Reference_SortNumeric(benchmark::State &state)
         ref.view.sortByColumn(kOrderColumn, Qt::AscendingOrder);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        ref.view.sortByColumn(kCountColumn, Qt::DescendingOrder);
+        ref.view.sortByColumn(column, order);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(ref.model.item(0, 0));
     }
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
+void BM_Reference_SortNumeric(benchmark::State &state)
+{
+    timeReferenceSort(state, kCountColumn, Qt::DescendingOrder);
+}
+
 void BM_Reference_SortText(benchmark::State &state)
 {
-    const Table &t = table(rowsArg(state));
-    Reference &ref = sharedReference(t);
-    for (auto _ : state) {
-        state.PauseTiming();
-        ref.view.sortByColumn(kOrderColumn, Qt::AscendingOrder);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        ref.view.sortByColumn(0, Qt::AscendingOrder);
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(ref.model.item(0, 0));
-    }
-    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+    timeReferenceSort(state, 0, Qt::AscendingOrder);
 }
 
 void BM_Reference_AutoSize(benchmark::State &state)

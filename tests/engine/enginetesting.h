@@ -2,7 +2,11 @@
 
 #include "engine/wordrezidaro.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,5 +76,26 @@ struct Analysis
             settings.Collect[static_cast<std::size_t>(slot)] = 1;
     }
 };
+
+// A document, the options to analyse it with, and the expected WordTable dump.
+struct WordsCase
+{
+    const char *name;
+    const char *text;
+    const char *expected;
+    std::function<void(AnalysisSettings &)> configure = nullptr;
+};
+
+inline void expectWords(std::span<const WordsCase> cases)
+{
+    for (const WordsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Analysis a;
+        if (c.configure)
+            c.configure(a.settings);
+        ASSERT_TRUE(a.run(c.text));
+        EXPECT_EQ(a.words(), c.expected);
+    }
+}
 
 } // namespace zumvo::testing

@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace zumvo {
 namespace {
 
 using testing::Analysis;
 
-struct ScanCase
-{
-    const char *name;
-    const char *text;
-    const char *expected; // dump of WordTable
-    std::function<void(AnalysisSettings &)> configure = nullptr;
-};
-
 TEST(Scanner, CountsWordsPerCategory)
 {
-    const ScanCase cases[] = {
+    const testing::WordsCase cases[] = {
         {"plain text is all body", "Hello big world",
          "big: Count=1/3 Body=1/3\nhello: Count=1/5 Body=1/5\nworld: Count=1/5 Body=1/5\n"},
         {"title tag in capitals", "<TITLE>Big Sale</TITLE>",
@@ -88,14 +78,7 @@ TEST(Scanner, CountsWordsPerCategory)
          "don: Count=1/3 Body=1/3\n"
          "now: Count=1/3 Body=1/3\nstop: Count=1/4 Body=1/4\n"},
     };
-    for (const ScanCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        Analysis a;
-        if (c.configure)
-            c.configure(a.settings);
-        ASSERT_TRUE(a.run(c.text));
-        EXPECT_EQ(a.words(), c.expected);
-    }
+    testing::expectWords(cases);
 }
 
 TEST(Scanner, TrimsTheOpeningMarkerInTheSettings)

@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace zumvo {
 namespace {
 
 using testing::Analysis;
 
-struct FilterCase
-{
-    const char *name;
-    const char *text;
-    const char *expected;
-    std::function<void(AnalysisSettings &)> configure;
-};
-
 TEST(WordFilters, DropWordsInTheSpecifiedOrder)
 {
-    const FilterCase cases[] = {
+    const testing::WordsCase cases[] = {
         {"numbers", "45 45E4 3d 0x1F x45 e5 007",
          "e5: Count=1/2 Body=1/2\nx45: Count=1/3 Body=1/3\n",
          [](AnalysisSettings &s) {
@@ -55,14 +45,7 @@ TEST(WordFilters, DropWordsInTheSpecifiedOrder)
          "shop: Count=1/4 Body=1/4\n",
          [](AnalysisSettings &s) { s.CaseInsensitive = 0; }},
     };
-    for (const FilterCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        Analysis a;
-        if (c.configure)
-            c.configure(a.settings);
-        ASSERT_TRUE(a.run(c.text));
-        EXPECT_EQ(a.words(), c.expected);
-    }
+    testing::expectWords(cases);
 }
 
 TEST(WordFilters, DocumentTotals)
