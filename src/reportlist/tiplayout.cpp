@@ -1,6 +1,9 @@
 #include "reportlist/tiplayout.h"
 
+#include <QFontMetricsF>
 #include <QStringView>
+
+#include <cmath>
 
 namespace zumvo {
 
@@ -34,6 +37,11 @@ QStringList splitTipLines(const QString &text, int maxLineChars)
             lines.append(line.sliced(start).toString());
     }
     return lines;
+}
+
+int tipLineWidth(const QFont &font, const QString &line)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
 }
 
 QSize tipSize(int widestLine, int lineHeight, int lineCount, int marginX, int marginY,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,6 +14,10 @@ namespace zumvo {
 // Lines of a tip: the text split at line feeds, and each line longer than maxLineChars
 // characters cut into pieces of that many (-1 = no limit).
 QStringList splitTipLines(const QString &text, int maxLineChars);
+
+// Pixel width a tip line needs to be drawn whole: the exact advance rounded up. The rounded
+// integer advance can fall below the exact one, and the text is then drawn cut.
+int tipLineWidth(const QFont &font, const QString &line);
 
 // Client size of a tip for its widest line and line count.
 QSize tipSize(int widestLine, int lineHeight, int lineCount, int marginX, int marginY,

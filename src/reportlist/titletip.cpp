@@ -99,7 +99,7 @@ void CTitleTip::layoutAndShow()
     m_lineHeight = fm.height();
     m_widestLine = 0;
     for (const QString &line : std::as_const(m_lines))
-        m_widestLine = std::max(m_widestLine, fm.horizontalAdvance(line));
+        m_widestLine = std::max(m_widestLine, tipLineWidth(m_font, line));
     // The client area plus the thin border.
     const QSize size = tipSize(m_widestLine, m_lineHeight, static_cast<int>(m_lines.size()),
                                MarginX, MarginY, LineSpacing) +

@@ -164,3 +164,49 @@ TEST_F(TipFixture, StaysOnTheScreenNearItsEdges)
     EXPECT_LE(g.bottom(), screen.bottom());
     EXPECT_GT(g.width(), 20);
 }
+
+// The tip is as wide as its text really is: no font and no text ends in an ellipsis.
+TEST_F(TipFixture, ShowsTheWholeTextInEveryFont)
+{
+    const QString texts[] = {QStringLiteral("basics"),
+                             QStringLiteral("1 / 132"),
+                             QStringLiteral("05.26%"),
+                             QStringLiteral("1 (7 ch)"),
+                             QStringLiteral("keyword"),
+                             QStringLiteral("20.00% (1 / 5)"),
+                             QStringLiteral("illicit"),
+                             QString::fromUtf8("gr\xC3\xB6\xC3\x9F"
+                                               "e"),
+                             QStringLiteral("WWWWmmmm"),
+                             QStringLiteral("two\nlines here")};
+    std::vector<QFont> fonts;
+    for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+        for (int pixels = 9; pixels <= 21; ++pixels) {
+            QFont f{QString::fromLatin1(family)};
+            f.setPixelSize(pixels);
+            fonts.push_back(f);
+        }
+        for (double points : {7.5, 8.0, 9.0, 10.0, 11.0, 12.5}) {
+            QFont f{QString::fromLatin1(family)};
+            f.setPointSizeF(points);
+            fonts.push_back(f);
+            f.setBold(true);
+            fonts.push_back(f);
+            f.setItalic(true);
+            fonts.push_back(f);
+        }
+    }
+    for (const QFont &font : fonts) {
+        tip->SetTipFont(font);
+        for (const QString &text : texts) {
+            SCOPED_TRACE(font.toString().toStdString() + " / " + text.toStdString());
+            tip->HideTip(true);
+            ASSERT_TRUE(tip->ShowTip(QRect(0, 0, 10, 10), text));
+            // Room for the text: the tip less its border (1 + 1), the 4 pixels and the margins.
+            const int room = tip->width() - 2 - 4 - CTitleTip::MarginX;
+            const QFontMetrics fm(font);
+            for (const QString &line : tip->Lines())
+                EXPECT_EQ(fm.elidedText(line, Qt::ElideRight, room), line);
+        }
+    }
+}
