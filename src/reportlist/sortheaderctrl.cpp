@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace zumvo {
 
@@ -35,6 +38,62 @@ int CSortHeaderCtrl::SetSortImage(int column, bool ascending)
     setSortIndicatorShown(column >= 0);
     viewport()->update();
     return previous;
+}
+
+void CSortHeaderCtrl::drawSortArrow(QPainter *painter, const QRect &rect, int s, bool ascending,
+                                    const QColor &color)
+{
+    const int r = rect.left() + rect.width();
+    const int y0 = rect.top();
+    const int b = rect.top() + rect.height();
+    const auto line = [&](std::initializer_list<QPoint> pts) {
+        const QPoint *prev = nullptr;
+        for (const QPoint &p : pts) {
+            if (prev)
+                painter->drawLine(*prev, p);
+            prev = &p;
+        }
+    };
+    painter->save();
+    painter->setPen(QPen(color, 0));
+    if (ascending) {
+        line({{r - 4 * s, y0 + 2 * s - 1}, {r - 3 * s, b - 2 * s}, {r - 5 * s - 2, b - 2 * s}});
+        line({{r - 5 * s - 1, b - 2 * s - 1}, {r - 4 * s, y0 + 2 * s - 2}});
+    } else {
+        line({{r - 3 * s, y0 + 2 * s - 1}, {r - 4 * s - 1, b - 2 * s + 1}});
+        line({{r - 4 * s - 1, b - 2 * s},
+              {r - 5 * s - 1, y0 + 2 * s - 1},
+              {r - 3 * s, y0 + 2 * s - 1}});
+    }
+    painter->restore();
+}
+
+void CSortHeaderCtrl::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    // The style's own indicator points whichever way the style likes; the header draws the
+    // printout's arrow instead, so screen and paper agree.
+    QStyleOptionHeader opt;
+    initStyleOptionForIndex(&opt, logicalIndex);
+    opt.rect = rect;
+    opt.sortIndicator = QStyleOptionHeader::None;
+    painter->save();
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+    QStyleOptionHeader label = opt;
+    label.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
+    const bool sorted = logicalIndex == m_sortColumn;
+    const int s = fontMetrics().horizontalAdvance(u' ');
+    if (sorted)
+        label.rect.setRight(std::min(label.rect.right(), rect.right() - 5 * s - 3));
+    if (label.rect.width() > 0)
+        style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    painter->restore();
+    if (sorted) {
+        // In the caption's colour: the 3-D highlight and shadow hardly show on a flat face.
+        const QColor ink = palette().color(QPalette::ButtonText);
+        drawSortArrow(painter, rect, s, m_sortAscending, ink);
+    }
 }
 
 int CSortHeaderCtrl::captionWidth(int column) const
@@ -86,30 +145,9 @@ void CSortHeaderCtrl::DrawHeaderItem(QPainter *painter, const QRect &rect, int c
     }
 
     if (column == m_sortColumn) {
-        const int r = rect.left() + rect.width();
-        const int y0 = rect.top();
-        const int b = bottom;
-        const QPen light(pal.color(QPalette::Light), 0);
-        const QPen shadow(pal.color(QPalette::Dark), 0);
-        const auto line = [&](const QPen &pen, std::initializer_list<QPoint> pts) {
-            painter->setPen(pen);
-            const QPoint *prev = nullptr;
-            for (const QPoint &p : pts) {
-                if (prev)
-                    painter->drawLine(*prev, p);
-                prev = &p;
-            }
-        };
-        if (m_sortAscending) {
-            line(light,
-                 {{r - 4 * s, y0 + 2 * s - 1}, {r - 3 * s, b - 2 * s}, {r - 5 * s - 2, b - 2 * s}});
-            line(shadow, {{r - 5 * s - 1, b - 2 * s - 1}, {r - 4 * s, y0 + 2 * s - 2}});
-        } else {
-            line(light, {{r - 3 * s, y0 + 2 * s - 1}, {r - 4 * s - 1, b - 2 * s + 1}});
-            line(shadow, {{r - 4 * s - 1, b - 2 * s},
-                          {r - 5 * s - 1, y0 + 2 * s - 1},
-                          {r - 3 * s, y0 + 2 * s - 1}});
-        }
+        // The 3-D colours vanish into the grey face on paper: the arrow is black there.
+        const QColor ink = printing ? QColor(Qt::black) : pal.color(QPalette::ButtonText);
+        drawSortArrow(painter, rect, s, m_sortAscending, ink);
     }
     painter->restore();
 }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+class QColor;
 class QPainter;
 
 namespace zumvo {
@@ -25,8 +26,17 @@ public:
     void DrawHeaderItem(QPainter *painter, const QRect &rect, int column, bool pressed,
                         bool printing) const;
 
+    // The arrow of a sorted column: an outline triangle with its tip up for ascending and down
+    // for descending, the same on screen and on paper. rect is the header cell, s the width of
+    // a space in the header's font.
+    static void drawSortArrow(QPainter *painter, const QRect &rect, int s, bool ascending,
+                              const QColor &color);
+
     // Width that fits the caption, as the header measures it (margins and arrow included).
     int captionWidth(int column) const;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private:
     int m_sortColumn = -1;

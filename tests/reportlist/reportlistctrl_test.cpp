@@ -508,3 +508,71 @@ TEST(SortHeaderCtrl, DrawHeaderItemOnPaperIsGreyWithABlackCaption)
             changed += arrow.pixelColor(x, y) != img.pixelColor(x, y);
     EXPECT_GT(changed, 5);
 }
+
+namespace {
+
+// Direction of the arrow drawn in zone: +1 tip up, -1 tip down, 0 no arrow. The arrow is the
+// set of pixels that differ from the zone's reference column; its base is its longest row.
+int arrowDirection(const QImage &img, const QRect &zone, int referenceX, int *darkest = nullptr)
+{
+    int baseRow = -1, baseLength = 0, top = -1, bottom = -1;
+    int dark = 255;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        const QColor ref = img.pixelColor(referenceX, y);
+        int n = 0;
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.lightness() - ref.lightness()) > 24) {
+                ++n;
+                dark = std::min(dark, c.lightness());
+            }
+        }
+        if (n > 0) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+        if (n > baseLength) {
+            baseLength = n;
+            baseRow = y;
+        }
+    }
+    if (darkest)
+        *darkest = dark;
+    if (baseRow < 0 || bottom <= top)
+        return 0;
+    return baseRow > (top + bottom) / 2 ? 1 : -1;
+}
+
+} // namespace
+
+// One convention on screen and on paper: ascending points up, descending down; on paper the
+// arrow is black.
+TEST_F(ListFixture, SortArrowPointsTheSameWayOnScreenAndOnPaper)
+{
+    list.SetColumnWidth(0, 200);
+    addRows(words({"b", "a", "c"}), words({"2", "1", "3"}));
+    CSortHeaderCtrl *header = list.GetHeaderCtrl();
+    const int s = header->fontMetrics().horizontalAdvance(u' ');
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        ASSERT_TRUE(list.SortTextItems(0, ascending, true));
+        render();
+        const QImage screen = header->viewport()->grab().toImage();
+        const QRect cell(header->sectionViewportPosition(0), 0, header->sectionSize(0),
+                         header->height());
+        const QRect zone(cell.right() - 6 * s, cell.top() + 1, 4 * s, cell.height() - 2);
+        const int want = ascending ? 1 : -1;
+        EXPECT_EQ(arrowDirection(screen, zone, cell.right() - 8 * s), want) << "on screen";
+
+        QImage paper(200, 24, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter p(&paper);
+        header->DrawHeaderItem(&p, QRect(0, 0, 200, 24), 0, false, true);
+        p.end();
+        int darkest = 255;
+        EXPECT_EQ(arrowDirection(paper, QRect(200 - 6 * s, 1, 4 * s, 22), 200 - 8 * s, &darkest),
+                  want)
+            << "on paper";
+        EXPECT_LT(darkest, 40) << "the printed arrow is black";
+    }
+}
