@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zumvo {
 
 QString formatWindowRect(const QRect &rect)
@@ -49,6 +51,12 @@ QRect restoredWindowRect(const QString &saved, const QRect &desktop, const QSize
     if (r.width() <= 0 || r.height() <= 0) // a saved size that cannot be a window
         return QRect(r.topLeft(), currentSize);
     return r;
+}
+
+QSize insideSizeForFrame(const QSize &frameSize, const QSize &frameExtra)
+{
+    return QSize(std::max(1, frameSize.width() - frameExtra.width()),
+                 std::max(1, frameSize.height() - frameExtra.height()));
 }
 
 std::array<QRect, 3> layoutSheetButtons(const std::array<QRect, 3> &templateRects, int tabRight)

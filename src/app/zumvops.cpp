@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace zumvo {
@@ -45,6 +46,25 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
     connect(sheetButton(9), &QPushButton::clicked, this, [this] { help(); });
     auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { help(); });
+    // Ctrl+P prints the active page as its Print button does.
+    auto *print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] {
+        if (tabControl()->currentWidget() == m_statisticPage)
+            m_statisticPage->printReport(false);
+    });
+    // The Tab key goes in reading order: the page tabs, the active page's controls, then the
+    // buttons under the pages from left to right (Help, About, Exit). The buttons were made
+    // before the pages and the tabs' bar after them, so the focus chain needs reordering.
+    QWidget *tabBar = tabControl()->tabBar();
+    const QList<QWidget *> buttons{sheetButton(9), sheetButton(2), sheetButton(1)};
+    QList<QWidget *> chain{tabBar};
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w != tabBar && !buttons.contains(w) && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+    chain.append(buttons);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     // Print in a preview comes back here and goes to the active page.
     CReportPrinter::setApplicationMainWindow(this);
 }
@@ -90,9 +110,48 @@ void CZumvoPS::restoreWindowRect()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
-    const QRect r =
-        restoredWindowRect(QString::fromStdString(m_settings.MainWindowRect), desktop, size());
-    setGeometry(r);
+    // The saved rectangle, and the (1, 1) of an unusable one, are the frame's: placing the
+    // inside there would push the title bar off the screen.
+    const QRect frame = restoredWindowRect(QString::fromStdString(m_settings.MainWindowRect),
+                                           desktop, frameGeometry().size());
+    move(frame.topLeft()); // the frame's position
+    resize(insideSizeForFrame(frame.size(), frameExtra()));
+    // Before the window is shown its frame is not known yet; the size is put right once the
+    // window manager has framed it.
+    m_pendingFrameSize = frame.size();
+}
+
+QSize CZumvoPS::frameExtra() const
+{
+    return frameGeometry().size() - size();
+}
+
+void CZumvoPS::fitPendingFrame()
+{
+    if (!m_pendingFrameSize.isValid() || !isVisible() || frameExtra().isEmpty())
+        return;
+    const QSize inside = insideSizeForFrame(m_pendingFrameSize, frameExtra());
+    m_pendingFrameSize = QSize();
+    if (inside != size())
+        resize(inside);
+}
+
+void CZumvoPS::showEvent(QShowEvent *event)
+{
+    CSizeablePropertySheet::showEvent(event);
+    fitPendingFrame();
+}
+
+void CZumvoPS::moveEvent(QMoveEvent *event)
+{
+    CSizeablePropertySheet::moveEvent(event);
+    fitPendingFrame();
+}
+
+void CZumvoPS::resizeEvent(QResizeEvent *event)
+{
+    CSizeablePropertySheet::resizeEvent(event);
+    fitPendingFrame();
 }
 
 void CZumvoPS::layoutButtons()
@@ -173,7 +232,7 @@ void CZumvoPS::done(int result)
     if (m_closing)
         return;
     m_closing = true;
-    m_settings.MainWindowRect = formatWindowRect(geometry()).toStdString();
+    m_settings.MainWindowRect = formatWindowRect(frameGeometry()).toStdString();
     QDialog::done(result);
 }
 

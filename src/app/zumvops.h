@@ -42,15 +42,21 @@ public:
 
 protected:
     bool toolTipText(unsigned id, QString &text) const override;
+    bool toolTipsEnabled() const override { return m_settings.EnableToolTips != 0; }
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void reject() override;
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void runCommandLine();
     void restoreWindowRect();
+    QSize frameExtra() const;
+    void fitPendingFrame();
     void layoutButtons();
     void pageActivated(int index);
 
@@ -62,6 +68,7 @@ private:
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_closing = false;
+    QSize m_pendingFrameSize; // saved frame size still to fit once the frame is known
 };
 
 } // namespace zumvo

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace zumvo {
 namespace {
 constexpr unsigned kTabControlId = 12320;
@@ -182,6 +184,29 @@ bool CSizeablePropertySheet::toolTipText(unsigned id, QString &text) const
     return !text.isEmpty();
 }
 
+bool CSizeablePropertySheet::toolTipsEnabled() const
+{
+    return true;
+}
+
+bool CSizeablePropertySheet::ownToolTip(const QWidget *control, QString &text) const
+{
+    if (!toolTipsEnabled() || control->toolTip().isEmpty())
+        return false;
+    text = control->toolTip();
+    return true;
+}
+
+bool CSizeablePropertySheet::showsOwnTip(const QWidget *control)
+{
+    // A control that shows a tip window of its own (the report list's hover tip) gets no
+    // second tip on top of it.
+    const auto children = control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [](const QWidget *w) {
+        return w->isWindow() && w->windowType() == Qt::ToolTip && w->isVisible();
+    });
+}
+
 bool CSizeablePropertySheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
@@ -192,7 +217,9 @@ bool CSizeablePropertySheet::eventFilter(QObject *watched, QEvent *event)
             while (c && c != this && controlId(c) == 0)
                 c = c->parentWidget();
             QString text;
-            if (c && c != this && toolTipText(controlId(c), text)) {
+            const bool hasText = c && c != this && !showsOwnTip(c) &&
+                                 (toolTipText(controlId(c), text) || ownToolTip(c, text));
+            if (hasText) {
                 QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, c);
             } else {
                 QToolTip::hideText();

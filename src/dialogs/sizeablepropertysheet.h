@@ -44,6 +44,8 @@ public:
 protected:
     // Tool-tip text of a control id; false declines (no tip).
     virtual bool toolTipText(unsigned id, QString &text) const;
+    // False switches every tool tip of the sheet off, a control's own ones included.
+    virtual bool toolTipsEnabled() const;
 
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -51,6 +53,9 @@ protected:
 
 private:
     void layoutPass(int dx, int dy);
+    // A control without a string-table tip may carry its own (the full text of a cut path).
+    bool ownToolTip(const QWidget *control, QString &text) const;
+    static bool showsOwnTip(const QWidget *control);
 
     QTabWidget *m_tabs = nullptr;
     std::vector<QPushButton *> m_buttons;

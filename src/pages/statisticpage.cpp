@@ -5,6 +5,7 @@
 #include "dialogs/messages.h"
 #include "dialogs/stringtable.h"
 #include "pages/bytestext.h"
+#include "pages/pathlabel.h"
 #include "pages/reporttitle.h"
 #include "pages/statisticcells.h"
 #include "reportlist/reportlistctrl.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr TemplateItem kTemplate[] = {
     {TemplateItem::PushButton, 11000, 21003, 4, 4, 40, 14, "menuButton"},
     {TemplateItem::Label, 0, 21001, 50, 7, 20, 9, "fileCaption"},
-    {TemplateItem::Label, 1048, 0, 72, 7, 324, 9, "fileName"},
+    {TemplateItem::Custom, 1048, 0, 72, 7, 324, 9, "fileName"},
     {TemplateItem::Label, 0, 21002, 50, 20, 70, 9, "totalCaption"},
     {TemplateItem::Label, 1000, 0, 122, 20, 80, 9, "totalWords"},
     {TemplateItem::Custom, 1001, 0, 4, 32, 392, 166, "wordList"},
@@ -96,17 +97,37 @@ void CStatisticPage::buildControls()
     m_list->SetVerticalGrid(true);
     m_list->SetUseOwnFont(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QWidget::customContextMenuRequested, this, [this] { showPopupMenu(); });
+    // A right click opens the menu at the pointer; the menu key and Shift+F10 at the focused
+    // row (the list tells where).
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { showPopupMenu(m_list->viewport()->mapToGlobal(pos)); });
     m_list->header()->setSectionsClickable(true);
     connect(m_list->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { onColumnClicked(column); });
 
-    m_fileLabel = qobject_cast<QLabel *>(findControl(this, 1048));
+    m_fileLabel = new PathLabel(this);
+    setControlId(m_fileLabel, 1048, WindowKind::Other);
+    for (const TemplateItem &item : kTemplate) {
+        if (item.id == 1048) {
+            placeControl(m_fileLabel, item, units);
+            m_fileLabelRightMargin = units.toPixels(0, 0, kTemplateWidth, 0).width() -
+                                     (m_fileLabel->x() + m_fileLabel->width());
+        }
+    }
     m_totalLabel = qobject_cast<QLabel *>(findControl(this, 1000));
-    m_fileLabel->setTextFormat(Qt::PlainText);
     m_totalLabel->setTextFormat(Qt::PlainText);
 
-    connect(button(11000), &QPushButton::clicked, this, [this] { showPopupMenu(); });
+    // Reading order for the Tab key: the menu button, the list, then the buttons from left
+    // to right (the list is made after the template's controls).
+    QWidget *previous = button(11000);
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             m_list, button(139), button(1021), button(1037), button(1036), button(1050),
+             button(1029), button(1015), button(1014)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(button(11000), &QPushButton::clicked, this, [this] { showPopupMenu(QCursor::pos()); });
     connect(button(1021), &QPushButton::clicked, this, [this] { RunAnalysis(); });
     connect(button(1036), &QPushButton::clicked, this, [this] { FindDadaravRow(true); });
     connect(button(1037), &QPushButton::clicked, this, [this] { FindDadaravRow(false); });
@@ -218,6 +239,8 @@ void CStatisticPage::RunAnalysis()
         m_fileText = m_filePath + loadString(21012);
     }
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
+    // A new analysis starts at the top; only a new sort keeps the place.
+    m_list->scrollToTop();
     updateControls();
 }
 
@@ -451,9 +474,9 @@ void CStatisticPage::OnSetActive()
         RunAnalysis();
 }
 
-void CStatisticPage::showPopupMenu()
+void CStatisticPage::showPopupMenu(const QPoint &globalPos)
 {
-    m_popupMenu->popup(QCursor::pos());
+    m_popupMenu->popup(globalPos);
 }
 
 void CStatisticPage::printReport(bool withGrid)
@@ -477,9 +500,17 @@ void CStatisticPage::printCommand()
     m_list->Print();
 }
 
+void CStatisticPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The file line grows and shrinks with the page; the rest keeps its template place.
+    m_fileLabel->resize(std::max(0, width() - m_fileLabel->x() - m_fileLabelRightMargin),
+                        m_fileLabel->height());
+}
+
 void CStatisticPage::updateControls()
 {
-    m_fileLabel->setText(m_fileText);
+    m_fileLabel->setPath(m_fileText);
     m_totalLabel->setText(m_totalWordsText);
 }
 

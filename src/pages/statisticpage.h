@@ -18,6 +18,7 @@ class QPushButton;
 namespace zumvo {
 
 class CReportListCtrl;
+class PathLabel;
 
 // The "Statistics" page: analyses one file and lists every collected word with its count,
 // its share of the document and its counts per part of the page.
@@ -70,12 +71,17 @@ public:
     const CWordRezidaro &rezidaro() const { return m_rezidaro; }
     // Command 57607 (Print in a preview): prints the list as last set up for printing.
     void printCommand();
+    // The Print button and menu commands: preview or print, with or without grid lines.
+    void printReport(bool withGrid);
 
     static constexpr int kHelpContext = 6;
     // Image indexes of the rows.
     static constexpr int kWordImage = 2;
     static constexpr int kKeywordImage = 3;
     static constexpr int kTotalImage = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildControls();
@@ -84,8 +90,7 @@ private:
     void FillList();
     void sortList();
     void onColumnClicked(int column);
-    void showPopupMenu();
-    void printReport(bool withGrid);
+    void showPopupMenu(const QPoint &globalPos);
     void updateControls();
     int wordRowCount() const;
     QPushButton *button(unsigned id) const;
@@ -93,7 +98,8 @@ private:
     AnalysisSettings &m_settings;
     CWordRezidaro m_rezidaro;
     CReportListCtrl *m_list = nullptr;
-    QLabel *m_fileLabel = nullptr;
+    PathLabel *m_fileLabel = nullptr;
+    int m_fileLabelRightMargin = 0;
     QLabel *m_totalLabel = nullptr;
     QMenu *m_popupMenu = nullptr;
     QHash<int, QAction *> m_actions;

@@ -13,8 +13,9 @@
 
 namespace zumvo {
 
-PrintPreviewWindow::PrintPreviewWindow(CReportPrinter *report, int menuId)
-    : m_report(report)
+PrintPreviewWindow::PrintPreviewWindow(CReportPrinter *report, int menuId, QWidget *owner)
+    : QMainWindow(owner, Qt::Window)
+    , m_report(report)
     , m_menuId(menuId)
     , m_printer(QPrinter::HighResolution)
 {
@@ -41,6 +42,8 @@ PrintPreviewWindow::PrintPreviewWindow(CReportPrinter *report, int menuId)
     bar->setMovable(false);
     QAction *printButton = bar->addAction(tr("Print..."));
     connect(printButton, &QAction::triggered, this, &PrintPreviewWindow::requestPrint);
+    // Close beside Print: at the end it would fall into the overflow menu on small screens.
+    bar->addAction(tr("Close"), this, &QWidget::close)->setShortcut(QKeySequence::Close);
     bar->addSeparator();
     const auto go = [this](int delta, bool absolute) {
         const int page = absolute ? delta : m_view->currentPage() + delta;
@@ -64,8 +67,6 @@ PrintPreviewWindow::PrintPreviewWindow(CReportPrinter *report, int menuId)
     bar->addSeparator();
     bar->addAction(tr("One Page"), m_view, &QPrintPreviewWidget::setSinglePageViewMode);
     bar->addAction(tr("Two Pages"), m_view, &QPrintPreviewWidget::setFacingPagesViewMode);
-    bar->addSeparator();
-    bar->addAction(tr("Close"), this, &QWidget::close)->setShortcut(QKeySequence::Close);
 }
 
 PrintPreviewWindow::~PrintPreviewWindow() = default;

@@ -17,7 +17,9 @@ class PrintPreviewWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    PrintPreviewWindow(CReportPrinter *report, int menuId);
+    // owner: the window the preview belongs to. Under a modal sheet only the sheet's own
+    // windows take input, so the preview has to be one of them.
+    PrintPreviewWindow(CReportPrinter *report, int menuId, QWidget *owner = nullptr);
     ~PrintPreviewWindow() override;
 
     int menuId() const { return m_menuId; }

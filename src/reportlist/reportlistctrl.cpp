@@ -9,6 +9,8 @@
 #include "reportlist/titletip.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <numeric>
@@ -674,7 +677,9 @@ void CReportListCtrl::mouseMoveEvent(QMouseEvent *event)
                    (row != m_lastTipItem || column != m_lastTipColumn)) {
             m_titleTip->HideTip(false);
             const QRect global(viewport()->mapToGlobal(cell.topLeft()), cell.size());
-            m_titleTip->ShowTip(global, GetItemText(row, column));
+            // One tip at a time: the list's own tool tip gives way to the cell's.
+            if (m_titleTip->ShowTip(global, GetItemText(row, column)))
+                QToolTip::hideText();
             m_lastTipItem = row;
             m_lastTipColumn = column;
         }
@@ -685,7 +690,66 @@ void CReportListCtrl::mouseMoveEvent(QMouseEvent *event)
 void CReportListCtrl::keyPressEvent(QKeyEvent *event)
 {
     hideTip();
+    if (event->matches(QKeySequence::Copy)) {
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(SelectedRowsText());
+        event->accept();
+        return;
+    }
+    // Shift+F10 is the other keyboard way to the popup menu; the window system only turns
+    // the menu key into a menu request.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        requestKeyboardMenu();
+        event->accept();
+        return;
+    }
     QTreeView::keyPressEvent(event);
+}
+
+bool CReportListCtrl::event(QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard &&
+        contextMenuPolicy() == Qt::CustomContextMenu) {
+        requestKeyboardMenu();
+        event->accept();
+        return true;
+    }
+    return QTreeView::event(event);
+}
+
+void CReportListCtrl::requestKeyboardMenu()
+{
+    if (contextMenuPolicy() == Qt::CustomContextMenu)
+        emit customContextMenuRequested(KeyboardMenuPoint());
+}
+
+QPoint CReportListCtrl::KeyboardMenuPoint()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return QPoint(0, 0);
+    scrollTo(current);
+    const QRect row = visualRect(m_model->index(current.row(), 0));
+    const int x = std::clamp(row.left() + row.height(), 0, std::max(0, viewport()->width() - 1));
+    return QPoint(x, std::clamp(row.bottom(), 0, std::max(0, viewport()->height() - 1)));
+}
+
+QString CReportListCtrl::SelectedRowsText() const
+{
+    QString text;
+    const int columns = GetColumnCount();
+    for (const int row : GetSelectedItems()) {
+        const QStringList &texts = m_model->row(row).texts;
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                text += QLatin1Char('\t');
+            if (c < texts.size())
+                text += texts[c];
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 void CReportListCtrl::focusInEvent(QFocusEvent *event)

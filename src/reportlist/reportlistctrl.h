@@ -106,6 +106,12 @@ public:
     void BeginPrinting(QPainter &painter, PrintInfo &info) override;
     void PrintPage(QPainter &painter, PrintInfo &info) override;
 
+    // The selected rows, top to bottom: cells separated by tabs, each row ending in a line feed.
+    QString SelectedRowsText() const;
+    // Where a popup menu asked for from the keyboard opens: at the focused row (scrolled into
+    // view), in viewport coordinates; the viewport's top-left without one.
+    QPoint KeyboardMenuPoint();
+
     CSortHeaderCtrl *GetHeaderCtrl() const { return m_header; }
     CTitleTip *GetTitleTip() const { return m_titleTip; }
     ReportListModel *reportModel() const { return m_model; }
@@ -121,6 +127,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QWidget *printerWidget() override { return this; }
@@ -132,6 +139,7 @@ private:
                   bool selected, bool focused) const;
     void hideTip();
     void updateTipMetrics();
+    void requestKeyboardMenu();
 
     ReportListModel *m_model = nullptr;
     CSortHeaderCtrl *m_header = nullptr;

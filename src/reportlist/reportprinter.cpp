@@ -62,6 +62,13 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// Raises and activates a window; without a window manager activation sets the input focus.
+void bringToFront(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
+}
+
 QFont makePrintFont(const QString &face, int height, int weight)
 {
     QFont font(face);
@@ -238,16 +245,19 @@ void CReportPrinter::PrintFooter(QPainter &painter, const PrintInfo &info)
 void CReportPrinter::PrintPreview(int menuId, const QString &title)
 {
     if (m_preview) {
-        m_preview->raise();
-        m_preview->activateWindow();
-        m_preview->setFocus(Qt::OtherFocusReason);
+        bringToFront(m_preview);
         return;
     }
     QWidget *previous = applicationMainWindow();
     if (!previous && printerWidget())
         previous = printerWidget()->window();
 
-    auto *window = new PrintPreviewWindow(this, menuId);
+    // A window outside the running modal sheet would get no input at all: the preview
+    // belongs to the sheet (or the report's window), yet stays a window of its own.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner && printerWidget())
+        owner = printerWidget()->window();
+    auto *window = new PrintPreviewWindow(this, menuId, owner);
     m_preview = window;
     previewChain().push_back({window, previous});
     window->setWindowTitle(title);
@@ -260,6 +270,7 @@ void CReportPrinter::PrintPreview(int menuId, const QString &title)
         return;
     }
     window->showMaximized();
+    bringToFront(window);
 }
 
 void CReportPrinter::previewClosed(PrintPreviewWindow *window, bool printRequested)
@@ -280,8 +291,7 @@ void CReportPrinter::previewClosed(PrintPreviewWindow *window, bool printRequest
         m_preview = nullptr;
     if (restore) {
         restore->show();
-        restore->raise();
-        restore->activateWindow();
+        bringToFront(restore);
     }
     if (!printRequested)
         return;

@@ -48,3 +48,10 @@ TEST(SheetGeometry, ButtonsRightToLeftUnderTheTabs)
     EXPECT_EQ(placed[1], QRect(442, 397, 65, 23));
     EXPECT_EQ(placed[2], QRect(369, 397, 65, 23));
 }
+
+TEST(SheetGeometry, InsideSizeLeavesRoomForTheFrame)
+{
+    EXPECT_EQ(insideSizeForFrame(QSize(700, 500), QSize(0, 0)), QSize(700, 500)) << "no frame";
+    EXPECT_EQ(insideSizeForFrame(QSize(700, 500), QSize(8, 28)), QSize(692, 472));
+    EXPECT_EQ(insideSizeForFrame(QSize(5, 5), QSize(8, 28)), QSize(1, 1));
+}

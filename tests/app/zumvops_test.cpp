@@ -5,17 +5,28 @@
 #include "dialogs/messages.h"
 #include "pages/comparepage.h"
 #include "pages/statisticpage.h"
+#include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
 #include "reportlist/reportprinter.h"
+#include "reportlist/titletip.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,19 +146,20 @@ TEST(ZumvoPS, ToolTipsFollowTheSetting)
 
 TEST(ZumvoPS, SavedRectangleIsRestoredOrReplaced)
 {
+    // The saved rectangle is the window's frame, title bar included; the offscreen platform
+    // gives windows a thin frame, so frame and inside differ here.
     SheetFixture f;
     f.settings.MainWindowRect = "40,30,1040,830";
     f.open();
-    EXPECT_EQ(f.sheet->geometry(), QRect(40, 30, 1000, 800));
+    EXPECT_EQ(f.sheet->frameGeometry(), QRect(40, 30, 1000, 800));
     f.sheet->exitSheet();
-    EXPECT_EQ(f.settings.MainWindowRect, "40,30,1040,830");
+    EXPECT_EQ(f.settings.MainWindowRect, "40,30,1040,830") << "no growth from run to run";
 
     SheetFixture off;
     off.settings.MainWindowRect = "-500,30,500,830";
     off.open();
-    // Placed at (1, 1); the platform may still shift it by its frame.
-    EXPECT_LT(off.sheet->geometry().left(), 20);
-    EXPECT_GE(off.sheet->geometry().left(), 0);
+    EXPECT_EQ(off.sheet->frameGeometry().topLeft(), QPoint(1, 1)) << "the frame, not the inside";
+    EXPECT_GT(off.sheet->geometry().top(), off.sheet->frameGeometry().top());
 }
 
 TEST(ZumvoPS, HelpOpensTheTopicOfTheActivePage)
@@ -201,4 +213,215 @@ TEST(ZumvoPS, PrintFromAPreviewGoesToTheActivePage)
     ReportCommandEvent onStatistics(kPrintCommandId);
     EXPECT_TRUE(QCoreApplication::sendEvent(f.sheet.get(), &onStatistics));
     EXPECT_TRUE(dialogShown) << "the Statistics list opened its print dialog";
+}
+
+namespace {
+
+// Rejects every print dialog that shows, counting them.
+struct PrintDialogWatch
+{
+    int seen = 0;
+    QTimer poll;
+    PrintDialogWatch()
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                d && d->isVisible()) {
+                ++seen;
+                d->reject();
+            }
+        });
+        poll.start();
+    }
+};
+
+// A click as the window system delivers it: to the widget's window, where a modal window
+// can block it.
+void realClick(QWidget *w)
+{
+    QWidget *top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+}
+
+} // namespace
+
+// The sheet runs modally; its preview must still take keys and clicks, come to the front,
+// print and close, and give the sheet back.
+TEST(ZumvoPS, PrintPreviewWorksWhileTheSheetRunsModally)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>apples and pears and plums</p>");
+    file.close();
+
+    SheetFixture f;
+    f.settings.EnablePrintPreview = 1;
+    f.sheet = std::make_unique<Sheet>(f.settings);
+    CStatisticPage *stats = f.sheet->statisticPage();
+    CReportListCtrl *list = stats->list();
+    auto *printButton = stats->findChild<QPushButton *>(QStringLiteral("printButton"));
+    ASSERT_NE(printButton, nullptr);
+
+    PrintDialogWatch printDialogs;
+    bool steps = false;
+    QTimer::singleShot(0, f.sheet.get(), [&] {
+        Sheet *sheet = f.sheet.get();
+        sheet->tabControl()->setCurrentWidget(stats);
+        stats->setFilePath(page);
+        stats->RunAnalysis();
+        stats->EnableFileCommands(true);
+        QApplication::setActiveWindow(sheet);
+        if (!QTest::qWaitForWindowActive(sheet))
+            return sheet->exitSheet();
+
+        realClick(printButton);
+        auto *preview = qobject_cast<PrintPreviewWindow *>(list->previewWindow());
+        if (!preview || !QTest::qWaitForWindowExposed(preview))
+            return sheet->exitSheet();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the preview comes to the front";
+
+        // A second Print brings the same preview back to the front.
+        QApplication::setActiveWindow(sheet);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+        realClick(printButton);
+        EXPECT_EQ(list->previewWindow(), preview);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+
+        // Ctrl+P in the preview closes it and opens the print dialog.
+        QTest::keyClick(preview->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return printDialogs.seen == 1; }, 3000))
+            << "Ctrl+P reached the preview";
+        EXPECT_FALSE(list->PreviewOpen());
+
+        // The Close button of its tool bar closes it and gives the sheet back.
+        realClick(printButton);
+        preview = qobject_cast<PrintPreviewWindow *>(list->previewWindow());
+        if (!preview || !QTest::qWaitForWindowActive(preview))
+            return sheet->exitSheet();
+        QWidget *close = nullptr;
+        for (QToolBar *bar : preview->findChildren<QToolBar *>())
+            for (QAction *a : bar->actions())
+                if (a->text() == QStringLiteral("Close"))
+                    close = bar->widgetForAction(a);
+        EXPECT_NE(close, nullptr);
+        if (close)
+            realClick(close);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->PreviewOpen(); }, 3000))
+            << "Close reached the preview";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet)) << "the sheet is active again";
+        EXPECT_EQ(CReportPrinter::applicationMainWindow(), sheet);
+        steps = true;
+        sheet->exitSheet();
+    });
+    f.sheet->runModal();
+    EXPECT_TRUE(steps);
+    EXPECT_EQ(printDialogs.seen, 1);
+}
+
+TEST(ZumvoPS, TabGoesInReadingOrder)
+{
+    SheetFixture f;
+    f.open();
+    CStatisticPage *stats = f.sheet->statisticPage();
+    f.sheet->tabControl()->setCurrentWidget(stats);
+    const auto named = [&](const char *name) {
+        return f.sheet->findChild<QWidget *>(QLatin1String(name));
+    };
+    stats->EnableFileCommands(true);
+    const QList<QWidget *> expected{named("menuButton"),       stats->list(),
+                                    named("selectFileButton"), named("refreshButton"),
+                                    named("printButton"),      f.sheet->sheetButton(9),
+                                    f.sheet->sheetButton(2),   f.sheet->sheetButton(1)};
+    // The keyword buttons stay disabled without keywords; launcher buttons are off.
+    named("menuButton")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named("menuButton")->hasFocus(); }));
+    QList<QWidget *> seen{QApplication::focusWidget()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget();
+    }
+    EXPECT_EQ(seen, expected);
+    // From Exit the page tabs are next, then the page again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.sheet->tabControl()->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), named("menuButton"));
+}
+
+TEST(ZumvoPS, CtrlPPrintsTheActivePage)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>apples and pears</p>");
+    file.close();
+
+    SheetFixture f;
+    f.settings.EnablePrintPreview = 1;
+    f.open();
+    CStatisticPage *stats = f.sheet->statisticPage();
+    f.sheet->tabControl()->setCurrentWidget(stats);
+    stats->setFilePath(page);
+    stats->RunAnalysis();
+    stats->EnableFileCommands(true);
+    stats->list()->setFocus();
+    QTest::keyClick(f.sheet.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(stats->list()->PreviewOpen()) << "Ctrl+P does what Print does: a preview";
+    if (QWidget *preview = stats->list()->previewWindow())
+        preview->close();
+
+    f.settings.EnablePrintPreview = 0;
+    bool dialogShown = false;
+    whenModalShown([&](QWidget *w) {
+        dialogShown = qobject_cast<QPrintDialog *>(w) != nullptr;
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    });
+    QApplication::setActiveWindow(f.sheet.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.sheet.get()));
+    QTest::keyClick(f.sheet.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(dialogShown) << "without preview, the print dialog";
+}
+
+// The list's tool tip and the hover tip of a cell never show together.
+TEST(ZumvoPS, NoToolTipOverTheHoverTip)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>apples and pears</p>");
+    file.close();
+
+    SheetFixture f;
+    f.open();
+    CStatisticPage *stats = f.sheet->statisticPage();
+    f.sheet->tabControl()->setCurrentWidget(stats);
+    stats->setFilePath(page);
+    stats->RunAnalysis();
+    CReportListCtrl *list = stats->list();
+    list->GetTitleTip()->SetCanFade(false);
+    QCoreApplication::processEvents();
+    const QPoint cell = list->visualRect(list->reportModel()->index(0, 0)).center();
+    const QPoint global = list->viewport()->mapToGlobal(cell);
+
+    // The tool tip first, then the pointer moves onto a cell: the tool tip goes.
+    QHelpEvent early(QEvent::ToolTip, cell, global);
+    QApplication::sendEvent(list->viewport(), &early);
+    ASSERT_TRUE(QToolTip::isVisible()) << "the list has its tool tip";
+    QCursor::setPos(global);
+    QMouseEvent move(QEvent::MouseMove, QPointF(cell), QPointF(global), Qt::NoButton, Qt::NoButton,
+                     {});
+    QApplication::sendEvent(list->viewport(), &move);
+    ASSERT_TRUE(list->GetTitleTip()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    // While the hover tip shows, the pointer resting asks for the tool tip in vain.
+    QHelpEvent rest(QEvent::ToolTip, cell, global);
+    QApplication::sendEvent(list->viewport(), &rest);
+    EXPECT_FALSE(QToolTip::isVisible());
+    list->GetTitleTip()->HideTip(true);
 }

@@ -2,18 +2,23 @@
 #include "dialogs/messages.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -370,4 +375,115 @@ TEST(StatisticPage, PrintCommandsSetUpTheListAndOpenThePreview)
     EXPECT_FALSE(page.list()->PrintRowLines());
     if (page.list()->previewWindow())
         page.list()->previewWindow()->close();
+}
+
+TEST(StatisticPage, NewAnalysisScrollsToTheTopAndSortingKeepsThePlace)
+{
+    QByteArray html = "<p>";
+    for (int i = 0; i < 300; ++i)
+        html += "word" + QByteArray::number(i) + ' ';
+    html += "</p>";
+    PageFixture f(html.constData());
+    CStatisticPage &page = f.analyse();
+    page.resize(600, 400);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QScrollBar *bar = page.list()->verticalScrollBar();
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0);
+
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    page.findChild<QHeaderView *>()->sectionClicked(1); // sort by Count
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), place) << "a new sort keeps the place";
+
+    QTest::mouseClick(f.button("refreshButton"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0) << "Refresh starts at the top";
+
+    bar->setValue(bar->maximum());
+    page.setFilePath(f.path());
+    page.RunAnalysis();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0) << "a new file starts at the top";
+}
+
+TEST(StatisticPage, FileLineCutsALongPathInTheMiddleAndWidensWithThePage)
+{
+    PageFixture f;
+    CStatisticPage &page = f.make();
+    page.resize(500, 300);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto *label = page.findChild<QLabel *>(QStringLiteral("fileName"));
+    ASSERT_NE(label, nullptr);
+    const QString path = QStringLiteral("/home/ann/projects/clients/acme/2024/spring/campaign/"
+                                        "drafts/final/site/index.html");
+    page.setFilePath(path);
+    const QFontMetrics fm(label->font());
+    ASSERT_GT(fm.horizontalAdvance(path), label->width()) << "the fixture needs a long path";
+    const QString shown = label->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/index.html"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << "the cut is marked";
+    EXPECT_LE(fm.horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), path) << "the whole path is the tip";
+
+    const int narrow = label->width();
+    page.resize(page.width() + 300, page.height());
+    EXPECT_EQ(label->width(), narrow + 300) << "the line widens with the page";
+    EXPECT_GT(label->text().size(), shown.size());
+
+    page.resize(2000, page.height());
+    EXPECT_EQ(label->text(), path) << "a path that fits is shown whole";
+}
+
+TEST(StatisticPage, KeyboardOpensThePopupAtTheFocusedRowAndCopiesRows)
+{
+    PageFixture f;
+    CStatisticPage &page = f.analyse();
+    page.resize(600, 400);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    CReportListCtrl *list = page.list();
+    list->setFocus();
+    list->SetItemState(2, StateSelected | StateFocused, StateSelected | StateFocused);
+    const QRect row = list->visualRect(list->reportModel()->index(2, 0));
+    const QRect rowOnScreen(list->viewport()->mapToGlobal(row.topLeft()), row.size());
+    QCursor::setPos(list->mapToGlobal(QPoint(list->width() - 5, list->height() - 5)));
+
+    const auto opensAtTheRow = [&](const std::function<void()> &press) {
+        press();
+        EXPECT_TRUE(page.popupMenu()->isVisible());
+        const QPoint at = page.popupMenu()->pos();
+        EXPECT_GE(at.y(), rowOnScreen.top());
+        EXPECT_LE(at.y(), rowOnScreen.bottom() + 1);
+        EXPECT_LT(at.x(), rowOnScreen.left() + row.width() / 2) << "not at the pointer";
+        page.popupMenu()->close();
+    };
+    {
+        SCOPED_TRACE("menu key");
+        opensAtTheRow([&] {
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  list->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(list, &key);
+        });
+    }
+    {
+        SCOPED_TRACE("Shift+F10");
+        opensAtTheRow([&] { QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier); });
+    }
+
+    list->SetItemState(0, StateSelected, StateSelected);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QString expected;
+    for (int r : {0, 2}) {
+        QStringList cells;
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            cells << list->GetItemText(r, c);
+        expected += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
