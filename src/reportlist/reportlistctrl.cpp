@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -812,6 +813,13 @@ bool CReportListCtrl::hasPrintContent() const
 
 void CReportListCtrl::Print()
 {
+    // Without a window manager the input focus would stay with the closed dialog's window.
+    const auto giveBack = qScopeGuard([this] {
+        if (QWidget *w = window(); w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+        }
+    });
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     // Printer and copies; printing to a file stays, as the way to PDF without a printer.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -269,6 +270,9 @@ void CReportPrinter::PrintPreview(int menuId, const QString &title)
         window->close(); // restores the main window as a normal close does
         return;
     }
+    // Without a window manager nobody maximizes: the preview takes the screen itself.
+    if (const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     bringToFront(window);
 }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -282,6 +283,8 @@ TEST(ZumvoPS, PrintPreviewWorksWhileTheSheetRunsModally)
         if (!preview || !QTest::qWaitForWindowExposed(preview))
             return sheet->exitSheet();
         EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the preview comes to the front";
+        EXPECT_TRUE(preview->geometry().contains(sheet->screen()->availableGeometry().center()))
+            << "it covers the screen";
 
         // A second Print brings the same preview back to the front.
         QApplication::setActiveWindow(sheet);
@@ -295,6 +298,7 @@ TEST(ZumvoPS, PrintPreviewWorksWhileTheSheetRunsModally)
         EXPECT_TRUE(QTest::qWaitFor([&] { return printDialogs.seen == 1; }, 3000))
             << "Ctrl+P reached the preview";
         EXPECT_FALSE(list->PreviewOpen());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet)) << "the sheet has the keys after printing";
 
         // The Close button of its tool bar closes it and gives the sheet back.
         realClick(printButton);
