@@ -324,6 +324,25 @@ TEST(CommandLineRun, LanguageModuleNextToTheProgram)
     EXPECT_TRUE(report.contains("Wortzahl des Dokuments = 9\r\n"));
 }
 
+TEST(CommandLineRun, ADamagedLanguageModuleIsRefusedNotLoaded)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    const QString program = f.path("bin/zumvo");
+    QDir().mkpath(f.path("bin"));
+    ASSERT_TRUE(QFile::copy(f.program, program));
+    f.program = program;
+    // zumvo_de.qm with the length of one source text set to 0x7ffffff0.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMVO_QM_CORPUS "/damaged_source_length.qm"),
+                            f.path("bin/zumvo_de.qm")));
+    const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("zumvo_de.qm: refused: the file is damaged")) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("does not match the version of this program"));
+    EXPECT_TRUE(f.read("r.txt").contains("\r\nWord ")) << "built-in texts used";
+}
+
 TEST(CommandLineRun, RelativeNamesMeanTheStartFolderNotTheProjectFolder)
 {
     CliFixture f;
