@@ -332,5 +332,25 @@ The built-in English texts are used instead. The latest release with its languag
         <source>Zumvo Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21060">
+        <source>It is neither a file nor a device or FIFO that can take a report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21061">
+        <source>It is a FIFO that no program is reading from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21062">
+        <source>It was replaced by something else while the report was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21063">
+        <source>The settings file %1 could not be read cleanly. It was kept as %2, and the program starts from the settings it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21064">
+        <source>The settings file %1 could not be read cleanly and could not be moved aside (%2). It is left as it is, and the settings are not saved this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+#include <string>
+#include <vector>
 
 namespace zumvo {
 
 // What the command line asks for.
 struct CommandLine
 {
-    QString file;   // absolute path of the last file argument, or empty
-    QString report; // value of the R switch, as written
+    // File names are the argument bytes as given: a name need not be UTF-8.
+    std::string file;   // absolute path of the last file argument, or empty
+    std::string report; // value of the R switch, as written
     bool quit = false;
     bool help = false;    // '?' or 'H': open the command-line help (parsing stopped there)
     bool usage = false;   // --help: print the usage text and exit
@@ -19,7 +22,12 @@ struct CommandLine
 // Parses the arguments after the program name. A switch is an argument that starts with
 // '-' and has another character, or exactly two characters starting with '/'; its letter
 // is case-insensitive. Every other argument is a file, made absolute against currentDir.
-CommandLine parseCommandLine(const QStringList &arguments, const QString &currentDir);
+// "--" makes the argument after it a file even when it starts with '-' or '/'.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments,
+                             const std::string &currentDir);
+
+// name made absolute against folder (when relative) with "." and ".." parts removed.
+std::string absoluteFileName(const std::string &folder, const std::string &name);
 
 // The text --help prints.
 QString usageText(const QString &programName);

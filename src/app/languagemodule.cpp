@@ -1,10 +1,16 @@
 #include "app/languagemodule.h"
 
 #include "engine/enginetext.h"
+#include "engine/translationfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <limits>
+#include <string_view>
 
 namespace zumvo {
 
@@ -31,12 +37,23 @@ QString LanguageModules::findModule(const QString &programPath, const QStringLis
     return {};
 }
 
-bool LanguageModules::accept(QTranslator &translator, const QString &path,
+bool LanguageModules::accept(QTranslator &translator, QByteArray &data, const QString &path,
                              const QVersionNumber &programVersion)
 {
-    // load() falls back to shorter names ("zumvo.qm" for "zumvo_xx.qm"): check the file.
-    if (!QFileInfo(path).isFile() || !translator.load(path) ||
-        QFileInfo(translator.filePath()) != QFileInfo(path))
+    // Read once and loaded from memory: what was checked is what Qt reads, and load() from
+    // a name would fall back to shorter names ("zumvo.qm" for "zumvo_xx.qm").
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    if (data.size() > std::numeric_limits<int>::max() ||
+        !isSafeTranslationFile(std::string_view(data.constData(), std::size_t(data.size())))) {
+        std::fprintf(stderr, "%s: refused: the file is damaged\n",
+                     QFile::encodeName(path).constData());
+        return false;
+    }
+    if (!translator.load(reinterpret_cast<const uchar *>(data.constData()),
+                         static_cast<int>(data.size())))
         return false;
     const QVersionNumber v = QVersionNumber::fromString(translator.translate(nullptr, "0"));
     return v.segmentCount() >= 2 && v.majorVersion() == programVersion.majorVersion() &&
@@ -50,7 +67,7 @@ LanguageModules::Status LanguageModules::loadModule(const QString &programPath,
     m_modulePath = findModule(programPath, dataDirs);
     if (m_modulePath.isEmpty())
         return Status::BuiltIn;
-    if (!accept(m_module, m_modulePath, programVersion))
+    if (!accept(m_module, m_moduleData, m_modulePath, programVersion))
         return Status::ModuleRefused;
     QCoreApplication::installTranslator(&m_module);
     return Status::ModuleLoaded;

@@ -24,12 +24,15 @@ public:
     const QString &modulePath() const { return m_modulePath; }
 
     static QString findModule(const QString &programPath, const QStringList &dataDirs);
-    static bool accept(QTranslator &translator, const QString &path,
+    // Loads the module at path into translator from data, which must outlive the
+    // translator. A file whose structure is not sound is refused before Qt reads it.
+    static bool accept(QTranslator &translator, QByteArray &data, const QString &path,
                        const QVersionNumber &programVersion);
 
 private:
     QTranslator m_builtIn;
     QTranslator m_module;
+    QByteArray m_moduleData;
     QString m_modulePath;
 };
 

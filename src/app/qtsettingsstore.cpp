@@ -1,6 +1,11 @@
 #include "app/qtsettingsstore.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace zumvo {
 namespace {
@@ -17,22 +22,89 @@ QtSettingsStore::QtSettingsStore()
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QCoreApplication::organizationName(),
                                              QCoreApplication::applicationName()))
-{}
+{
+    checkFile();
+}
 
 QtSettingsStore::QtSettingsStore(const QString &fileName)
     : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
-{}
+{
+    checkFile();
+}
+
+bool settingsTextIsClean(const QByteArray &text)
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(text);
+    if (utf8.hasError())
+        return false;
+    for (QByteArrayView line : text.split('\n')) {
+        // ASCII blanks only: QSettings itself keeps other spaces as part of keys.
+        while (!line.isEmpty() &&
+               (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.chop(1);
+        while (!line.isEmpty() && (line.front() == ' ' || line.front() == '\t'))
+            line = line.sliced(1);
+        if (line.isEmpty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[' ? !line.endsWith(']') : !line.contains('='))
+            return false;
+    }
+    return true;
+}
+
+void QtSettingsStore::checkFile()
+{
+    QFile file(m_settings->fileName());
+    if (file.exists() && file.open(QIODevice::ReadOnly))
+        m_fileClean = settingsTextIsClean(file.readAll());
+}
+
+bool QtSettingsStore::readCleanly() const
+{
+    return m_fileClean && m_valuesClean && m_settings->status() == QSettings::NoError;
+}
+
+QString QtSettingsStore::keepUnreadableFile(QString *error)
+{
+    const QString fileName = m_settings->fileName();
+    const QString keptAs = fileName + QLatin1String(".bad");
+    // Taken before the move: a new QSettings on the same name shares the parsed file and
+    // would read it again as missing.
+    QList<std::pair<QString, QVariant>> values;
+    for (const QString &key : m_settings->allKeys())
+        values.append({key, m_settings->value(key)});
+    // rename() replaces an older copy in one step.
+    if (std::rename(QFile::encodeName(fileName).constData(),
+                    QFile::encodeName(keptAs).constData()) != 0) {
+        if (error)
+            *error = qt_error_string(errno);
+        m_readOnly = true;
+        return {};
+    }
+    m_settings.reset();
+    m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    for (const auto &[key, value] : values)
+        m_settings->setValue(key, value);
+    m_fileClean = true;
+    m_valuesClean = true;
+    return keptAs;
+}
 
 std::optional<int> QtSettingsStore::getInt(std::string_view section, std::string_view key) const
 {
     const QVariant v = m_settings->value(keyPath(section, key));
+    if (!v.isValid())
+        return std::nullopt;
     // Hand-written lines such as "a,b" read as lists: not a number.
-    if (!v.isValid() || v.typeId() == QMetaType::QStringList)
-        return std::nullopt;
     bool ok = false;
-    const int value = v.toString().trimmed().toInt(&ok);
-    if (!ok)
+    const int value = v.typeId() == QMetaType::QStringList ? 0 : v.toString().trimmed().toInt(&ok);
+    if (!ok) {
+        m_valuesClean = false;
         return std::nullopt;
+    }
     return value;
 }
 
@@ -40,25 +112,35 @@ std::optional<std::string> QtSettingsStore::getText(std::string_view section,
                                                     std::string_view key) const
 {
     const QVariant v = m_settings->value(keyPath(section, key));
-    if (!v.isValid() || v.typeId() != QMetaType::QString)
+    if (!v.isValid())
         return std::nullopt;
+    if (v.typeId() != QMetaType::QString) {
+        m_valuesClean = false;
+        return std::nullopt;
+    }
     return v.toString().toStdString();
 }
 
 void QtSettingsStore::setInt(std::string_view section, std::string_view key, int value)
 {
+    if (m_readOnly)
+        return;
     m_settings->setValue(keyPath(section, key), value);
 }
 
 void QtSettingsStore::setText(std::string_view section, std::string_view key,
                               std::string_view value)
 {
+    if (m_readOnly)
+        return;
     m_settings->setValue(keyPath(section, key),
                          QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 bool QtSettingsStore::sync()
 {
+    if (m_readOnly)
+        return false;
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }

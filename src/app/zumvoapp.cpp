@@ -11,13 +11,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QVersionNumber>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace zumvo {
 namespace {
@@ -33,6 +38,63 @@ void print(std::FILE *stream, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// Windows on these platforms exist but nobody sees them: waiting for a user there is a hang.
+bool windowCanBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QString noWindowReason(const QString &programName, const CommandLine &cl,
+                       const std::vector<std::string> &arguments)
+{
+    QString reason = programName + QLatin1String(": ");
+    if (cl.quit) {
+        reason += QLatin1String("-Q was given without a file to analyse, and no window can be "
+                                "shown here");
+        const bool dashName = std::any_of(arguments.begin(), arguments.end(), [](const auto &a) {
+            return a.size() > 2 && a[0] == '-' && a[1] != '-';
+        });
+        if (dashName)
+            reason += QLatin1String(" (an argument starting with '-' is read as a switch; put "
+                                    "-- before a file name that starts with '-')");
+    } else {
+        reason += QLatin1String("no window can be shown here (no display, or the offscreen or "
+                                "minimal platform)");
+    }
+    return reason + QLatin1String("; to write a report without a window use: ") + programName +
+           QLatin1String(" FILE -R REPORT -Q\n");
+}
+
+// A settings file that a rewrite would spoil is moved aside first; the user hears of it on
+// standard error and, with a window, in the first message box.
+void keepUnreadableSettings(QtSettingsStore &store)
+{
+    const QString fileName = store.settings().fileName();
+    QString error;
+    const QString keptAs = store.keepUnreadableFile(&error);
+    const QString text = keptAs.isEmpty() ? loadString(21064).arg(fileName, error)
+                                          : loadString(21063).arg(fileName, keptAs);
+    if (batchMode()) {
+        showMessage(nullptr, QMessageBox::Warning, errorCaption(), text);
+        return;
+    }
+    print(stderr, text + QLatin1Char('\n'));
+    showMessage(nullptr, QMessageBox::Warning, errorCaption(), text);
+}
+
+// The current folder as bytes: QDir decodes it, and a folder name need not be UTF-8.
+std::string currentFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return QFile::encodeName(QDir::currentPath()).toStdString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
 }
 
 } // namespace
@@ -79,7 +141,12 @@ int CZumvoApp::run(int argc, char **argv)
     settings.StatisticsDirty = 1;
     settings.CompareDirty = 1;
 
-    const CommandLine cl = parseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    // The arguments as bytes: arguments() decodes them, and a file name need not be UTF-8.
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    const std::string startFolder = currentFolder();
+    const CommandLine cl = parseCommandLine(arguments, startFolder);
     if (cl.usage) {
         print(stdout, usageText(programName));
         return 0;
@@ -88,24 +155,20 @@ int CZumvoApp::run(int argc, char **argv)
         print(stdout, programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
         return 0;
     }
-    settings.CommandLineFile = cl.file.toStdString();
+    settings.CommandLineFile = cl.file;
     // Like the file, a relative report name means the folder the program was started in,
     // not the project folder that becomes current below.
-    settings.CommandLineReport = cl.report.isEmpty()
-                                     ? std::string()
-                                     : QDir::current().absoluteFilePath(cl.report).toStdString();
+    settings.CommandLineReport =
+        cl.report.empty() || cl.report.front() == '/' ? cl.report : startFolder + '/' + cl.report;
     settings.CommandLineQuit = cl.quit ? 1 : 0;
 
-    const bool batch = cl.quit && !cl.file.isEmpty();
-    if (headless && !batch) {
+    const bool batch = cl.quit && !cl.file.empty();
+    if (!batch && !windowCanBeSeen()) {
         if (cl.help) {
             print(stdout, usageText(programName));
             return 0;
         }
-        print(stderr, programName +
-                          QLatin1String(": no display available; to write a report without a "
-                                        "window use: ") +
-                          programName + QLatin1String(" FILE -R REPORT -Q\n"));
+        print(stderr, noWindowReason(programName, cl, arguments));
         return 2;
     }
     setBatchMode(batch);
@@ -116,6 +179,8 @@ int CZumvoApp::run(int argc, char **argv)
 
     LanguageModules languages;
     languages.installBuiltIn();
+    if (!store.readCleanly())
+        keepUnreadableSettings(store);
     const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
     if (languages.loadModule(programPath,
                              QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),

@@ -8,6 +8,7 @@
 #include "dialogs/optionspage.h"
 #include "dialogs/stringtable.h"
 #include "pages/comparepage.h"
+#include "pages/filenames.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportprinter.h"
 
@@ -174,12 +175,12 @@ void CZumvoPS::runCommandLine()
     tabControl()->setCurrentWidget(m_statisticPage);
     m_statisticPage->OnSetActive();
     QCoreApplication::processEvents();
-    m_statisticPage->setFilePath(QString::fromStdString(m_settings.CommandLineFile));
+    m_statisticPage->setFilePath(fileNameText(m_settings.CommandLineFile));
     m_statisticPage->RunAnalysis();
     m_statisticPage->EnableFileCommands(true);
     m_commandLineOk = m_statisticPage->lastAnalysisSucceeded();
     if (!m_settings.CommandLineReport.empty() &&
-        !m_statisticPage->WriteReportFile(QString::fromStdString(m_settings.CommandLineReport)))
+        !m_statisticPage->WriteReportFile(fileNameText(m_settings.CommandLineReport)))
         m_commandLineOk = false;
     if (m_settings.CommandLineQuit)
         m_endRequested = true;

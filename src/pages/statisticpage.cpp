@@ -5,7 +5,9 @@
 #include "dialogs/messages.h"
 #include "dialogs/stringtable.h"
 #include "pages/bytestext.h"
+#include "pages/filenames.h"
 #include "pages/pathlabel.h"
+#include "pages/reportfile.h"
 #include "pages/reporttitle.h"
 #include "pages/statisticcells.h"
 #include "reportlist/reportlistctrl.h"
@@ -16,9 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -216,7 +216,7 @@ void CStatisticPage::SelectFile()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     m_list->DeleteAllItems();
-    setFilePath(dialog.selectedFiles().constFirst());
+    setFilePath(resolveChosenFileName(dialog.selectedFiles().constFirst()));
     RunAnalysis();
     EnableFileCommands(true);
 }
@@ -227,7 +227,7 @@ void CStatisticPage::RunAnalysis()
     m_list->DeleteAllItems();
     m_keywordRows = 0;
     m_totalRows = 0;
-    const std::string path = QFile::encodeName(m_filePath).toStdString();
+    const std::string path = fileNameBytes(m_filePath);
     m_lastAnalysisOk = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
     if (m_lastAnalysisOk) {
         FillList();
@@ -424,15 +424,14 @@ void CStatisticPage::SaveReportAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QCoreApplication::processEvents();
-    WriteReportFile(dialog.selectedFiles().constFirst());
+    WriteReportFile(resolveChosenFileName(dialog.selectedFiles().constFirst()));
 }
 
 bool CStatisticPage::WriteReportFile(const QString &path)
 {
     // A report never replaces the document it describes (a slip such as -R page.html).
-    const QFileInfo target(path);
-    if (!m_filePath.isEmpty() && target.exists() && target == QFileInfo(m_filePath)) {
-        showFileError(window(), path, loadString(21032));
+    if (!m_filePath.isEmpty() && sameExistingFile(fileNameBytes(path), fileNameBytes(m_filePath))) {
+        showFileError(window(), shownFileName(path), loadString(21032));
         return false;
     }
     WaitCursor wait;
@@ -455,7 +454,7 @@ bool CStatisticPage::WriteReportFile(const QString &path)
     };
     QString error;
     if (!writeReportFile(path, produce, &error)) {
-        showFileError(window(), path, error);
+        showFileError(window(), shownFileName(path), error);
         return false;
     }
     return true;
@@ -484,7 +483,8 @@ void CStatisticPage::printReport(bool withGrid)
     if (!m_fileCommandsEnabled)
         return;
     m_list->SetHeaderLines({BuildReportTitle(), loadString(160)});
-    m_list->SetJobTitle(loadString(140) + QLatin1String(": ") + m_fileText + QLatin1Char(' '));
+    m_list->SetJobTitle(loadString(140) + QLatin1String(": ") + shownFileName(m_fileText) +
+                        QLatin1Char(' '));
     m_list->SetPrintRowLines(withGrid);
     m_list->SetPrintColumnLines(withGrid);
     m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
@@ -510,7 +510,7 @@ void CStatisticPage::resizeEvent(QResizeEvent *event)
 
 void CStatisticPage::updateControls()
 {
-    m_fileLabel->setPath(m_fileText);
+    m_fileLabel->setPath(shownFileName(m_fileText));
     m_totalLabel->setText(m_totalWordsText);
 }
 

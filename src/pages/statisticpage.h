@@ -29,7 +29,8 @@ public:
     explicit CStatisticPage(AnalysisSettings &settings, QWidget *parent = nullptr);
     ~CStatisticPage() override;
 
-    // The file to analyse; RunAnalysis reads it.
+    // The file to analyse; RunAnalysis reads it. The path keeps the bytes of the file's
+    // name (fileNameText), so a name that is not UTF-8 still names the file.
     void setFilePath(const QString &path);
     const QString &filePath() const { return m_filePath; }
     // What the "File:" line shows: the path, followed once by " - Not found!" after a

@@ -5,7 +5,6 @@
 #include "pages/bytestext.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zumvo {
 namespace {
@@ -285,40 +284,6 @@ ReportFormat reportFormatForPath(const QString &path)
     if (extension == QLatin1String("csv"))
         return ReportFormat::Csv;
     return ReportFormat::None;
-}
-
-bool writeReportFile(const QString &path, const std::function<bool(const ReportSink &)> &produce,
-                     QString *error)
-{
-    QSaveFile file(path);
-    // Unbuffered: a write error found only while flushing the buffer inside commit() is
-    // not seen by QSaveFile (Qt 6.4), which would then replace the old file anyway.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const ReportSink toFile = [&file](const QByteArray &piece) {
-        return file.write(piece) == piece.size() && file.error() == QFileDevice::NoError;
-    };
-    if (!produce(toFile)) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error)
-{
-    return writeReportFile(
-        path, [&bytes](const ReportSink &sink) { return bytes.isEmpty() || sink(bytes); }, error);
 }
 
 } // namespace zumvo

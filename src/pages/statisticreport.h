@@ -47,9 +47,10 @@ enum class ReportFormat { Text, Csv, None };
 // else (upper case included) writes an empty file.
 ReportFormat reportFormatForPath(const QString &path);
 
-// Writes what produce hands its sink to path through a temporary file renamed into place,
-// so a failed write leaves any old file untouched. False, with the system's reason, on
-// failure.
+// Writes what produce hands its sink to path (a name as fileNameText gives it): a file
+// through a temporary file renamed into place, so a failed write leaves any old file
+// untouched; a device or FIFO directly (reportfile.h has the rules). False, with the
+// system's reason, on failure.
 bool writeReportFile(const QString &path, const std::function<bool(const ReportSink &)> &produce,
                      QString *error);
 bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error);

@@ -1,9 +1,24 @@
 // Runs the built program as a user would, without a display, in a fresh settings folder.
+// ctest runs every test three times: with QT_QPA_PLATFORM unset, and set to offscreen and
+// to minimal (ZUMVO_TEST_PLATFORM says which), since a platform nobody sees can hide a hang.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,16 +51,34 @@ struct CliFixture
     {
         write("config/Brellix/zumvo.conf", "[Options]\n" + options);
     }
-    RunResult run(const QStringList &args) const
+    // Runs in the child before the program starts (limits, signal dispositions).
+    std::function<void()> childSetup;
+
+    RunResult run(const QStringList &args) const { return start(program, args); }
+    // Arguments as bytes that need not be UTF-8 (QProcess would encode them): a shell
+    // passes them on from printf escapes, such as "lat\\351.html".
+    RunResult runEscaped(const QStringList &printfArgs) const
+    {
+        QString script = QStringLiteral("exec \"$0\"");
+        for (const QString &a : printfArgs)
+            script += QStringLiteral(" \"$(printf '%b' '%1')\"").arg(a);
+        return start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program});
+    }
+    RunResult start(const QString &executable, const QStringList &args) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
+        const QString platform = qEnvironmentVariable("ZUMVO_TEST_PLATFORM");
+        if (!platform.isEmpty() && platform != QLatin1String("unset"))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
-        p.start(program, args);
+        if (childSetup)
+            p.setChildProcessModifier(childSetup);
+        p.start(executable, args);
         RunResult r;
         if (!p.waitForFinished(20000)) {
             p.kill();
@@ -209,11 +242,39 @@ TEST(CommandLineRun, GarbageSettingsFileGivesDefaults)
 {
     CliFixture f;
     f.write("page.html", kPage);
-    f.write("config/Brellix/zumvo.conf", QByteArray("\x00\xFF[[[Options\n=\n\x01", 14));
+    const QByteArray garbage("\x00\xFF[[[Options\n=\n\x01", 14);
+    f.write("config/Brellix/zumvo.conf", garbage);
     const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
                                QStringLiteral("r.txt"), QStringLiteral("-Q")});
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_TRUE(f.read("r.txt").contains("|Body|\r\n")) << "default columns";
+    EXPECT_EQ(f.read("config/Brellix/zumvo.conf.bad"), garbage);
+}
+
+TEST(CommandLineRun, ASettingsFileThatCannotBeReadCleanlyIsKept)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    const QByteArray mine = "; chosen for the shop pages\n[Options]\nColumnShowAlso=1\n"
+                            "Dadarav=caf\xE9\n";
+    f.settings("old copy");
+    f.write("config/Brellix/zumvo.conf.bad", "older copy");
+    f.write("config/Brellix/zumvo.conf", mine);
+    const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("zumvo.conf.bad")) << r.err.constData();
+    EXPECT_EQ(f.read("config/Brellix/zumvo.conf.bad"), mine);
+    EXPECT_TRUE(f.read("r.txt").contains("|1 (5 ch)")) << "what could be read is used";
+    const QByteArray rewritten = f.read("config/Brellix/zumvo.conf");
+    EXPECT_TRUE(rewritten.contains("ColumnShowAlso=1")) << rewritten.constData();
+
+    // A clean file is left alone on the next start.
+    const RunResult again = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                                   QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_FALSE(again.err.contains("zumvo.conf.bad")) << again.err.constData();
+    EXPECT_EQ(f.read("config/Brellix/zumvo.conf.bad"), mine);
 }
 
 TEST(CommandLineRun, NoDisplayWithoutQuitExplainsAndFails)
@@ -263,6 +324,25 @@ TEST(CommandLineRun, LanguageModuleNextToTheProgram)
     EXPECT_TRUE(report.contains("Wortzahl des Dokuments = 9\r\n"));
 }
 
+TEST(CommandLineRun, ADamagedLanguageModuleIsRefusedNotLoaded)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    const QString program = f.path("bin/zumvo");
+    QDir().mkpath(f.path("bin"));
+    ASSERT_TRUE(QFile::copy(f.program, program));
+    f.program = program;
+    // zumvo_de.qm with the length of one source text set to 0x7ffffff0.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMVO_QM_CORPUS "/damaged_source_length.qm"),
+                            f.path("bin/zumvo_de.qm")));
+    const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("zumvo_de.qm: refused: the file is damaged")) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("does not match the version of this program"));
+    EXPECT_TRUE(f.read("r.txt").contains("\r\nWord ")) << "built-in texts used";
+}
+
 TEST(CommandLineRun, RelativeNamesMeanTheStartFolderNotTheProjectFolder)
 {
     CliFixture f;
@@ -274,4 +354,223 @@ TEST(CommandLineRun, RelativeNamesMeanTheStartFolderNotTheProjectFolder)
     EXPECT_EQ(r.status, 0) << r.err.constData();
     EXPECT_TRUE(QFile::exists(f.path("r.txt")));
     EXPECT_FALSE(QFile::exists(f.path("project/r.txt")));
+}
+
+TEST(CommandLineRun, NeverWaitsForAUserWhoCannotSeeTheWindow)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList args;
+        int status;
+        const char *stderrContains;
+    };
+    const Case cases[] = {
+        {"-Q without a file", {"-R", "r.txt", "-Q"}, 2, "without a file"},
+        {"a dash name is read as a switch", {"-page.html", "-R", "r.txt", "-Q"}, 2, "put --"},
+        {"no -Q", {"page.html"}, 2, "-R REPORT -Q"},
+        {"help stops parsing before -Q", {"page.html", "-H", "-Q"}, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CliFixture f;
+        f.write("page.html", kPage);
+        f.write("-page.html", kPage);
+        const RunResult r = f.run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.constData();
+        if (c.stderrContains) {
+            EXPECT_TRUE(r.err.contains(c.stderrContains)) << r.err.constData();
+        } else {
+            EXPECT_TRUE(r.out.startsWith("Usage: zumvo")) << r.out.constData();
+        }
+        EXPECT_FALSE(QFile::exists(f.path("r.txt")));
+    }
+}
+
+TEST(CommandLineRun, DoubleDashNamesAFileThatStartsWithADash)
+{
+    CliFixture f;
+    f.write("-page.html", kPage);
+    const RunResult r =
+        f.run({QStringLiteral("--"), QStringLiteral("-page.html"), QStringLiteral("-R"),
+               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(f.read("r.txt").contains("File name = " + f.path("-page.html").toUtf8() + "\r\n"));
+}
+
+namespace {
+
+std::string bytesPath(const CliFixture &f, const char *name)
+{
+    return QFile::encodeName(f.dir.path()).toStdString() + '/' + name;
+}
+
+QByteArray readBytes(const std::string &path)
+{
+    QFile file;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<missing>";
+    return file.readAll();
+}
+
+// A link named name to a character device like /dev/<device>. Where the test may make
+// device nodes (as root) the link points to a private node in the test folder, so that a
+// program that replaces the target can never replace the system's own device.
+void linkToDevice(const CliFixture &f, const char *name, const char *device, unsigned minor)
+{
+    std::string target = bytesPath(f, device);
+    if (::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        target = std::string("/dev/") + device;
+    ASSERT_EQ(::symlink(target.c_str(), bytesPath(f, name).c_str()), 0);
+}
+
+bool isKind(const std::string &path, mode_t kind)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+} // namespace
+
+TEST(CommandLineRun, FileNamesKeepTheirBytes)
+{
+    CliFixture f;
+    const std::string page = bytesPath(f, "lat\xe9.html");
+    {
+        std::FILE *out = std::fopen(page.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(kPage, 1, sizeof kPage - 1, out);
+        std::fclose(out);
+    }
+    const RunResult r = f.runEscaped({QStringLiteral("lat\\351.html"), QStringLiteral("-R"),
+                                      QStringLiteral("r\\351.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    const QByteArray report = readBytes(bytesPath(f, "r\xe9.txt"));
+    EXPECT_TRUE(report.contains("File name = " + QByteArray::fromStdString(page) + "\r\n"))
+        << report.left(200).constData();
+    EXPECT_TRUE(report.contains("apple"));
+    // Qt cannot list or remove these names: count and remove them here.
+    std::vector<std::string> names;
+    if (DIR *d = ::opendir(f.dir.path().toUtf8().constData())) {
+        while (const dirent *e = ::readdir(d))
+            if (e->d_name[0] != '.' && std::strcmp(e->d_name, "config") != 0)
+                names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lat\xe9.html", "r\xe9.txt"}))
+        << "no report under another name";
+    for (const std::string &name : names)
+        ::unlink(bytesPath(f, name.c_str()).c_str());
+}
+
+TEST(CommandLineRun, ReportTargetsThatAreNotFiles)
+{
+    const QStringList args{QStringLiteral("page.html"), QStringLiteral("-R"),
+                           QStringLiteral("target.txt"), QStringLiteral("-Q")};
+    {
+        SCOPED_TRACE("a link to a file stays a link; the file gets the report");
+        CliFixture f;
+        f.write("page.html", kPage);
+        f.write("real.txt", "old");
+        ::chmod(bytesPath(f, "real.txt").c_str(), 0600);
+        ASSERT_EQ(::symlink("real.txt", bytesPath(f, "target.txt").c_str()), 0);
+        const RunResult r = f.run(args);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_TRUE(isKind(bytesPath(f, "target.txt"), S_IFLNK));
+        EXPECT_TRUE(f.read("real.txt").contains("Document word count = 9"));
+        struct stat st;
+        ASSERT_EQ(::stat(bytesPath(f, "real.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << "the file keeps its permissions";
+    }
+    {
+        SCOPED_TRACE("a link to a device is written through, never replaced");
+        CliFixture f;
+        f.write("page.html", kPage);
+        linkToDevice(f, "target.txt", "null", 3);
+        const RunResult r = f.run(args);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        EXPECT_TRUE(isKind(bytesPath(f, "target.txt"), S_IFLNK));
+        char target[256] = {};
+        ASSERT_GT(::readlink(bytesPath(f, "target.txt").c_str(), target, sizeof target - 1), 0);
+        EXPECT_TRUE(isKind(target, S_IFCHR));
+    }
+    {
+        SCOPED_TRACE("a FIFO with a reader receives the report");
+        CliFixture f;
+        f.write("page.html", kPage);
+        const std::string fifo = bytesPath(f, "target.txt");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        QProcess reader;
+        reader.start(QStringLiteral("/bin/cat"), {f.path("target.txt")});
+        ASSERT_TRUE(reader.waitForStarted());
+        const RunResult r = f.run(args);
+        EXPECT_EQ(r.status, 0) << r.err.constData();
+        if (!reader.waitForFinished(5000))
+            reader.kill();
+        EXPECT_TRUE(reader.readAllStandardOutput().contains("Document word count = 9"));
+        EXPECT_TRUE(isKind(fifo, S_IFIFO));
+    }
+    {
+        SCOPED_TRACE("a FIFO nobody reads fails at once");
+        CliFixture f;
+        f.write("page.html", kPage);
+        const std::string fifo = bytesPath(f, "target.txt");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const RunResult r = f.run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains("no program is reading")) << r.err.constData();
+        EXPECT_TRUE(isKind(fifo, S_IFIFO));
+    }
+    {
+        SCOPED_TRACE("a socket is refused");
+        CliFixture f;
+        f.write("page.html", kPage);
+        const std::string socketPath = bytesPath(f, "target.txt");
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const RunResult r = f.run(args);
+        ::close(s);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains("neither a file nor a device")) << r.err.constData();
+        EXPECT_TRUE(isKind(socketPath, S_IFSOCK));
+    }
+}
+
+TEST(CommandLineRun, AFailedWriteGivesTheSystemsReason)
+{
+    {
+        SCOPED_TRACE("a full device");
+        CliFixture f;
+        f.write("page.html", kPage);
+        linkToDevice(f, "r.txt", "full", 7);
+        const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                                   QStringLiteral("r.txt"), QStringLiteral("-Q")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(f.path("r.txt").toUtf8())) << r.err.constData();
+    }
+    {
+        SCOPED_TRACE("a file-size limit");
+        CliFixture f;
+        f.write("page.html", kPage);
+        f.write("r.txt", "old report");
+        f.childSetup = [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{200, 200};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                                   QStringLiteral("r.txt"), QStringLiteral("-Q")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains("File too large")) << r.err.constData();
+        EXPECT_EQ(f.read("r.txt"), "old report");
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+            << "no temporary file left behind";
+    }
 }

@@ -9,13 +9,13 @@ TEST(CommandLine, ArgumentTable)
     struct Case
     {
         const char *name;
-        QStringList args;
-        QString file;
-        QString report;
+        std::vector<std::string> args;
+        std::string file;
+        std::string report;
         bool quit;
         bool help;
     };
-    const QString cwd = QStringLiteral("/start/dir");
+    const std::string cwd = "/start/dir";
     const Case cases[] = {
         {"nothing", {}, {}, {}, false, false},
         {"relative file against the start folder",
@@ -58,6 +58,21 @@ TEST(CommandLine, ArgumentTable)
         {"H help after slash", {"/H", "p.html"}, {}, {}, false, true},
         {"a lone dash is a file", {"-"}, "/start/dir/-", {}, false, false},
         {"slash with more letters is a file", {"/Rx"}, "/Rx", {}, false, false},
+        {"dots are resolved", {"../a/./b.html"}, "/start/a/b.html", {}, false, false},
+        {"-- makes the next argument a file",
+         {"--", "-page.html", "-R", "r.txt", "-Q"},
+         "/start/dir/-page.html",
+         "r.txt",
+         true,
+         false},
+        {"-- before a slash switch", {"--", "/Q"}, "/Q", {}, false, false},
+        {"without -- a dash name is a switch", {"-page.html", "-Q"}, {}, {}, true, false},
+        {"bytes that are not UTF-8 are kept",
+         {"lat\xe9.html", "-R", "r\xe9\xff.txt"},
+         "/start/dir/lat\xe9.html",
+         "r\xe9\xff.txt",
+         false,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +87,9 @@ TEST(CommandLine, ArgumentTable)
 TEST(CommandLine, HelpAndVersionOptions)
 {
     EXPECT_TRUE(parseCommandLine({"p.html", "--help"}, "/").usage);
+    const CommandLine named = parseCommandLine({"--", "--help"}, "/");
+    EXPECT_FALSE(named.usage);
+    EXPECT_EQ(named.file, "/--help");
     EXPECT_TRUE(parseCommandLine({"--version"}, "/").version);
     EXPECT_TRUE(usageText("zumvo").contains("-R REPORT"));
 }

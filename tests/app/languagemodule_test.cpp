@@ -47,8 +47,9 @@ TEST(LanguageModule, VersionDecidesAcceptance)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.module);
+        QByteArray data; // outlives the translator that reads it
         QTranslator t;
-        EXPECT_EQ(LanguageModules::accept(t, fixture(c.module), kProgram), c.accepted);
+        EXPECT_EQ(LanguageModules::accept(t, data, fixture(c.module), kProgram), c.accepted);
     }
     QTemporaryDir dir;
     const QString garbage = dir.filePath(QStringLiteral("zumvo_xx.qm"));
@@ -56,17 +57,19 @@ TEST(LanguageModule, VersionDecidesAcceptance)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a module");
     f.close();
+    QByteArray data;
     QTranslator t;
-    EXPECT_FALSE(LanguageModules::accept(t, garbage, kProgram));
+    EXPECT_FALSE(LanguageModules::accept(t, data, garbage, kProgram));
 }
 
 TEST(LanguageModule, NoFallbackToAShorterName)
 {
     ProgramFolder folder("zumvo_de.qm", "zumvo.qm");
     EXPECT_TRUE(LanguageModules::findModule(folder.program, {}).isEmpty());
+    QByteArray data;
     QTranslator t;
-    EXPECT_FALSE(
-        LanguageModules::accept(t, folder.dir.filePath(QStringLiteral("zumvo_xx.qm")), kProgram));
+    EXPECT_FALSE(LanguageModules::accept(
+        t, data, folder.dir.filePath(QStringLiteral("zumvo_xx.qm")), kProgram));
 }
 
 TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)

@@ -68,3 +68,72 @@ TEST(QtSettingsStore, GarbageGivesDefaults)
     EXPECT_EQ(read.Collect[Body], 0);
     EXPECT_EQ(read.StatisticsDirty, 1);
 }
+
+TEST(QtSettingsStore, TellsAFileItCannotReadWithoutLoss)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        bool clean;
+    };
+    const Case cases[] = {
+        {"as the program writes it", "[Options]\nTabWidth=4\nName=\"a,b\"\n", true},
+        {"comments, blank lines, CR LF", "; mine\r\n\r\n# too\r\n[Options]\r\nA=1\r\n", true},
+        {"UTF-8 text", "[Options]\nDadarav=caf\xC3\xA9\n", true},
+        {"empty file", "", true},
+        {"a Latin-1 byte", "[Options]\nDadarav=caf\xE9\n", false},
+        {"a byte-order mark", "\xEF\xBB\xBF[Options]\nA=1\n", false},
+        {"a line without '='", "[Options]\nA=1\njust words\n", false},
+        {"an unclosed section", "[Options\nA=1\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(settingsTextIsClean(c.text), c.clean);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("zumvo.conf"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.text);
+        f.close();
+        AnalysisSettings read;
+        QtSettingsStore store(file);
+        LoadSettings(read, store);
+        EXPECT_EQ(store.readCleanly(), c.clean);
+    }
+}
+
+TEST(QtSettingsStore, KeepsAnUnreadableFileAsideAndGoesOnFromWhatItRead)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zumvo.conf"));
+    const QByteArray original = "; my notes\n[Options]\nMinWordLength=abc\nTabWidth=7\n"
+                                "Dadarav=caf\xE9\n[FileList]\nFileNum=1\nFile0=/a.html\n";
+    for (const QString &name : {file, file + QStringLiteral(".bad")}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name == file ? original : QByteArray("older copy"));
+    }
+    AnalysisSettings read;
+    QtSettingsStore store(file);
+    LoadSettings(read, store);
+    EXPECT_FALSE(store.readCleanly());
+    QString error;
+    EXPECT_EQ(store.keepUnreadableFile(&error), file + QStringLiteral(".bad"));
+    QFile bad(file + QStringLiteral(".bad"));
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), original) << "kept byte for byte, replacing the older copy";
+
+    SaveSettings(read, store);
+    ASSERT_TRUE(store.sync());
+    QFile fresh(file);
+    ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+    const QByteArray written = fresh.readAll();
+    EXPECT_TRUE(settingsTextIsClean(written)) << written.constData();
+    EXPECT_TRUE(written.contains("File0=/a.html")) << written.constData();
+    QtSettingsStore again(file);
+    AnalysisSettings reread;
+    LoadSettings(reread, again);
+    EXPECT_TRUE(again.readCleanly());
+    EXPECT_EQ(reread.MinWordLength, AnalysisSettings().MinWordLength);
+}
