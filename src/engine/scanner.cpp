@@ -252,7 +252,7 @@ void CWordRezidaro::Scan::readAlternate()
             break;
     }
     InAlternate = false;
-    setMark();
+    setMarkPos();
 }
 
 void CWordRezidaro::Scan::link(std::size_t p)

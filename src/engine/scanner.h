@@ -135,10 +135,18 @@ struct CWordRezidaro::Scan
         return charsBeforeCursor + static_cast<std::int64_t>(i - stop);
     }
 
-    void setMark()
+    // Where a measured region's characters start counting. An alternate text moves only
+    // this, so its words still count in an enclosing title or meta text.
+    void setMarkPos()
     {
         MarkPos = pos;
         markCounted = false;
+    }
+
+    // The start of a title or meta text: characters and words count from here.
+    void setMark()
+    {
+        setMarkPos();
         MarkWordCount = static_cast<std::uint16_t>(r.DocumentWordCount);
     }
 
