@@ -52,8 +52,8 @@ public:
 
     static constexpr std::size_t kMaxDadaravText = 1055;
 
-    // Turns off the bulk handling of word runs, so that the fuzzer can compare the scan
-    // with its plain byte-at-a-time form.
+    // Turns off the bulk handling of word runs and compares custom markers directly, so
+    // that the fuzzer can compare the scan with its plain byte-at-a-time form.
     void setByteAtATime(bool on) { m_byteAtATime = on; }
 
 private:
