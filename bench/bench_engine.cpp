@@ -73,6 +73,40 @@ void BM_DistinctWords(benchmark::State &state)
 }
 BENCHMARK(BM_DistinctWords)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Custom markers: a page of short paragraphs and an opening marker that repeats them and
+// then differs, so that a comparison at each paragraph runs on for the marker's length.
+void BM_CustomMarker(benchmark::State &state)
+{
+    const auto markerBytes = static_cast<std::size_t>(state.range(0));
+    const auto pageBytes = static_cast<std::size_t>(state.range(1));
+    const std::string paragraph = "<p>keyword density ";
+    std::string page;
+    while (page.size() < pageBytes)
+        page += paragraph;
+    std::string marker;
+    while (marker.size() + 1 < markerBytes)
+        marker += paragraph;
+    marker.resize(markerBytes - 1);
+    marker += '#';
+
+    AnalysisSettings settings;
+    settings.Collect[Custom] = 1;
+    settings.CustomEndString = marker;
+    settings.CustomStartString = "</custom>";
+    CWordRezidaro rezidaro;
+    for (auto _ : state) {
+        rezidaro.AnalyzeBytes(page, AnalysisMode::Statistics, settings);
+        benchmark::DoNotOptimize(rezidaro.DocumentWordCount);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_CustomMarker)
+    ->Args({4, 1 << 20})
+    ->Args({16 << 10, 1 << 20})
+    ->Args({4, 5 << 20})
+    ->Args({1 << 20, 5 << 20})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/optionspage.h"
 #include "dialogs/stringtable.h"
+#include "pages/analysisfailure.h"
 #include "pages/comparepage.h"
 #include "pages/filenames.h"
 #include "pages/statisticpage.h"
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <cstdio>
 
 namespace zumvo {
 
@@ -179,6 +182,15 @@ void CZumvoPS::runCommandLine()
     m_statisticPage->RunAnalysis();
     m_statisticPage->EnableFileCommands(true);
     m_commandLineOk = m_statisticPage->lastAnalysisSucceeded();
+    if (!m_commandLineOk) {
+        // The page only says "Not found!"; whoever typed the name learns why.
+        const QByteArray line =
+            QCoreApplication::applicationName().toLocal8Bit() + ": " +
+            QByteArray::fromStdString(m_settings.CommandLineFile) + ": " +
+            describeAnalysisFailure(m_statisticPage->lastAnalysis()).toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+        std::fflush(stderr);
+    }
     if (!m_settings.CommandLineReport.empty() &&
         !m_statisticPage->WriteReportFile(fileNameText(m_settings.CommandLineReport)))
         m_commandLineOk = false;

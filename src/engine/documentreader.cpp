@@ -67,23 +67,57 @@ bool DocumentBuffer::allocate(std::size_t capacity)
     return m_data != nullptr;
 }
 
-std::size_t readDocument(const std::string &path, DocumentBuffer &buffer)
+AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size)
 {
+    size = 0;
+    const auto failed = [](AnalysisFailure failure, int error = 0) {
+        return AnalysisResult{failure, error};
+    };
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st
+        {
+        };
+        switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return failed(AnalysisFailure::Missing, error);
+        case EACCES:
+        case EPERM:
+            return failed(AnalysisFailure::NotReadable, error);
+        case ENXIO: // a socket, or a device without its driver
+            if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+                return failed(AnalysisFailure::NotRegularFile, error);
+            break;
+        default:
+            break;
+        }
+        return failed(AnalysisFailure::ReadError, error);
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-        !buffer.allocate(static_cast<std::size_t>(st.st_size) + kDocumentPadding)) {
-        ::close(fd);
-        return 0;
-    }
+    if (::fstat(fd, &st) != 0)
+        return failed(AnalysisFailure::ReadError, errno);
+    if (S_ISDIR(st.st_mode))
+        return failed(AnalysisFailure::Directory, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return failed(AnalysisFailure::NotRegularFile);
+    if (st.st_size <= 0)
+        return failed(AnalysisFailure::Empty);
+    if (!buffer.allocate(static_cast<std::size_t>(st.st_size) + kDocumentPadding))
+        return failed(AnalysisFailure::OutOfMemory, ENOMEM);
     const auto length = static_cast<std::size_t>(st.st_size);
     char *const data = buffer.data();
     std::size_t got = 0;
+    bool readAny = false;
     constexpr std::size_t kNoCr = static_cast<std::size_t>(-1);
     std::size_t firstCr = kNoCr;
     // In pieces, so that the text-mode checks see each piece while it is still in cache.
@@ -93,11 +127,11 @@ std::size_t readDocument(const std::string &path, DocumentBuffer &buffer)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ::close(fd);
-            return 0;
+            return failed(AnalysisFailure::ReadError, errno);
         }
         if (n == 0)
             break; // the file shrank
+        readAny = true;
         auto count = static_cast<std::size_t>(n);
         const void *eof = std::memchr(data + got, 0x1A, count);
         if (eof)
@@ -109,11 +143,13 @@ std::size_t readDocument(const std::string &path, DocumentBuffer &buffer)
         if (eof)
             break;
     }
-    ::close(fd);
     if (firstCr != kNoCr)
         got = joinLineEnds(data, got, firstCr);
     std::memset(data + got, 0, kDocumentPadding);
-    return got;
+    if (got == 0)
+        return failed(readAny ? AnalysisFailure::NoText : AnalysisFailure::Empty);
+    size = got;
+    return {};
 }
 
 } // namespace zumvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/analysisresult.h"
+
 #include <cstddef>
 #include <string>
 
@@ -31,8 +33,8 @@ private:
 // Text mode: the first 0x1A ends the text, CR LF becomes LF. Returns the new length.
 std::size_t applyTextMode(char *data, std::size_t size);
 
-// Reads the whole file in text mode, followed by kDocumentPadding NUL bytes. Returns the
-// number of bytes, 0 when the file cannot be read or yields no byte.
-std::size_t readDocument(const std::string &path, DocumentBuffer &buffer);
+// Reads the whole file in text mode, followed by kDocumentPadding NUL bytes, and sets size
+// to the number of bytes. Fails when the file cannot be read or yields no byte.
+AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size);
 
 } // namespace zumvo

@@ -38,6 +38,8 @@ void CWordRezidaro::Scan::run()
         open = open.substr(first, last - first);
         openMarker = open;
         closeMarker = settings.CustomStartString;
+        openMatcher = MarkerMatcher(openMarker);
+        closeMatcher = MarkerMatcher(closeMarker);
         custom = !openMarker.empty();
         if (custom) {
             if (closeMarker.empty()) {
@@ -107,11 +109,11 @@ void CWordRezidaro::Scan::step()
     }
 
     if (custom) {
-        if (matchesText(pos, openMarker)) {
+        if (markerAt(pos, openMatcher, openMarker)) {
             InCustom = true;
             pos += openMarker.size();
         }
-        if (matchesText(pos, closeMarker)) {
+        if (markerAt(pos, closeMatcher, closeMarker)) {
             InCustom = false;
             pos += closeMarker.size();
         }
@@ -252,7 +254,7 @@ void CWordRezidaro::Scan::readAlternate()
             break;
     }
     InAlternate = false;
-    setMark();
+    setMarkPos();
 }
 
 void CWordRezidaro::Scan::link(std::size_t p)

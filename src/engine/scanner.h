@@ -3,6 +3,7 @@
 // The document scanner: the state of one analysis, walked byte by byte. Internal to the
 // engine.
 #include "engine/documentreader.h"
+#include "engine/markermatcher.h"
 #include "engine/textutil.h"
 #include "engine/wordrezidaro.h"
 
@@ -72,6 +73,8 @@ struct CWordRezidaro::Scan
     bool custom = false;               // the custom region scan runs
     std::string openMarker;
     std::string closeMarker;
+    MarkerMatcher openMatcher;
+    MarkerMatcher closeMatcher;
 
     // Characters before a position, counted with a cursor that only moves forward.
     std::size_t charCursor = 0;
@@ -111,13 +114,13 @@ struct CWordRezidaro::Scan
         return true;
     }
 
-    // User text (any length) at i, ignoring ASCII case.
-    bool matchesText(std::size_t i, std::string_view t) const
+    // A custom marker at i, ignoring ASCII case. The byte-at-a-time form compares
+    // directly, as the reference for the matcher.
+    bool markerAt(std::size_t i, MarkerMatcher &matcher, const std::string &marker)
     {
-        for (std::size_t k = 0; k < t.size(); ++k)
-            if (lowerAscii(at(i + k)) != lowerAscii(t[k]))
-                return false;
-        return true;
+        const std::string_view all(text, end);
+        return r.m_byteAtATime ? MarkerMatcher::compareAt(all, i, marker)
+                               : matcher.matchesAt(all, i);
     }
 
     std::int64_t charsBefore(std::size_t i)
@@ -135,10 +138,18 @@ struct CWordRezidaro::Scan
         return charsBeforeCursor + static_cast<std::int64_t>(i - stop);
     }
 
-    void setMark()
+    // Where a measured region's characters start counting. An alternate text moves only
+    // this, so its words still count in an enclosing title or meta text.
+    void setMarkPos()
     {
         MarkPos = pos;
         markCounted = false;
+    }
+
+    // The start of a title or meta text: characters and words count from here.
+    void setMark()
+    {
+        setMarkPos();
         MarkWordCount = static_cast<std::uint16_t>(r.DocumentWordCount);
     }
 

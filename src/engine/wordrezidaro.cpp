@@ -5,6 +5,7 @@
 #include "engine/scanner.h"
 #include "engine/textutil.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -42,37 +43,44 @@ void CWordRezidaro::reset(AnalysisMode mode)
     m_queued = 0;
 }
 
-bool CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode, AnalysisSettings &settings)
-{
-    reset(mode);
-    if ((mode != AnalysisMode::Statistics && m_dadaravs.empty()) || path.empty())
-        return false;
-    DocumentBuffer buffer;
-    const std::size_t size = readDocument(path, buffer);
-    if (size == 0)
-        return false;
-    return scan(buffer.data(), size, settings);
-}
-
-bool CWordRezidaro::AnalyzeBytes(std::string_view bytes, AnalysisMode mode,
-                                 AnalysisSettings &settings)
+AnalysisResult CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode,
+                                      AnalysisSettings &settings)
 {
     reset(mode);
     if (mode != AnalysisMode::Statistics && m_dadaravs.empty())
-        return false;
+        return {AnalysisFailure::NoDadaravs};
+    if (path.empty())
+        return {AnalysisFailure::NoPath};
+    DocumentBuffer buffer;
+    std::size_t size = 0;
+    const AnalysisResult read = readDocument(path, buffer, size);
+    if (!read)
+        return read;
+    scan(buffer.data(), size, settings);
+    return {};
+}
+
+AnalysisResult CWordRezidaro::AnalyzeBytes(std::string_view bytes, AnalysisMode mode,
+                                           AnalysisSettings &settings)
+{
+    reset(mode);
+    if (mode != AnalysisMode::Statistics && m_dadaravs.empty())
+        return {AnalysisFailure::NoDadaravs};
+    if (bytes.empty())
+        return {AnalysisFailure::Empty};
     std::unique_ptr<char[]> data(new (std::nothrow) char[bytes.size() + kDocumentPadding]);
     if (!data)
-        return false;
-    if (!bytes.empty())
-        std::memcpy(data.get(), bytes.data(), bytes.size());
+        return {AnalysisFailure::OutOfMemory, ENOMEM};
+    std::memcpy(data.get(), bytes.data(), bytes.size());
     const std::size_t size = applyTextMode(data.get(), bytes.size());
     std::memset(data.get() + size, 0, kDocumentPadding);
     if (size == 0)
-        return false;
-    return scan(data.get(), size, settings);
+        return {AnalysisFailure::NoText};
+    scan(data.get(), size, settings);
+    return {};
 }
 
-bool CWordRezidaro::scan(const char *text, std::size_t size, AnalysisSettings &settings)
+void CWordRezidaro::scan(const char *text, std::size_t size, AnalysisSettings &settings)
 {
     m_settings = &settings;
     m_currentWord.clear();
@@ -85,7 +93,6 @@ bool CWordRezidaro::scan(const char *text, std::size_t size, AnalysisSettings &s
     m_dadaravs.clear();
     m_dadaravText.clear();
     m_settings = nullptr;
-    return true;
 }
 
 void CWordRezidaro::commitWord(Scan &s)

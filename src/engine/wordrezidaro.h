@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/analysisresult.h"
 #include "engine/analysissettings.h"
 #include "engine/wordtable.h"
 
@@ -20,12 +21,14 @@ class CWordRezidaro
 public:
     CWordRezidaro();
 
-    // Reads and scans path. False, with every table empty and every count zero, for a
+    // Reads and scans path. Fails, with every table empty and every count zero, for a
     // keyword mode without keywords, an empty path, a file that cannot be read or is
-    // empty. May trim settings.CustomEndString (the opening marker) in place.
-    bool Analyze(const std::string &path, AnalysisMode mode, AnalysisSettings &settings);
+    // empty; the result says why. May trim settings.CustomEndString (the opening marker)
+    // in place.
+    AnalysisResult Analyze(const std::string &path, AnalysisMode mode, AnalysisSettings &settings);
     // Same, over bytes already in memory (read as the file would be, text mode applied).
-    bool AnalyzeBytes(std::string_view bytes, AnalysisMode mode, AnalysisSettings &settings);
+    AnalysisResult AnalyzeBytes(std::string_view bytes, AnalysisMode mode,
+                                AnalysisSettings &settings);
 
     // Fills the keyword list for the next Analyze in a keyword mode; the text is cut at
     // kMaxDadaravText characters.
@@ -52,8 +55,8 @@ public:
 
     static constexpr std::size_t kMaxDadaravText = 1055;
 
-    // Turns off the bulk handling of word runs, so that the fuzzer can compare the scan
-    // with its plain byte-at-a-time form.
+    // Turns off the bulk handling of word runs and compares custom markers directly, so
+    // that the fuzzer can compare the scan with its plain byte-at-a-time form.
     void setByteAtATime(bool on) { m_byteAtATime = on; }
 
 private:
@@ -61,7 +64,7 @@ private:
     friend struct Scan;
 
     void reset(AnalysisMode mode);
-    bool scan(const char *text, std::size_t size, AnalysisSettings &settings);
+    void scan(const char *text, std::size_t size, AnalysisSettings &settings);
     void commitWord(Scan &s);
     void commitText(const Scan &s, std::string_view w);
     bool keepAsNumber(std::string_view w);

@@ -228,8 +228,8 @@ void CStatisticPage::RunAnalysis()
     m_keywordRows = 0;
     m_totalRows = 0;
     const std::string path = fileNameBytes(m_filePath);
-    m_lastAnalysisOk = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
-    if (m_lastAnalysisOk) {
+    m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
+    if (m_lastAnalysis) {
         FillList();
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
         m_fileText = m_filePath;

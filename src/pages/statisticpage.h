@@ -37,7 +37,8 @@ public:
     // failed analysis.
     const QString &fileText() const { return m_fileText; }
     const QString &totalWordsText() const { return m_totalWordsText; }
-    bool lastAnalysisSucceeded() const { return m_lastAnalysisOk; }
+    bool lastAnalysisSucceeded() const { return m_lastAnalysis.ok(); }
+    const AnalysisResult &lastAnalysis() const { return m_lastAnalysis; }
 
     void RunAnalysis();
     void EnableFileCommands(bool enable);
@@ -112,7 +113,7 @@ private:
     bool m_sortAscending = true;
     int m_keywordRows = 0;
     int m_totalRows = 0;
-    bool m_lastAnalysisOk = false;
+    AnalysisResult m_lastAnalysis{AnalysisFailure::NoPath};
     bool m_fileCommandsEnabled = false;
 };
 

@@ -60,12 +60,29 @@ QString stripChars(QString text, QStringView chars)
     return text.mid(b, e - b);
 }
 
+// Blanks are ASCII white space only. Every byte from 0x80 up is a word character, so a
+// no-break space or another Unicode space at either end belongs to the word.
+bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
 QString trimRight(const QString &text)
 {
     qsizetype e = text.size();
-    while (e > 0 && text[e - 1].isSpace())
+    while (e > 0 && isBlank(text[e - 1]))
         --e;
     return text.left(e);
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype b = 0;
+    const qsizetype e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    return trimRight(text.mid(b));
 }
 
 } // namespace
@@ -229,12 +246,12 @@ bool writeCsvReport(const QString &title, const ReportTable &table, int columnSh
     for (int r = 0; r < table.rowCount; ++r) {
         line.clear();
         for (int c = 0; c < columns; ++c) {
-            const QString cell = table.cell(r, c).trimmed();
+            const QString cell = trimBlanks(table.cell(r, c));
             const int slot = table.columnSlots[static_cast<std::size_t>(c)];
             if (slot == Count) {
                 const qsizetype slash = cell.indexOf(QLatin1Char('/'));
-                appendCsvField(line, slash < 0 ? zero : cell.left(slash).trimmed());
-                appendCsvField(line, slash < 0 ? zero : cell.mid(slash + 1).trimmed());
+                appendCsvField(line, slash < 0 ? zero : trimBlanks(cell.left(slash)));
+                appendCsvField(line, slash < 0 ? zero : trimBlanks(cell.mid(slash + 1)));
             } else if (isCategory(c) && columnShowAlso == 1) {
                 const qsizetype open = cell.indexOf(QLatin1Char('('));
                 appendCsvField(line, open < 0 ? zero : trimRight(cell.left(open)));
@@ -249,8 +266,8 @@ bool writeCsvReport(const QString &title, const ReportTable &table, int columnSh
                     appendCsvField(line, trimRight(cell.left(open)));
                     const QString inner = stripChars(cell.mid(open + 1), u" ()");
                     const qsizetype slash = inner.indexOf(QLatin1Char('/'));
-                    appendCsvField(line, (slash < 0 ? inner : inner.left(slash)).trimmed());
-                    appendCsvField(line, slash < 0 ? QString() : inner.mid(slash + 1).trimmed());
+                    appendCsvField(line, trimBlanks(slash < 0 ? inner : inner.left(slash)));
+                    appendCsvField(line, slash < 0 ? QString() : trimBlanks(inner.mid(slash + 1)));
                 }
             } else {
                 appendCsvField(line, cell);

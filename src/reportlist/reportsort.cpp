@@ -1,5 +1,7 @@
 #include "reportlist/reportsort.h"
 
+#include <QChar>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,21 +12,58 @@ namespace zumvo {
 
 namespace {
 
-// UTF-16 code units reordered so that surrogates sort above U+E000..U+FFFF: then comparing
-// units gives code point order, which is the order of the UTF-8 bytes.
-inline unsigned codePointOrderUnit(char16_t u)
+inline unsigned foldAscii(unsigned c)
 {
-    if (u >= 0xD800 && u < 0xE000)
-        return u + 0x2000u;
-    if (u >= 0xE000)
-        return u - 0x800u;
-    return u;
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
 }
 
-inline char16_t foldAscii(char16_t u)
+// A text read back as the bytes it was made from: every code point as UTF-8, and every
+// stand-in U+DC80..U+DCFF for a byte outside well-formed UTF-8 as that byte again.
+class TextBytes
 {
-    return (u >= u'A' && u <= u'Z') ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
-}
+public:
+    TextBytes(const char16_t *p, const char16_t *end)
+        : m_p(p)
+        , m_end(end)
+    {}
+    bool atEnd() const { return m_at == m_have && m_p == m_end; }
+    unsigned next()
+    {
+        if (m_at < m_have)
+            return m_bytes[m_at++];
+        const char16_t u = *m_p++;
+        if (u < 0x80)
+            return u;
+        if (u >= 0xDC80 && u <= 0xDCFF)
+            return u - 0xDC00u;
+        char32_t cp = u;
+        if (QChar::isHighSurrogate(u) && m_p != m_end && QChar::isLowSurrogate(*m_p))
+            cp = QChar::surrogateToUcs4(u, *m_p++);
+        if (cp < 0x800) {
+            m_bytes[0] = 0xC0 | (cp >> 6);
+            m_have = 2;
+        } else if (cp < 0x10000) {
+            m_bytes[0] = 0xE0 | (cp >> 12);
+            m_bytes[1] = 0x80 | ((cp >> 6) & 0x3F);
+            m_have = 3;
+        } else {
+            m_bytes[0] = 0xF0 | (cp >> 18);
+            m_bytes[1] = 0x80 | ((cp >> 12) & 0x3F);
+            m_bytes[2] = 0x80 | ((cp >> 6) & 0x3F);
+            m_have = 4;
+        }
+        m_bytes[m_have - 1] = 0x80 | (cp & 0x3F);
+        m_at = 1;
+        return m_bytes[0];
+    }
+
+private:
+    const char16_t *m_p;
+    const char16_t *m_end;
+    unsigned m_bytes[4] = {};
+    int m_have = 0;
+    int m_at = 0;
+};
 
 } // namespace
 
@@ -33,19 +72,40 @@ int compareReportText(QStringView a, QStringView b, bool caseSensitive)
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *pa = a.utf16();
     const char16_t *pb = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t ca = pa[i];
-        char16_t cb = pb[i];
+    // ASCII, the usual case, compares unit by unit.
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        unsigned ca = pa[i];
+        unsigned cb = pb[i];
+        if ((ca | cb) >= 0x80)
+            break;
         if (!caseSensitive) {
             ca = foldAscii(ca);
             cb = foldAscii(cb);
         }
         if (ca != cb)
-            return codePointOrderUnit(ca) < codePointOrderUnit(cb) ? -1 : 1;
+            return ca < cb ? -1 : 1;
     }
-    if (a.size() == b.size())
+    if (i == n) {
+        if (a.size() == b.size())
+            return 0;
+        return a.size() < b.size() ? -1 : 1;
+    }
+    TextBytes ra(pa + i, pa + a.size());
+    TextBytes rb(pb + i, pb + b.size());
+    while (!ra.atEnd() && !rb.atEnd()) {
+        unsigned ca = ra.next();
+        unsigned cb = rb.next();
+        if (!caseSensitive) {
+            ca = foldAscii(ca);
+            cb = foldAscii(cb);
+        }
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (ra.atEnd() && rb.atEnd())
         return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return ra.atEnd() ? -1 : 1;
 }
 
 float leadingNumber(QStringView text)

@@ -7,8 +7,10 @@
 
 namespace zumvo {
 
-// Text order of the report list: code points compared as unsigned values (the order of the
-// UTF-8 bytes), a prefix first. Without caseSensitive only A-Z fold to a-z.
+// Text order of the report list: the bytes a text stands for compared as unsigned values,
+// a prefix first. Those are its UTF-8 bytes, except that a stand-in U+DC80..U+DCFF for a
+// document byte outside well-formed UTF-8 is that byte again (so "\xB0ab" sorts before
+// "\xC3\xA4bc", as the document's bytes do). Without caseSensitive only A-Z fold to a-z.
 int compareReportText(QStringView a, QStringView b, bool caseSensitive);
 
 // The number at the start of a cell, as a 32-bit float: white space, sign, digits, decimal

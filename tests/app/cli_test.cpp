@@ -33,6 +33,7 @@ struct CliFixture
 {
     QTemporaryDir dir;
     QString program = QStringLiteral(ZUMVO_EXE);
+    QStringList runAsNobody; // e.g. setpriv with its switches, when set
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void write(const char *name, const QByteArray &bytes) const
@@ -78,7 +79,10 @@ struct CliFixture
         p.setWorkingDirectory(dir.path());
         if (childSetup)
             p.setChildProcessModifier(childSetup);
-        p.start(executable, args);
+        if (runAsNobody.isEmpty())
+            p.start(executable, args);
+        else
+            p.start(runAsNobody.constFirst(), runAsNobody.mid(1) + QStringList{executable} + args);
         RunResult r;
         if (!p.waitForFinished(20000)) {
             p.kill();
@@ -184,9 +188,31 @@ TEST(CommandLineRun, BadInputTable)
          1,
          "r.txt",
          "missing.html - Not found!\r\n",
-         nullptr},
-        {"empty file", {"empty.html", "-R", "r.txt", "-Q"}, 1, "r.txt", "Not found!", nullptr},
-        {"a directory", {"sub", "-R", "r.txt", "-Q"}, 1, "r.txt", "Not found!", nullptr},
+         "zumvo: ${DIR}/missing.html: No such file or directory\n"},
+        {"a file as a folder",
+         {"page.html/x.html", "-R", "r.txt", "-Q"},
+         1,
+         "r.txt",
+         "x.html - Not found!\r\n",
+         "/page.html/x.html: Not a directory\n"},
+        {"empty file",
+         {"empty.html", "-R", "r.txt", "-Q"},
+         1,
+         "r.txt",
+         "Not found!",
+         "/empty.html: the file is empty\n"},
+        {"a directory",
+         {"sub", "-R", "r.txt", "-Q"},
+         1,
+         "r.txt",
+         "Not found!",
+         "/sub: Is a directory\n"},
+        {"a FIFO",
+         {"fifo", "-R", "r.txt", "-Q"},
+         1,
+         "r.txt",
+         "Not found!",
+         "/fifo: not a regular file\n"},
         {"binary bytes",
          {"binary.bin", "-R", "r.txt", "-Q"},
          0,
@@ -219,6 +245,7 @@ TEST(CommandLineRun, BadInputTable)
         f.write("page.html", kPage);
         f.write("empty.html", "");
         f.write("sub/x", "x");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("fifo")).constData(), 0600), 0);
         QByteArray binary;
         for (int i = 0; i < 4096; ++i)
             binary.append(static_cast<char>((i * 7919) & 0xFF));
@@ -233,9 +260,42 @@ TEST(CommandLineRun, BadInputTable)
             }
         }
         if (c.stderrContains) {
-            EXPECT_TRUE(r.err.contains(c.stderrContains)) << r.err.constData();
+            const QByteArray expected =
+                QByteArray(c.stderrContains).replace("${DIR}", QFile::encodeName(f.dir.path()));
+            EXPECT_TRUE(r.err.contains(expected)) << r.err.constData();
+        } else if (c.status == 0) {
+            EXPECT_FALSE(r.err.contains("zumvo: ")) << r.err.constData();
         }
     }
+}
+
+// Unreadable only for someone other than root: as root the program runs as nobody.
+TEST(CommandLineRun, UnreadableFileNamesTheReason)
+{
+    CliFixture f;
+    f.write("locked.html", kPage);
+    QDir().mkpath(f.path("config"));
+    const QByteArray locked = QFile::encodeName(f.path("locked.html"));
+    ASSERT_EQ(::chmod(locked.constData(), 0), 0);
+    if (::geteuid() == 0) {
+        // Everything belongs to nobody, who may not read the one file.
+        for (const char *name : {"", "/config", "/locked.html"}) {
+            const QByteArray path = QFile::encodeName(f.dir.path()) + name;
+            ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+        }
+        f.runAsNobody = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                         QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                         QStringLiteral("--")};
+        if (f.run({QStringLiteral("--version")}).status != 0)
+            GTEST_SKIP() << "nobody cannot start the program here";
+    } else if (::access(locked.constData(), R_OK) == 0) {
+        GTEST_SKIP() << "this user reads files without read permission";
+    }
+    const RunResult r = f.run({QStringLiteral("locked.html"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 1) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("/locked.html: Permission denied\n")) << r.err.constData();
+    EXPECT_TRUE(f.read("r.txt").contains("locked.html - Not found!\r\n"));
 }
 
 TEST(CommandLineRun, GarbageSettingsFileGivesDefaults)

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zumvo {
@@ -37,27 +42,107 @@ private:
     fs::path m_path;
 };
 
+// A character device that reads endless bytes; empty when there is none.
+std::string characterDevice()
+{
+    for (const char *path : {"/dev/zero", "/dev/urandom"}) {
+        struct stat st
+        {
+        };
+        if (::stat(path, &st) == 0 && S_ISCHR(st.st_mode))
+            return path;
+    }
+    return {};
+}
+
 TEST(BadInput, FilesThatCannotBeAnalysed)
 {
     TempDir dir;
-    AnalysisSettings settings;
-    CWordRezidaro r;
-    EXPECT_FALSE(
-        r.Analyze((dir.path() / "missing.html").string(), AnalysisMode::Statistics, settings));
-    EXPECT_FALSE(r.Analyze(dir.path().string(), AnalysisMode::Statistics, settings)) << "a folder";
-    EXPECT_FALSE(r.Analyze(dir.write("empty.html", ""), AnalysisMode::Statistics, settings));
-    EXPECT_FALSE(r.Analyze(dir.write("eof.txt", "\x1A rest"), AnalysisMode::Statistics, settings));
-
+    const std::string page = dir.write("page.html", "words");
     const std::string fifo = (dir.path() / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(r.Analyze(fifo, AnalysisMode::Statistics, settings))
-        << "must not wait for a writer";
+    const std::string socketPath = (dir.path() / "socket").string();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
 
+    struct Case
+    {
+        const char *name;
+        std::string path;
+        AnalysisResult expected;
+        AnalysisMode mode = AnalysisMode::Statistics;
+    };
+    const Case cases[] = {
+        {"missing", (dir.path() / "missing.html").string(), {AnalysisFailure::Missing, ENOENT}},
+        {"a file as a folder", page + "/x.html", {AnalysisFailure::Missing, ENOTDIR}},
+        {"a folder", dir.path().string(), {AnalysisFailure::Directory, EISDIR}},
+        {"empty", dir.write("empty.html", ""), {AnalysisFailure::Empty}},
+        {"no text before 0x1A", dir.write("eof.txt", "\x1A rest"), {AnalysisFailure::NoText}},
+        {"a FIFO, without waiting for a writer", fifo, {AnalysisFailure::NotRegularFile}},
+        {"a socket", socketPath, {AnalysisFailure::NotRegularFile, ENXIO}},
+        {"a device", characterDevice(), {AnalysisFailure::NotRegularFile}},
+        {"no name", "", {AnalysisFailure::NoPath}},
+        {"no keywords", page, {AnalysisFailure::NoDadaravs}, AnalysisMode::AnyDadarav},
+        {"a readable page", page, {}},
+    };
+    AnalysisSettings settings;
+    CWordRezidaro r;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.empty() && c.expected.failure != AnalysisFailure::NoPath)
+            continue; // no device to try
+        const AnalysisResult got = r.Analyze(c.path, c.mode, settings);
+        EXPECT_EQ(static_cast<int>(got.failure), static_cast<int>(c.expected.failure));
+        EXPECT_EQ(got.error, c.expected.error) << std::strerror(got.error);
+        EXPECT_EQ(r.Words().empty(), !c.expected.ok());
+    }
+    ::close(listening);
+}
+
+// Analyses path with the rights of the user nobody when running as root.
+AnalysisResult analyzeAsUnprivileged(const std::string &path)
+{
+    AnalysisSettings settings;
+    CWordRezidaro r;
+    if (::geteuid() != 0)
+        return r.Analyze(path, AnalysisMode::Statistics, settings);
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {AnalysisFailure::ReadError, errno};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        AnalysisResult result{AnalysisFailure::ReadError, EPERM};
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+            result = r.Analyze(path, AnalysisMode::Statistics, settings);
+        const int message[2] = {static_cast<int>(result.failure), result.error};
+        const bool sent = ::write(channel[1], message, sizeof message) == sizeof message;
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    int message[2] = {static_cast<int>(AnalysisFailure::ReadError), 0};
+    const bool received = ::read(channel[0], message, sizeof message) == sizeof message;
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!received)
+        return {AnalysisFailure::ReadError, ECHILD};
+    return {static_cast<AnalysisFailure>(message[0]), message[1]};
+}
+
+TEST(BadInput, FileWithoutReadPermission)
+{
+    TempDir dir;
     const std::string locked = dir.write("locked.html", "words here");
     ::chmod(locked.c_str(), 0);
-    if (::access(locked.c_str(), R_OK) != 0) { // root reads anything
-        EXPECT_FALSE(r.Analyze(locked, AnalysisMode::Statistics, settings));
-    }
+    if (::geteuid() != 0 && ::access(locked.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "this user reads files without read permission";
+    const AnalysisResult got = analyzeAsUnprivileged(locked);
+    EXPECT_EQ(static_cast<int>(got.failure), static_cast<int>(AnalysisFailure::NotReadable));
+    EXPECT_EQ(got.error, EACCES) << std::strerror(got.error);
 }
 
 TEST(BadInput, ReadsARealFileInTextMode)

@@ -66,7 +66,7 @@ struct Analysis
 
     bool run(std::string_view text, AnalysisMode mode = AnalysisMode::Statistics)
     {
-        return rezidaro.AnalyzeBytes(text, mode, settings);
+        return rezidaro.AnalyzeBytes(text, mode, settings).ok();
     }
     std::string words() const { return dump(rezidaro.Words()); }
     std::string matches() const { return dump(rezidaro.Matches()); }

@@ -106,6 +106,8 @@ TEST(Scanner, MeasuresTitleKeywordsAndDescription)
         {"<title>Caf\xC3\xA9 au lait</title>", 12, 2},
         {"<title>a b c d</title>", 7, 0},
         {"<title>One</title><title>Two words</title>", 9, 2}, // the last one counts
+        // An alternate text moves where characters count from, not where words do.
+        {"<title>Big Sale <img alt=\"logo\"> today</title>", 8, 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -122,6 +124,23 @@ TEST(Scanner, MeasuresTitleKeywordsAndDescription)
     EXPECT_EQ(a.rezidaro.DadaravsWordCount, 3);
     EXPECT_EQ(a.rezidaro.DescriptionCharCount, 12);
     EXPECT_EQ(a.rezidaro.DescriptionWordCount, 2);
+
+    // An image inside meta text keeps the words before it in the count.
+    for (const char *name : {"keywords", "description"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(a.run(std::string("<meta name=\"") + name +
+                          "\" content=\"red shoes <img alt=logo> cheap\">"));
+        const bool dadaravs = name[0] == 'k';
+        EXPECT_EQ(dadaravs ? a.rezidaro.DadaravsWordCount : a.rezidaro.DescriptionWordCount, 4);
+        EXPECT_EQ(dadaravs ? a.rezidaro.DadaravsCharCount : a.rezidaro.DescriptionCharCount, 7)
+            << "characters count from the end of the alternate text";
+        std::string details;
+        a.rezidaro.FormatDetails(details);
+        EXPECT_NE(details.find(dadaravs ? "Meta Dadaravs word count = 4\r\n"
+                                        : "Meta Description word count = 4\r\n"),
+                  std::string::npos)
+            << details;
+    }
 }
 
 TEST(Scanner, TextModeReading)

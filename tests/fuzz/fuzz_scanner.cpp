@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     plain.setByteAtATime(true);
     fast.SetDadaravs(keywords);
     plain.SetDadaravs(keywords);
-    const bool ok = fast.AnalyzeBytes(document, mode, settings);
-    const bool ok2 = plain.AnalyzeBytes(document, mode, settings2);
+    const bool ok = fast.AnalyzeBytes(document, mode, settings).ok();
+    const bool ok2 = plain.AnalyzeBytes(document, mode, settings2).ok();
     if (ok != ok2 || fingerprint(fast) != fingerprint(plain) ||
         settings.CustomEndString != settings2.CustomEndString)
         std::abort();

@@ -487,3 +487,24 @@ TEST(StatisticPage, KeyboardOpensThePopupAtTheFocusedRowAndCopiesRows)
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
+
+// Words are their bytes: a leading no-break space makes another word, and bytes outside
+// UTF-8 sort where their value puts them.
+TEST(StatisticPage, WordsKeepTheirBytesInOrderAndInReports)
+{
+    PageFixture f("\xB0"
+                  "ab \xC3\xA4"
+                  "bc \xC2\xA0"
+                  "abc abc zed");
+    CStatisticPage &page = f.analyse();
+    QByteArrayList words;
+    for (const QByteArray &line : page.BuildCsvReport().split('\n').mid(1, 5))
+        words.append(line.left(line.indexOf(',')));
+    EXPECT_EQ(words, (QByteArrayList{"abc", "zed",
+                                     "\xB0"
+                                     "ab",
+                                     "\xC2\xA0"
+                                     "abc",
+                                     "\xC3\xA4"
+                                     "bc"}));
+}

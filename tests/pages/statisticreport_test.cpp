@@ -122,12 +122,17 @@ TEST(StatisticReport, CsvRowsSplitCellsByColumnShowAlso)
          "seo,3,57,05.26%,20.00%,1,5,0.00%,0,0,"},
         {0, {"seo", "3", " 05.26% ", "1", "2"}, "seo,0,0,05.26%,1,2,"},
         {0, {"a,b \"q\"", "1 / 2", "50.00%", "1", "1"}, "\"a,b \"\"q\"\"\",1,2,50.00%,1,1,"},
+        // Only ASCII blanks are trimmed: Unicode spaces belong to the word.
+        {0, {" \u00a0abc\u3000\t", "1 / 2", "50.00%", "1", "1"}, "\u00a0abc\u3000,1,2,50.00%,1,1,"},
+        {1,
+         {"\u2003x", "1\u00a0/\u00a02", "50.00%", "4\u00a0(20 ch)", "2"},
+         "\u2003x,1\u00a0,\u00a02,50.00%,4\u00a0,20,0,0,"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected);
         const auto table = tableOf(slotList, headers, {c.row});
         const QStringList l = lines(buildCsvReport(kTitle, table, c.showAlso));
-        EXPECT_EQ(l.value(1), QLatin1String(c.expected));
+        EXPECT_EQ(l.value(1), QString::fromUtf8(c.expected));
     }
 }
 

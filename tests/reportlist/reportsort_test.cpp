@@ -31,6 +31,19 @@ TEST(CompareReportText, OrdersByUnsignedCodePoints)
         {u"z", u"\u00e9", true, -1},          // é above every ASCII letter, as its UTF-8 bytes are
         {u"\uFFFD", u"\U0001F600", true, -1}, // a supplementary character above U+FFFD
         {u"[", u"a", false, -1},              // only A-Z fold: '[' stays below 'a'
+        // A document byte outside UTF-8 (kept as U+DC80 + byte - 0x80) sorts as that byte.
+        {u"\xDCB0"
+         "ab",
+         u"\u00e4bc", true, -1},          // 0xB0 before 0xC3 0xA4
+        {u"\xDCC3", u"\u00e4", true, -1}, // a lone 0xC3 is a prefix of 0xC3 0xA4
+        {u"\xDCC3"
+         "b",
+         u"\u00e4", true, -1}, // 'b' before 0xA4
+        {u"\xDC80", u"\u007f", true, 1},
+        {u"\xDCFF", u"\U0001F600", true, 1}, // 0xFF after 0xF0 0x9F ...
+        {u"\xDCEF", u"\uFFFD", true, -1},    // 0xEF is a prefix of 0xEF 0xBF 0xBD
+        {u"A\xDCB0", u"a\xDCB0", false, 0},
+        {u"A\xDCB0", u"a\xDCB0", true, -1},
     };
     for (const Case &c : cases) {
         const int r = compareReportText(QStringView(c.a), QStringView(c.b), c.caseSensitive);
