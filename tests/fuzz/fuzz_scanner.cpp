@@ -1,8 +1,10 @@
-// Random documents under random settings: the scan must not crash, must agree with its
-// byte-at-a-time form, and its totals must add up.
-#include "engine/wordrezidaro.h"
+// Random documents under random settings: the scan must not crash and must give, word for
+// word and count for count, what the plain reference scanner gives; the engine's UTF-8
+// decoders must read the document as ICU does.
+#include "reference/referencescanner.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -33,25 +35,10 @@ struct Input
     }
 };
 
-std::string fingerprint(const CWordRezidaro &r)
+void fail(const std::string &what)
 {
-    std::string out;
-    for (const WordTable *table : {&r.Words(), &r.Matches()}) {
-        table->forEach([&](std::string_view word, const WordStats &stats) {
-            out += word;
-            for (const CategoryCount &c : stats)
-                out += ':' + std::to_string(c.count) + '/' + std::to_string(c.chars);
-            out += '\n';
-        });
-        out += "--\n";
-    }
-    std::string details;
-    r.FormatDetails(details);
-    out += details;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        out += std::to_string(r.CategoryWordTotal[static_cast<std::size_t>(slot)]) + ',' +
-               std::to_string(r.CategoryCharTotal[static_cast<std::size_t>(slot)]) + ';';
-    return out;
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
 }
 
 } // namespace
@@ -78,23 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string keywords = in.text();
     const std::string_view document = in.rest;
 
-    AnalysisSettings settings2 = settings;
-    CWordRezidaro fast;
-    CWordRezidaro plain;
-    plain.setByteAtATime(true);
-    fast.SetDadaravs(keywords);
-    plain.SetDadaravs(keywords);
-    const bool ok = fast.AnalyzeBytes(document, mode, settings).ok();
-    const bool ok2 = plain.AnalyzeBytes(document, mode, settings2).ok();
-    if (ok != ok2 || fingerprint(fast) != fingerprint(plain) ||
-        settings.CustomEndString != settings2.CustomEndString)
-        std::abort();
-
-    std::int64_t counted = 0;
-    fast.Words().forEach([&](std::string_view, const WordStats &s) { counted += s[Count].count; });
-    if (counted != fast.CategoryWordTotal[Count])
-        std::abort();
-    if (!ok && (!fast.Words().empty() || fast.DocumentWordCount != 0))
-        std::abort();
+    if (const std::string d = reference::compareWithEngine(document, mode, settings, keywords);
+        !d.empty())
+        fail(d);
+    for (std::string_view text : {document, std::string_view(keywords)})
+        if (const std::string d = reference::decoderDifference(text); !d.empty())
+            fail(d);
     return 0;
 }
