@@ -2,7 +2,7 @@
 
 #include "dialogs/stringtable.h"
 #include "engine/analysissettings.h"
-#include "pages/bytestext.h"
+#include "results/bytestext.h"
 
 #include <QFileInfo>
 
