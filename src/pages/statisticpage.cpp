@@ -6,7 +6,6 @@
 #include "dialogs/stringtable.h"
 #include "pages/filenames.h"
 #include "pages/pathlabel.h"
-#include "pages/reportfile.h"
 #include "pages/reporttitle.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
@@ -318,30 +317,19 @@ void CStatisticPage::ShowDetails()
                 textFromBytes(m_results.details()));
 }
 
-ReportTable CStatisticPage::reportTable() const
+PageReport CStatisticPage::report() const
 {
-    ReportTable table;
-    for (const ColumnInfo &c : m_results.columns()) {
-        table.columnSlots.push_back(c.slot);
-        table.headers.append(loadString(c.headerId));
-    }
-    table.rowCount = m_results.rowCount();
-    const StatisticResults *results = &m_results;
-    table.cell = [results](int row, int column) -> const QString & {
-        return results->cell(row, column);
-    };
-    return table;
+    return statisticReport(m_results, m_fileText, m_settings.ColumnShowAlso);
 }
 
 QByteArray CStatisticPage::BuildTextReport() const
 {
-    return buildTextReport(BuildReportTitle(), m_fileText, textFromBytes(m_results.details()),
-                           reportTable());
+    return buildReport(ReportFormat::Text, report());
 }
 
 QByteArray CStatisticPage::BuildCsvReport() const
 {
-    return buildCsvReport(BuildReportTitle(), reportTable(), m_settings.ColumnShowAlso);
+    return buildReport(ReportFormat::Csv, report());
 }
 
 void CStatisticPage::CopyReportToClipboard()
@@ -371,28 +359,9 @@ void CStatisticPage::SaveReportAs()
 
 bool CStatisticPage::WriteReportFile(const QString &path)
 {
-    // A report never replaces the document it describes (a slip such as -R page.html).
-    if (!m_filePath.isEmpty() && sameExistingFile(fileNameBytes(path), fileNameBytes(m_filePath))) {
-        showFileError(window(), shownFileName(path), loadString(21032));
-        return false;
-    }
     WaitCursor wait;
-    const ReportFormat format = reportFormatForPath(path);
-    const auto produce = [&](const ReportSink &sink) {
-        switch (format) {
-        case ReportFormat::Text:
-            return writeTextReport(BuildReportTitle(), m_fileText,
-                                   textFromBytes(m_results.details()), reportTable(), sink);
-        case ReportFormat::Csv:
-            return writeCsvReport(BuildReportTitle(), reportTable(), m_settings.ColumnShowAlso,
-                                  sink);
-        case ReportFormat::None:
-            break;
-        }
-        return true; // an unknown extension leaves the file empty
-    };
     QString error;
-    if (!writeReportFile(path, produce, &error)) {
+    if (!saveReport(path, m_filePath, report(), &error)) {
         showFileError(window(), shownFileName(path), error);
         return false;
     }

@@ -51,8 +51,8 @@ public:
     int FindDadaravRow(bool below);
     void ShowDetails();
 
-    // Reports over the list as it is shown.
-    ReportTable reportTable() const;
+    // Reports of the results, in the order the list shows them.
+    PageReport report() const;
     QByteArray BuildTextReport() const;
     QByteArray BuildCsvReport() const;
     void CopyReportToClipboard();
