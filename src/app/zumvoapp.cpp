@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -101,7 +102,18 @@ std::string currentFolder()
 
 } // namespace
 
-void preferHugePageHeap(char **argv)
+bool gainsFromHugePages(int argc, char **argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    const CommandLine cl = parseCommandLine(arguments, currentFolder());
+    struct stat st;
+    return !cl.usage && !cl.version && !cl.file.empty() && ::stat(cl.file.c_str(), &st) == 0 &&
+           st.st_size >= kHugePageHeapFrom;
+}
+
+void preferHugePageHeap(int argc, char **argv)
 {
 #ifdef __GLIBC__
     constexpr char kMark[] = "ZUMVO_STARTED_AGAIN";
@@ -111,7 +123,7 @@ void preferHugePageHeap(char **argv)
         ::unsetenv("GLIBC_TUNABLES");
         return;
     }
-    if (std::getenv("GLIBC_TUNABLES") != nullptr)
+    if (std::getenv("GLIBC_TUNABLES") != nullptr || !gainsFromHugePages(argc, argv))
         return;
     ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
     ::setenv(kMark, "1", 1);
@@ -119,6 +131,7 @@ void preferHugePageHeap(char **argv)
     ::unsetenv(kMark); // could not start again: carry on as we are
     ::unsetenv("GLIBC_TUNABLES");
 #else
+    (void)argc;
     (void)argv;
 #endif
 }

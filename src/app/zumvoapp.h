@@ -13,8 +13,12 @@ public:
 // A large word list is hundreds of thousands of small heap blocks, and on this platform most
 // of their cost is page faults. glibc backs its heap with huge pages when the tunable
 // glibc.malloc.hugetlb is set, but reads tunables only when a process starts: so the program
-// starts itself again once with it. Nothing happens when GLIBC_TUNABLES is already set (set
-// it to anything to opt out) or when the new start fails.
-void preferHugePageHeap(char **argv);
+// starts itself again once with it, when the command line names a document of at least
+// kHugePageHeapFrom bytes (a smaller one loses more to the second start than it gains).
+// Nothing happens when GLIBC_TUNABLES is already set (set it to anything to opt out) or
+// when the new start fails.
+inline constexpr long long kHugePageHeapFrom = 4LL << 20;
+bool gainsFromHugePages(int argc, char **argv);
+void preferHugePageHeap(int argc, char **argv);
 
 } // namespace zumvo
