@@ -2,7 +2,7 @@
 
 int main(int argc, char **argv)
 {
-    zumvo::preferHugePageHeap(argv);
+    zumvo::preferHugePageHeap(argc, argv);
     zumvo::CZumvoApp app;
     return app.run(argc, argv);
 }

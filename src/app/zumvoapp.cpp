@@ -1,5 +1,6 @@
 #include "app/zumvoapp.h"
 
+#include "app/batchreport.h"
 #include "app/commandline.h"
 #include "app/helpwindow.h"
 #include "app/languagemodule.h"
@@ -20,7 +21,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -99,7 +102,18 @@ std::string currentFolder()
 
 } // namespace
 
-void preferHugePageHeap(char **argv)
+bool gainsFromHugePages(int argc, char **argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    const CommandLine cl = parseCommandLine(arguments, currentFolder());
+    struct stat st;
+    return !cl.usage && !cl.version && !cl.file.empty() && ::stat(cl.file.c_str(), &st) == 0 &&
+           st.st_size >= kHugePageHeapFrom;
+}
+
+void preferHugePageHeap(int argc, char **argv)
 {
 #ifdef __GLIBC__
     constexpr char kMark[] = "ZUMVO_STARTED_AGAIN";
@@ -109,7 +123,7 @@ void preferHugePageHeap(char **argv)
         ::unsetenv("GLIBC_TUNABLES");
         return;
     }
-    if (std::getenv("GLIBC_TUNABLES") != nullptr)
+    if (std::getenv("GLIBC_TUNABLES") != nullptr || !gainsFromHugePages(argc, argv))
         return;
     ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
     ::setenv(kMark, "1", 1);
@@ -117,36 +131,37 @@ void preferHugePageHeap(char **argv)
     ::unsetenv(kMark); // could not start again: carry on as we are
     ::unsetenv("GLIBC_TUNABLES");
 #else
+    (void)argc;
     (void)argv;
 #endif
 }
 
 int CZumvoApp::run(int argc, char **argv)
 {
-    // Without a display the offscreen platform still runs a -R ... -Q batch.
-    const bool headless = !displayAvailable();
-    if (headless)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
-    const QString programPath = QCoreApplication::applicationFilePath();
-    const QString programName = QFileInfo(programPath).completeBaseName();
-    QCoreApplication::setApplicationName(programName);
-    QCoreApplication::setApplicationVersion(fileVersionText());
-
-    AnalysisSettings settings;
-    QtSettingsStore store;
-    LoadSettings(settings, store);
-    settings.StatisticsDirty = 1;
-    settings.CompareDirty = 1;
-
     // The arguments as bytes: arguments() decodes them, and a file name need not be UTF-8.
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
     const std::string startFolder = currentFolder();
     const CommandLine cl = parseCommandLine(arguments, startFolder);
+    // A report run (FILE -Q) and the texts --help and --version need no window: they run
+    // without the widget and platform start-up.
+    const bool batch = cl.quit && !cl.file.empty();
+    std::unique_ptr<QCoreApplication> app;
+    if (batch || cl.usage || cl.version) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        // Without a display the offscreen platform still shows what no one can see, so
+        // the program can explain instead of waiting.
+        if (!displayAvailable())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
+    const QString programPath = QCoreApplication::applicationFilePath();
+    const QString programName = QFileInfo(programPath).completeBaseName();
+    QCoreApplication::setApplicationName(programName);
+    QCoreApplication::setApplicationVersion(fileVersionText());
     if (cl.usage) {
         print(stdout, usageText(programName));
         return 0;
@@ -155,6 +170,12 @@ int CZumvoApp::run(int argc, char **argv)
         print(stdout, programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
         return 0;
     }
+
+    AnalysisSettings settings;
+    QtSettingsStore store;
+    LoadSettings(settings, store);
+    settings.StatisticsDirty = 1;
+    settings.CompareDirty = 1;
     settings.CommandLineFile = cl.file;
     // Like the file, a relative report name means the folder the program was started in,
     // not the project folder that becomes current below.
@@ -162,7 +183,6 @@ int CZumvoApp::run(int argc, char **argv)
         cl.report.empty() || cl.report.front() == '/' ? cl.report : startFolder + '/' + cl.report;
     settings.CommandLineQuit = cl.quit ? 1 : 0;
 
-    const bool batch = cl.quit && !cl.file.empty();
     if (!batch && !windowCanBeSeen()) {
         if (cl.help) {
             print(stdout, usageText(programName));
@@ -188,21 +208,26 @@ int CZumvoApp::run(int argc, char **argv)
         showMessage(nullptr, QMessageBox::Critical, errorCaption(), loadString(1069));
     installEngineTextLookup();
 
-    auto *sheet = new CZumvoPS(settings);
-    if (cl.help)
-        WinHelp(kHelpCommandLine, sheet);
-    sheet->runModal();
-    const int status = sheet->commandLineSucceeded() ? 0 : 1;
-    // A batch run ends right after saving: freeing every row of a large list one by one
-    // would only add to its time.
-    if (!batch)
-        delete sheet;
+    int status = 0;
+    if (batch) {
+        // No window is made: the report comes from the results directly. The saved window
+        // place stays as it was.
+        status = runBatchReport(settings);
+    } else {
+        auto sheet = std::make_unique<CZumvoPS>(settings);
+        if (cl.help)
+            WinHelp(kHelpCommandLine, sheet.get());
+        sheet->runModal();
+        status = sheet->commandLineSucceeded() ? 0 : 1;
+    }
     setBatchMode(false);
 
     SaveSettings(settings, store);
     store.sync();
     QDir::setCurrent(startDirectory);
     if (batch) {
+        // Freeing every word and row of a large analysis one by one would only add to the
+        // run's time.
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -23,8 +23,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <cstdio>
-
 namespace zumvo {
 
 CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
@@ -182,15 +180,9 @@ void CZumvoPS::runCommandLine()
     m_statisticPage->RunAnalysis();
     m_statisticPage->EnableFileCommands(true);
     m_commandLineOk = m_statisticPage->lastAnalysisSucceeded();
-    if (!m_commandLineOk) {
-        // The page only says "Not found!"; whoever typed the name learns why.
-        const QByteArray line =
-            QCoreApplication::applicationName().toLocal8Bit() + ": " +
-            QByteArray::fromStdString(m_settings.CommandLineFile) + ": " +
-            describeAnalysisFailure(m_statisticPage->lastAnalysis()).toLocal8Bit() + '\n';
-        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-        std::fflush(stderr);
-    }
+    // The page only says "Not found!"; whoever typed the name learns why.
+    if (!m_commandLineOk)
+        printAnalysisFailure(m_settings.CommandLineFile, m_statisticPage->lastAnalysis());
     if (!m_settings.CommandLineReport.empty() &&
         !m_statisticPage->WriteReportFile(fileNameText(m_settings.CommandLineReport)))
         m_commandLineOk = false;

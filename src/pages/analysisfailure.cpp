@@ -1,6 +1,9 @@
 #include "pages/analysisfailure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace zumvo {
@@ -39,6 +42,15 @@ QString describeAnalysisFailure(const AnalysisResult &result)
         break;
     }
     return result.error != 0 ? systemReason(result.error) : QStringLiteral("cannot be read");
+}
+
+void printAnalysisFailure(const std::string &file, const AnalysisResult &result)
+{
+    const QByteArray line = QCoreApplication::applicationName().toLocal8Bit() + ": " +
+                            QByteArray::fromStdString(file) + ": " +
+                            describeAnalysisFailure(result).toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace zumvo

@@ -4,10 +4,16 @@
 
 #include <QString>
 
+#include <string>
+
 namespace zumvo {
 
 // Why an analysis failed, in the system's words where it gave a reason ("No such file or
 // directory"); empty for a success.
 QString describeAnalysisFailure(const AnalysisResult &result);
+
+// The line a command-line run prints on standard error when its file could not be analysed:
+// "program: file: reason" (the file as given, in its own bytes).
+void printAnalysisFailure(const std::string &file, const AnalysisResult &result);
 
 } // namespace zumvo

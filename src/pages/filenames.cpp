@@ -1,6 +1,6 @@
 #include "pages/filenames.h"
 
-#include "pages/bytestext.h"
+#include "results/bytestext.h"
 
 #include <QFile>
 

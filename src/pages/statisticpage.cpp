@@ -4,15 +4,14 @@
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
 #include "dialogs/stringtable.h"
-#include "pages/bytestext.h"
 #include "pages/filenames.h"
 #include "pages/pathlabel.h"
-#include "pages/reportfile.h"
 #include "pages/reporttitle.h"
-#include "pages/statisticcells.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
+#include "results/bytestext.h"
+#include "results/statisticresults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,13 +169,16 @@ QPushButton *CStatisticPage::button(unsigned id) const
 
 void CStatisticPage::insertColumns()
 {
-    m_shownSlots = shownSlots(m_settings);
-    const auto &columns = statisticColumns();
+    m_results.setColumns(m_settings);
+    buildResults(false);
     int position = 0;
-    for (int slot : m_shownSlots) {
-        const ColumnInfo &c = columns[static_cast<std::size_t>(slot)];
+    for (const ColumnInfo &c : m_results.columns())
         m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
-    }
+}
+
+void CStatisticPage::buildResults(bool withRows)
+{
+    m_results.build(m_rezidaro, m_settings, withRows, loadString(159), loadString(158));
 }
 
 void CStatisticPage::setFilePath(const QString &path)
@@ -225,10 +227,9 @@ void CStatisticPage::RunAnalysis()
 {
     WaitCursor wait;
     m_list->DeleteAllItems();
-    m_keywordRows = 0;
-    m_totalRows = 0;
     const std::string path = fileNameBytes(m_filePath);
     m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
+    buildResults(m_lastAnalysis.ok());
     if (m_lastAnalysis) {
         FillList();
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
@@ -246,93 +247,33 @@ void CStatisticPage::RunAnalysis()
 
 void CStatisticPage::FillList()
 {
-    const auto &columns = statisticColumns();
     if (m_settings.ColumnShowAlso != 0 && m_settings.AutoSizeColumns == 0) {
-        for (int slot : m_shownSlots) {
-            if (slot == Word || slot == Percent)
-                continue;
-            const int c = FindColumn(loadString(columns[static_cast<std::size_t>(slot)].headerId));
-            if (c >= 0)
-                m_list->SetColumnWidth(c,
-                                       columns[static_cast<std::size_t>(slot)].defaultWidth + 30);
+        int position = 0;
+        for (const ColumnInfo &c : m_results.columns()) {
+            if (c.slot != Word && c.slot != Percent)
+                m_list->SetColumnWidth(position, c.defaultWidth + 30);
+            ++position;
         }
     }
+    if (!m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty())
+        m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
 
-    // Texts come in slot order; place each by its header, as the list shows it.
-    std::vector<int> position;
-    for (int slot : m_shownSlots)
-        position.push_back(
-            FindColumn(loadString(columns[static_cast<std::size_t>(slot)].headerId)));
-    const bool inOrder = [&] {
-        for (std::size_t i = 0; i < position.size(); ++i)
-            if (position[i] != static_cast<int>(i))
-                return false;
-        return true;
-    }();
-    const bool dadaravShown = m_settings.Collect[MetaDadarav] != 0;
-
-    // The word rows go into the list's model in one insertion, their texts moved in.
-    std::vector<ReportListModel::Row> rows;
-    rows.reserve(m_rezidaro.Words().size());
-    StatisticRowFormatter formatter(m_rezidaro, m_settings, m_shownSlots);
-    m_rezidaro.Words().forEach([&](std::string_view word, const WordStats &stats) {
-        ReportListModel::Row &r = rows.emplace_back();
-        r.texts = formatter.rowTexts(textFromBytes(word), stats);
-        if (!inOrder) {
-            QStringList placed(r.texts.size());
-            for (std::size_t i = 0; i < position.size(); ++i)
-                if (position[i] >= 0 && position[i] < r.texts.size())
-                    placed[position[i]] = r.texts[static_cast<qsizetype>(i)];
-            r.texts = placed;
-        }
-        r.image = kWordImage;
-        const std::int32_t dadaravs = stats[MetaDadarav].count;
-        if (dadaravShown && dadaravs >= 1) {
-            r.image = kKeywordImage;
-            ++m_keywordRows;
-            if (m_settings.CheckMultipleDadarav && dadaravs > 1)
-                r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
-        }
-    });
+    // All rows go into the list's model in one insertion; the texts are shared, not copied.
+    std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
+    for (int i = 0; i < m_results.rowCount(); ++i) {
+        const ResultRow &result = m_results.row(i);
+        ReportListModel::Row &r = rows[static_cast<std::size_t>(i)];
+        r.texts = result.texts;
+        r.image = result.kind != ResultRowKind::Word ? kTotalImage
+                  : result.keyword                   ? kKeywordImage
+                                                     : kWordImage;
+        if (result.red)
+            r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
+    }
     m_list->reportModel()->appendRows(std::move(rows));
 
-    const auto addTotal = [&](TotalRow kind, int labelId) {
-        const QStringList texts =
-            totalRowTexts(kind, loadString(labelId), m_rezidaro, m_settings, m_shownSlots);
-        ReportListItem total;
-        total.index = m_list->GetItemCount();
-        total.text = texts.value(0);
-        total.image = kTotalImage;
-        total.subItems = texts.mid(1);
-        if (m_list->InsertItem(total) >= 0)
-            ++m_totalRows;
-    };
-    if (m_settings.ShowTotalWordCount)
-        addTotal(TotalRow::Words, 159);
-    if (m_settings.ShowTotalCharacterCount)
-        addTotal(TotalRow::Characters, 158);
-
-    if (!m_settings.DisableSorting)
-        sortList();
-    button(1036)->setEnabled(m_keywordRows != 0);
-    button(1037)->setEnabled(m_keywordRows != 0);
-}
-
-int CStatisticPage::wordRowCount() const
-{
-    return m_list->GetItemCount() - m_totalRows;
-}
-
-void CStatisticPage::sortList()
-{
-    // The total rows stay below the words whatever the order.
-    const int last = wordRowCount() - 1;
-    if (last < 1)
-        return;
-    if (m_sortColumn != 0)
-        m_list->SortNumericItems(m_sortColumn, m_sortAscending, 0, last);
-    else
-        m_list->SortTextItems(0, m_sortAscending, true, 0, last);
+    button(1036)->setEnabled(m_results.keywordRowCount() != 0);
+    button(1037)->setEnabled(m_results.keywordRowCount() != 0);
 }
 
 void CStatisticPage::onColumnClicked(int column)
@@ -342,7 +283,12 @@ void CStatisticPage::onColumnClicked(int column)
     WaitCursor wait;
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : false;
     m_sortColumn = column;
-    sortList();
+    const std::vector<int> order = m_results.sort(m_sortColumn, m_sortAscending);
+    if (order.empty())
+        return;
+    // The list follows the results' order, so both show and report the same.
+    m_list->reportModel()->permuteRows(0, order);
+    m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
 }
 
 int CStatisticPage::FindDadaravRow(bool below)
@@ -367,39 +313,23 @@ int CStatisticPage::FindDadaravRow(bool below)
 
 void CStatisticPage::ShowDetails()
 {
-    std::string details;
-    m_rezidaro.FormatDetails(details);
-    showMessage(window(), QMessageBox::Information, detailsCaption(), textFromBytes(details));
+    showMessage(window(), QMessageBox::Information, detailsCaption(),
+                textFromBytes(m_results.details()));
 }
 
-ReportTable CStatisticPage::reportTable() const
+PageReport CStatisticPage::report() const
 {
-    ReportTable table;
-    const int columns = m_list->GetColumnCount();
-    table.columnSlots = m_shownSlots;
-    table.columnSlots.resize(static_cast<std::size_t>(columns), Custom);
-    for (int c = 0; c < columns; ++c)
-        table.headers.append(m_list->GetColumnCaption(c));
-    table.rowCount = m_list->GetItemCount();
-    const ReportListModel *model = m_list->reportModel();
-    table.cell = [model](int row, int column) -> const QString & {
-        static const QString empty;
-        const QStringList &texts = model->row(row).texts;
-        return column < texts.size() ? texts[column] : empty;
-    };
-    return table;
+    return statisticReport(m_results, m_fileText, m_settings.ColumnShowAlso);
 }
 
 QByteArray CStatisticPage::BuildTextReport() const
 {
-    std::string details;
-    m_rezidaro.FormatDetails(details);
-    return buildTextReport(BuildReportTitle(), m_fileText, textFromBytes(details), reportTable());
+    return buildReport(ReportFormat::Text, report());
 }
 
 QByteArray CStatisticPage::BuildCsvReport() const
 {
-    return buildCsvReport(BuildReportTitle(), reportTable(), m_settings.ColumnShowAlso);
+    return buildReport(ReportFormat::Csv, report());
 }
 
 void CStatisticPage::CopyReportToClipboard()
@@ -429,31 +359,9 @@ void CStatisticPage::SaveReportAs()
 
 bool CStatisticPage::WriteReportFile(const QString &path)
 {
-    // A report never replaces the document it describes (a slip such as -R page.html).
-    if (!m_filePath.isEmpty() && sameExistingFile(fileNameBytes(path), fileNameBytes(m_filePath))) {
-        showFileError(window(), shownFileName(path), loadString(21032));
-        return false;
-    }
     WaitCursor wait;
-    const ReportFormat format = reportFormatForPath(path);
-    const auto produce = [&](const ReportSink &sink) {
-        switch (format) {
-        case ReportFormat::Text: {
-            std::string details;
-            m_rezidaro.FormatDetails(details);
-            return writeTextReport(BuildReportTitle(), m_fileText, textFromBytes(details),
-                                   reportTable(), sink);
-        }
-        case ReportFormat::Csv:
-            return writeCsvReport(BuildReportTitle(), reportTable(), m_settings.ColumnShowAlso,
-                                  sink);
-        case ReportFormat::None:
-            break;
-        }
-        return true; // an unknown extension leaves the file empty
-    };
     QString error;
-    if (!writeReportFile(path, produce, &error)) {
+    if (!saveReport(path, m_filePath, report(), &error)) {
         showFileError(window(), shownFileName(path), error);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "pages/statisticreport.h"
+#include "results/statisticresults.h"
 
 #include <QHash>
 #include <QString>
@@ -50,8 +51,8 @@ public:
     int FindDadaravRow(bool below);
     void ShowDetails();
 
-    // Reports over the list as it is shown.
-    ReportTable reportTable() const;
+    // Reports of the results, in the order the list shows them.
+    PageReport report() const;
     QByteArray BuildTextReport() const;
     QByteArray BuildCsvReport() const;
     void CopyReportToClipboard();
@@ -69,7 +70,8 @@ public:
     QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
     int sortColumn() const { return m_sortColumn; }
     bool sortAscending() const { return m_sortAscending; }
-    int keywordRowCount() const { return m_keywordRows; }
+    int keywordRowCount() const { return m_results.keywordRowCount(); }
+    const StatisticResults &results() const { return m_results; }
     const CWordRezidaro &rezidaro() const { return m_rezidaro; }
     // Command 57607 (Print in a preview): prints the list as last set up for printing.
     void printCommand();
@@ -89,12 +91,11 @@ private:
     void buildControls();
     void buildMenu();
     void insertColumns();
+    void buildResults(bool withRows);
     void FillList();
-    void sortList();
     void onColumnClicked(int column);
     void showPopupMenu(const QPoint &globalPos);
     void updateControls();
-    int wordRowCount() const;
     QPushButton *button(unsigned id) const;
 
     AnalysisSettings &m_settings;
@@ -108,11 +109,9 @@ private:
     QString m_filePath;
     QString m_fileText;
     QString m_totalWordsText;
-    std::vector<int> m_shownSlots;
+    StatisticResults m_results;
     int m_sortColumn = 0;
     bool m_sortAscending = true;
-    int m_keywordRows = 0;
-    int m_totalRows = 0;
     AnalysisResult m_lastAnalysis{AnalysisFailure::NoPath};
     bool m_fileCommandsEnabled = false;
 };

@@ -2,7 +2,11 @@
 
 #include "dialogs/stringtable.h"
 #include "engine/analysissettings.h"
-#include "pages/bytestext.h"
+#include "pages/filenames.h"
+#include "pages/reportfile.h"
+#include "pages/reporttitle.h"
+#include "results/bytestext.h"
+#include "results/statisticresults.h"
 
 #include <QFileInfo>
 
@@ -167,13 +171,30 @@ bool writeTableText(const ReportTable &table, const ReportSink &sink)
     return out.flush(true);
 }
 
+namespace {
+
+QString statisticTextHead(const QString &title, const QString &fileName, const QString &details)
+{
+    return title + QLatin1String("\r\n\r\n") + loadString(140) + QLatin1String(" = ") + fileName +
+           QLatin1String("\r\n") + details + QLatin1String("\r\n");
+}
+
+bool writeTextTable(const QString &head, const ReportTable &table, const ReportSink &sink)
+{
+    QByteArray bytes;
+    appendText(bytes, head);
+    return sink(bytes) && writeTableText(table, sink);
+}
+
+bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &tail,
+                   const ReportSink &sink);
+
+} // namespace
+
 bool writeTextReport(const QString &title, const QString &fileName, const QString &details,
                      const ReportTable &table, const ReportSink &sink)
 {
-    QByteArray head;
-    appendText(head, title + QLatin1String("\r\n\r\n") + loadString(140) + QLatin1String(" = ") +
-                         fileName + QLatin1String("\r\n") + details + QLatin1String("\r\n"));
-    return sink(head) && writeTableText(table, sink);
+    return writeTextTable(statisticTextHead(title, fileName, details), table, sink);
 }
 
 namespace {
@@ -218,6 +239,14 @@ void appendCsvField(QString &line, const QString &field)
 
 bool writeCsvReport(const QString &title, const ReportTable &table, int columnShowAlso,
                     const ReportSink &sink)
+{
+    return writeCsvTable(table, columnShowAlso, title, sink);
+}
+
+namespace {
+
+bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &tail,
+                   const ReportSink &sink)
 {
     const auto columns = static_cast<int>(table.columnSlots.size());
     const auto isCategory = [&](int c) {
@@ -279,10 +308,12 @@ bool writeCsvReport(const QString &title, const ReportTable &table, int columnSh
             return false;
     }
     text += kCrLf;
-    appendText(text, title);
+    appendText(text, tail);
     text += kCrLf;
     return out.flush(true);
 }
+
+} // namespace
 
 QByteArray buildCsvReport(const QString &title, const ReportTable &table, int columnShowAlso)
 {
@@ -301,6 +332,62 @@ ReportFormat reportFormatForPath(const QString &path)
     if (extension == QLatin1String("csv"))
         return ReportFormat::Csv;
     return ReportFormat::None;
+}
+
+ReportTable reportTable(const StatisticResults &results)
+{
+    ReportTable table;
+    for (const ColumnInfo &c : results.columns()) {
+        table.columnSlots.push_back(c.slot);
+        table.headers.append(loadString(c.headerId));
+    }
+    table.rowCount = results.rowCount();
+    table.cell = [&results](int row, int column) -> const QString & {
+        return results.cell(row, column);
+    };
+    return table;
+}
+
+bool writeReport(ReportFormat format, const PageReport &report, const ReportSink &sink)
+{
+    switch (format) {
+    case ReportFormat::Text:
+        return writeTextTable(report.textHead, report.table, sink);
+    case ReportFormat::Csv:
+        return writeCsvTable(report.table, report.columnShowAlso, report.csvTail, sink);
+    case ReportFormat::None:
+        break;
+    }
+    return true; // an unknown extension leaves the file empty
+}
+
+QByteArray buildReport(ReportFormat format, const PageReport &report)
+{
+    QByteArray text;
+    writeReport(format, report, collectInto(text));
+    return text;
+}
+
+PageReport statisticReport(const StatisticResults &results, const QString &fileText,
+                           int columnShowAlso)
+{
+    const QString title = BuildReportTitle();
+    return {statisticTextHead(title, fileText, textFromBytes(results.details())), title,
+            reportTable(results), columnShowAlso};
+}
+
+bool saveReport(const QString &path, const QString &documentPath, const PageReport &report,
+                QString *error)
+{
+    if (!documentPath.isEmpty() &&
+        sameExistingFile(fileNameBytes(path), fileNameBytes(documentPath))) {
+        if (error)
+            *error = loadString(21032);
+        return false;
+    }
+    const ReportFormat format = reportFormatForPath(path);
+    return writeReportFile(
+        path, [&](const ReportSink &sink) { return writeReport(format, report, sink); }, error);
 }
 
 } // namespace zumvo

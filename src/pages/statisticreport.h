@@ -9,6 +9,8 @@
 
 namespace zumvo {
 
+class StatisticResults;
+
 // What a report reads of a result list: the shown columns (slot and header, in slot order)
 // and the cell texts of its rows in displayed order. cell returns a reference that stays
 // valid while the report is built, so large lists are read without copying.
@@ -19,6 +21,10 @@ struct ReportTable
     int rowCount = 0;
     std::function<const QString &(int row, int column)> cell;
 };
+
+// The Statistics table as reports read it: the results' columns, with their header texts,
+// and rows in display order.
+ReportTable reportTable(const StatisticResults &results);
 
 // Receives a report in pieces; false stops the report (a failed write).
 using ReportSink = std::function<bool(const QByteArray &piece)>;
@@ -46,6 +52,28 @@ enum class ReportFormat { Text, Csv, None };
 // By the exact extension after the last '.' of the file name: "txt" or "csv"; anything
 // else (upper case included) writes an empty file.
 ReportFormat reportFormatForPath(const QString &path);
+
+// A page's report: the lines the page puts around its table, and the table. The layout of
+// the table, the splitting and quoting of CSV cells and the saving are the same for all.
+struct PageReport
+{
+    QString textHead; // the text report's lines above the table (CR LF line ends)
+    QString csvTail;  // the CSV report's last line, below an empty one
+    ReportTable table;
+    int columnShowAlso = 0; // how the CSV report splits category cells
+};
+bool writeReport(ReportFormat format, const PageReport &report, const ReportSink &sink);
+QByteArray buildReport(ReportFormat format, const PageReport &report);
+
+// The Statistics page's report of results; fileText is the file line's name.
+PageReport statisticReport(const StatisticResults &results, const QString &fileText,
+                           int columnShowAlso);
+
+// Saves report in the format the extension of path chooses, by writeReportFile's target
+// rules. A report never replaces the document it describes (documentPath, a slip such as
+// -R page.html). False, with the reason, on failure.
+bool saveReport(const QString &path, const QString &documentPath, const PageReport &report,
+                QString *error);
 
 // Writes what produce hands its sink to path (a name as fileNameText gives it): a file
 // through a temporary file renamed into place, so a failed write leaves any old file

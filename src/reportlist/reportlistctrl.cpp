@@ -2,11 +2,11 @@
 
 #include "reportlist/printlayout.h"
 #include "reportlist/reportlistmodel.h"
-#include "reportlist/reportsort.h"
 #include "reportlist/rowlayout.h"
 #include "reportlist/sortheaderctrl.h"
 #include "reportlist/tiplayout.h"
 #include "reportlist/titletip.h"
+#include "results/reportsort.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -34,6 +34,7 @@ struct CliFixture
     QTemporaryDir dir;
     QString program = QStringLiteral(ZUMVO_EXE);
     QStringList runAsNobody; // e.g. setpriv with its switches, when set
+    QString forcedPlatform;  // QT_QPA_PLATFORM for the program, when set
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void write(const char *name, const QByteArray &bytes) const
@@ -74,6 +75,8 @@ struct CliFixture
         const QString platform = qEnvironmentVariable("ZUMVO_TEST_PLATFORM");
         if (!platform.isEmpty() && platform != QLatin1String("unset"))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!forcedPlatform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), forcedPlatform);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
@@ -149,6 +152,29 @@ TEST(CommandLineRun, WritesTheWholeTextReport)
     // The settings were saved as on a normal exit.
     EXPECT_TRUE(f.read("config/Brellix/zumvo.conf").contains("MainWindowRect="));
     EXPECT_TRUE(f.read("config/Brellix/zumvo.conf").contains("ColumnShowAlso=1"));
+}
+
+TEST(CommandLineRun, AReportRunNeedsNoWindowSystem)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    f.settings("MainWindowRect=\"30,40,830,640\"\n");
+    // A platform that cannot start would end any run that makes the application's windows.
+    f.forcedPlatform = QStringLiteral("nosuchplatform");
+    const RunResult r = f.run({f.path("page.html"), QStringLiteral("-R"),
+                               QStringLiteral("report.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(f.read("report.txt").contains("\r\napple ")) << f.read("report.txt").constData();
+    // No window was placed, so the saved place stays.
+    EXPECT_TRUE(f.read("config/Brellix/zumvo.conf").contains("MainWindowRect=\"30,40,830,640\""))
+        << f.read("config/Brellix/zumvo.conf").constData();
+
+    const RunResult missing = f.run({f.path("missing.html"), QStringLiteral("-R"),
+                                     QStringLiteral("report.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains("missing.html: No such file or directory"))
+        << missing.err.constData();
+    EXPECT_TRUE(f.read("report.txt").contains("missing.html - Not found!"));
 }
 
 TEST(CommandLineRun, WritesTheWholeCsvReport)

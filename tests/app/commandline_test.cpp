@@ -1,5 +1,8 @@
 #include "app/commandline.h"
+#include "app/zumvoapp.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zumvo;
@@ -92,4 +95,39 @@ TEST(CommandLine, HelpAndVersionOptions)
     EXPECT_EQ(named.file, "/--help");
     EXPECT_TRUE(parseCommandLine({"--version"}, "/").version);
     EXPECT_TRUE(usageText("zumvo").contains("-R REPORT"));
+}
+
+TEST(CommandLine, OnlyALargeDocumentRestartsWithHugePages)
+{
+    QTemporaryDir dir;
+    const std::string small = (dir.path() + QStringLiteral("/small.html")).toStdString();
+    const std::string large = (dir.path() + QStringLiteral("/large.html")).toStdString();
+    QFile(QString::fromStdString(small)).open(QIODevice::WriteOnly);
+    {
+        QFile f(QString::fromStdString(large));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kHugePageHeapFrom)); // sparse: the size is what counts
+    }
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> args;
+        bool restart;
+    };
+    const Case cases[] = {
+        {"no document", {"zumvo"}, false},
+        {"a small document", {"zumvo", small, "-Rr.txt", "-Q"}, false},
+        {"a large document", {"zumvo", large, "-Rr.txt", "-Q"}, true},
+        {"a large document in a window", {"zumvo", large}, true},
+        {"a missing document", {"zumvo", large + ".missing", "-Q"}, false},
+        {"--help only prints", {"zumvo", large, "--help"}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<char *> argv;
+        for (const std::string &a : c.args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        EXPECT_EQ(gainsFromHugePages(static_cast<int>(c.args.size()), argv.data()), c.restart)
+            << c.name;
+    }
 }

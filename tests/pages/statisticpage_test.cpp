@@ -197,6 +197,48 @@ TEST(StatisticPage, ColumnClicksSortAndTotalsStayBelow)
                          QStringLiteral(" / ") + page.totalWordsText());
 }
 
+TEST(StatisticPage, ListAndReportsShowTheResultsInOneOrder)
+{
+    PageFixture f;
+    f.settings.ShowTotalWordCount = 1;
+    CStatisticPage &page = f.analyse();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QHeaderView *header = page.list()->header();
+    const auto sameAsResults = [&] {
+        const StatisticResults &results = page.results();
+        ASSERT_EQ(page.list()->GetItemCount(), results.rowCount());
+        for (int r = 0; r < results.rowCount(); ++r) {
+            for (int c = 0; c < results.columnCount(); ++c)
+                ASSERT_EQ(page.list()->GetItemText(r, c), results.cell(r, c)) << r << ',' << c;
+            const int image = results.row(r).kind != ResultRowKind::Word
+                                  ? CStatisticPage::kTotalImage
+                              : results.row(r).keyword ? CStatisticPage::kKeywordImage
+                                                       : CStatisticPage::kWordImage;
+            ASSERT_EQ(page.list()->GetItemImage(r), image) << r;
+        }
+        // The report lists the rows as the list shows them.
+        const QByteArray report = page.BuildTextReport();
+        qsizetype at = 0;
+        for (int r = 0; r < page.list()->GetItemCount(); ++r) {
+            const QByteArray line = "\r\n" + page.list()->GetItemText(r, 0).toUtf8();
+            qsizetype next = report.indexOf(line + ' ', at);
+            if (next < 0)
+                next = report.indexOf(line + '|', at); // the longest cell has no padding
+            ASSERT_GT(next, at) << r;
+            at = next;
+        }
+    };
+    sameAsResults();
+    // Ties in the counts end where the list's quicksort leaves them, in list and report.
+    for (int column : {1, 3, 1, 0, 2, 4}) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        sameAsResults();
+    }
+}
+
 TEST(StatisticPage, DisabledSortingIgnoresClicks)
 {
     PageFixture f;

@@ -1,4 +1,4 @@
-#include "reportlist/reportsort.h"
+#include "results/reportsort.h"
 
 #include <QChar>
 

@@ -1,4 +1,4 @@
-#include "reportlist/reportsort.h"
+#include "results/reportsort.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "pages/bytestext.h"
+#include "results/bytestext.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pages/statisticcells.h"
+#include "results/statisticcells.h"
 
 #include <gtest/gtest.h>
 

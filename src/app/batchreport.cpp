@@ -1,0 +1,44 @@
+#include "app/batchreport.h"
+
+#include "dialogs/messages.h"
+#include "dialogs/stringtable.h"
+#include "engine/wordrezidaro.h"
+#include "pages/analysisfailure.h"
+#include "pages/filenames.h"
+#include "pages/statisticreport.h"
+#include "results/statisticresults.h"
+
+namespace zumvo {
+
+int runBatchReport(AnalysisSettings &settings)
+{
+    CWordRezidaro rezidaro;
+    StatisticResults results;
+    results.setColumns(settings);
+    const AnalysisResult analysis =
+        rezidaro.Analyze(settings.CommandLineFile, AnalysisMode::Statistics, settings);
+    results.build(rezidaro, settings, analysis.ok(), loadString(159), loadString(158));
+    if (!settings.DisableSorting)
+        results.sort(0, true);
+
+    const QString documentPath = fileNameText(settings.CommandLineFile);
+    QString fileText = documentPath;
+    if (!analysis) {
+        // The report's file line says "Not found!"; standard error says why.
+        fileText += loadString(21012);
+        printAnalysisFailure(settings.CommandLineFile, analysis);
+    }
+    bool ok = analysis.ok();
+    if (!settings.CommandLineReport.empty()) {
+        const QString path = fileNameText(settings.CommandLineReport);
+        QString error;
+        if (!saveReport(path, documentPath,
+                        statisticReport(results, fileText, settings.ColumnShowAlso), &error)) {
+            showFileError(nullptr, shownFileName(path), error);
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace zumvo

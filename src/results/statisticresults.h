@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/analysissettings.h"
+#include "engine/wordtable.h"
+#include "results/statisticcells.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zumvo {
+
+class CWordRezidaro;
+
+enum class ResultRowKind { Word, TotalWords, TotalCharacters };
+
+// One row of the Statistics results: the display texts, one per shown column, beside what
+// they were made from.
+struct ResultRow
+{
+    ResultRowKind kind = ResultRowKind::Word;
+    std::string_view word;            // the word's bytes as the document has them
+    const WordStats *stats = nullptr; // its counts; both stay valid while the analyser keeps them
+    QStringList texts;
+    bool keyword = false; // found in the keyword meta tag, whose column is shown
+    bool red = false;     // found there more than once, and that is to be marked
+};
+
+// What the Statistics page shows of one analysis, without any widget: the shown columns,
+// the word rows in display order, the two total rows below them, the document totals and
+// the details text. Reports read it; the list is filled from it.
+class StatisticResults
+{
+public:
+    // The shown columns for settings (slot order); the rows are dropped.
+    void setColumns(const AnalysisSettings &settings);
+    const std::vector<ColumnInfo> &columns() const { return m_columns; }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+
+    // The rows of the analyser's last analysis, the words in its order (sort puts them in
+    // the list's). withRows false (a failed analysis) keeps only the totals and details.
+    // The labels are the first cells of the total rows.
+    void build(const CWordRezidaro &rezidaro, const AnalysisSettings &settings, bool withRows,
+               const QString &totalWordsLabel, const QString &totalCharactersLabel);
+    void clearRows();
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int wordRowCount() const { return m_wordRows; }
+    int keywordRowCount() const { return m_keywordRows; }
+    // Rows in display order: the words, then the total rows.
+    const ResultRow &row(int position) const { return m_rows[static_cast<std::size_t>(position)]; }
+    const QString &cell(int position, int column) const;
+
+    // Sorts the word rows by the column at position column with the list's quicksort: the
+    // word column by text (case-sensitive), any other by the number its text starts with.
+    // Returns the new order (order[i] = the position before the sort of the row now at i),
+    // empty when there is nothing to sort (fewer than two word rows, or no such column).
+    std::vector<int> sort(int column, bool ascending);
+
+    std::int64_t documentWords() const { return m_documentWords; }
+    std::int64_t documentCharacters() const { return m_documentCharacters; }
+    const std::array<std::int64_t, kSlotCount> &categoryWords() const { return m_categoryWords; }
+    const std::array<std::int64_t, kSlotCount> &categoryCharacters() const
+    {
+        return m_categoryCharacters;
+    }
+    // The analyser's details block (CR LF line ends), as bytes of the document.
+    const std::string &details() const { return m_details; }
+
+private:
+    std::vector<ColumnInfo> m_columns;
+    std::vector<int> m_slots;
+    std::vector<ResultRow> m_rows;
+    int m_wordRows = 0;
+    int m_keywordRows = 0;
+    std::int64_t m_documentWords = 0;
+    std::int64_t m_documentCharacters = 0;
+    std::array<std::int64_t, kSlotCount> m_categoryWords{};
+    std::array<std::int64_t, kSlotCount> m_categoryCharacters{};
+    std::string m_details;
+};
+
+} // namespace zumvo
