@@ -3,7 +3,6 @@
 #include "reportlist/sortheaderctrl.h"
 #include "testutil.h"
 
-#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -13,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,8 +34,7 @@ protected:
         list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 80);
         list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 60);
         list.InsertColumn(2, QStringLiteral("Title"), Qt::AlignLeft, 70);
-        tester = std::make_unique<QAbstractItemModelTester>(
-            list.reportModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        tester = std::make_unique<StrictModelTester>(list.reportModel());
     }
     void addRows(const QStringList &words, const QStringList &counts = {})
     {
@@ -67,7 +66,7 @@ protected:
     }
 
     CReportListCtrl list;
-    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<StrictModelTester> tester;
 };
 
 QStringList words(std::initializer_list<const char *> list)
@@ -79,6 +78,38 @@ QStringList words(std::initializer_list<const char *> list)
 }
 
 } // namespace
+
+namespace {
+
+// Announces a row it never inserts: the tester sees rowsInserted without the row.
+class RowLosingModel : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1;
+    }
+    QVariant data(const QModelIndex &, int) const override { return {}; }
+    void announceRow()
+    {
+        beginInsertRows({}, 1, 1);
+        endInsertRows();
+    }
+};
+
+} // namespace
+
+TEST(StrictModelTester, AContractBreakFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            RowLosingModel model;
+            const StrictModelTester tester(&model);
+            model.announceRow();
+        },
+        "item model contract broken");
+}
 
 TEST_F(ListFixture, InsertsRowsWithColourRecordsAndDeletesThem)
 {
