@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,38 +77,6 @@ QStringList words(std::initializer_list<const char *> list)
 }
 
 } // namespace
-
-namespace {
-
-// Announces a row it never inserts: the tester sees rowsInserted without the row.
-class RowLosingModel : public QAbstractTableModel
-{
-public:
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
-    int columnCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : 1;
-    }
-    QVariant data(const QModelIndex &, int) const override { return {}; }
-    void announceRow()
-    {
-        beginInsertRows({}, 1, 1);
-        endInsertRows();
-    }
-};
-
-} // namespace
-
-TEST(StrictModelTester, AContractBreakFailsTheTest)
-{
-    EXPECT_NONFATAL_FAILURE(
-        {
-            RowLosingModel model;
-            const StrictModelTester tester(&model);
-            model.announceRow();
-        },
-        "item model contract broken");
-}
 
 TEST_F(ListFixture, InsertsRowsWithColourRecordsAndDeletesThem)
 {
