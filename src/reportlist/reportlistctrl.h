@@ -16,8 +16,6 @@ class CSortHeaderCtrl;
 class CTitleTip;
 class ReportListModel;
 
-class ReportRowDelegate;
-
 // The owner-drawn report list of the Statistics and Compare pages: rows of cell texts with a
 // colour record each, a full-row selection bar, grid lines, a sortable header, column autosize,
 // hover tips and paged printing. Rows, their colours and icons and the font live in
