@@ -17,7 +17,9 @@ int ReportListModel::columnCount(const QModelIndex &parent) const
 
 QVariant ReportListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // Painting asks for every visible cell: the checks of checkIndex, inline.
+    if (index.model() != this || !isValidRow(index.row()) || index.column() < 0 ||
+        index.column() >= columnCount())
         return {};
     const Row &r = row(index.row());
     switch (role) {

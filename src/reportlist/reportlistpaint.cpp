@@ -39,6 +39,11 @@ ReportRowContext CReportListCtrl::rowContext(int clientRight, bool printing) con
 {
     ReportRowContext row;
     row.columnWidths = columnWidths();
+    row.columnAlignments.reserve(row.columnWidths.size());
+    for (int c = 0, n = GetColumnCount(); c < n; ++c)
+        row.columnAlignments.push_back(
+            m_model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+            Qt::AlignHorizontal_Mask);
     row.clientRight = clientRight;
     row.hasIcons = !m_model->icons().isEmpty();
     row.iconSize = m_model->iconSize();

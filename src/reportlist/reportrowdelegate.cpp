@@ -83,10 +83,9 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
                                   ? pal.color(QPalette::Text)
                                   : textColor;
     for (int c = 1; c < columns; ++c) {
-        const QModelIndex cell = model->index(r, c);
-        const auto align = cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-        drawCell(cell.data(Qt::DisplayRole).toString(), lay.cellText[static_cast<std::size_t>(c)],
-                 align & Qt::AlignHorizontal_Mask, otherColor);
+        const auto column = static_cast<std::size_t>(c);
+        drawCell(model->index(r, c).data(Qt::DisplayRole).toString(), lay.cellText[column],
+                 row.columnAlignments[column], otherColor);
     }
 
     if (!row.printing) {

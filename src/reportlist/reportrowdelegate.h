@@ -14,8 +14,9 @@ struct ReportRowContext
 {
     QRect bounds;                  // the row across all columns (x = -scroll on screen, 0 on paper)
     std::vector<int> columnWidths; // in column order
-    int clientRight = 0;           // right edge of the visible area
-    bool hasIcons = false;         // the list has small icons: column 0 makes room for them
+    std::vector<Qt::Alignment> columnAlignments; // horizontal, in column order
+    int clientRight = 0;                         // right edge of the visible area
+    bool hasIcons = false; // the list has small icons: column 0 makes room for them
     QSize iconSize;
     int highlightType = 0;
     bool verticalGrid = false;
@@ -25,9 +26,10 @@ struct ReportRowContext
     bool focused = false;
 };
 
-// Paints whole rows of a report list from the model's roles: texts, alignment, the row's text
-// and back colours, column 0's icon. On paper a row has no colours and no focus, and its text
-// is cut at the cell edge instead of ending with an ellipsis.
+// Paints whole rows of a report list from the model's roles: texts, the row's text and back
+// colours, column 0's icon; the column alignments come with the context, once for many rows. On
+// paper a row has no colours and no focus, and its text is cut at the cell edge instead of ending
+// with an ellipsis.
 class ReportRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
