@@ -8,6 +8,7 @@
 #include <QList>
 #include <QTreeView>
 
+#include <optional>
 #include <vector>
 
 namespace zumvo {
@@ -151,6 +152,8 @@ private:
     CSortHeaderCtrl *m_header = nullptr;
     ReportRowDelegate *m_delegate = nullptr;
     CTitleTip *m_titleTip = nullptr;
+    // The columns, icons and settings every row of the running paint event shares.
+    mutable std::optional<ReportRowContext> m_paintContext;
     int m_highlightType = 0;
     ColorRef m_listBackColor = -1;
     bool m_verticalGrid = false;

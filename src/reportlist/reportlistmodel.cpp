@@ -39,6 +39,8 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::FontRole:
         return m_font;
+    case RowTextsRole:
+        return r.texts;
     default:
         return {};
     }

@@ -33,6 +33,10 @@ public:
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
+    // Every cell text of a row at once (a QStringList; missing cells are empty), for painting
+    // a whole row with one look-up.
+    static constexpr int RowTextsRole = Qt::UserRole + 1;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;

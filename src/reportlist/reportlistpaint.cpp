@@ -65,7 +65,10 @@ void CReportListCtrl::drawRow(QPainter *painter, const QStyleOptionViewItem &opt
     // The pages show the selection always, also while the list has no focus.
     const bool selected = (state & (StateSelected | StateDropHighlighted)) != 0;
     const bool focused = (state & StateFocused) && hasFocus();
-    ReportRowContext context = rowContext(viewport()->width(), false);
+    // Within a paint event the rows share one context; a row drawn outside one makes its own.
+    ReportRowContext own;
+    ReportRowContext &context =
+        m_paintContext ? *m_paintContext : (own = rowContext(viewport()->width(), false));
     const int total = std::accumulate(context.columnWidths.begin(), context.columnWidths.end(), 0);
     context.bounds = QRect(-horizontalOffset(), option.rect.top(), total, option.rect.height());
     context.selected = selected;
@@ -78,7 +81,9 @@ void CReportListCtrl::drawRow(QPainter *painter, const QStyleOptionViewItem &opt
 
 void CReportListCtrl::paintEvent(QPaintEvent *event)
 {
+    m_paintContext = rowContext(viewport()->width(), false);
     QTreeView::paintEvent(event);
+    m_paintContext.reset();
     const int rows = GetItemCount();
     const int columns = GetColumnCount();
     if (columns == 0 || (!m_verticalGrid && !m_horizontalGrid))

@@ -22,7 +22,8 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     const QModelIndex first = model->index(r, 0);
     const QFontMetrics fm = painter.fontMetrics();
     const bool hasIcons = row.hasIcons;
-    const QString text0 = first.data(Qt::DisplayRole).toString();
+    const QStringList texts = first.data(ReportListModel::RowTextsRole).toStringList();
+    const QString text0 = texts.isEmpty() ? QString() : texts.front();
 
     RowLayoutInput in;
     in.bounds = row.bounds;
@@ -84,7 +85,7 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
                                   : textColor;
     for (int c = 1; c < columns; ++c) {
         const auto column = static_cast<std::size_t>(c);
-        drawCell(model->index(r, c).data(Qt::DisplayRole).toString(), lay.cellText[column],
+        drawCell(c < texts.size() ? texts[c] : QString(), lay.cellText[column],
                  row.columnAlignments[column], otherColor);
     }
 

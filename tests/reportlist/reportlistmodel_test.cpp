@@ -69,6 +69,9 @@ TEST(ReportListModel, ServesColoursIconsAndTheFontThroughRoles)
               QColor(Qt::green));
     EXPECT_FALSE(at(1, 1, Qt::DecorationRole).isValid()) << "icons sit in column 0 only";
     EXPECT_FALSE(at(2, 0, Qt::DecorationRole).isValid());
+    list.SetItemText(1, 1, QStringLiteral("7"));
+    EXPECT_EQ(at(1, 0, ReportListModel::RowTextsRole).toStringList(),
+              QStringList({QStringLiteral("coloured"), QStringLiteral("7")}));
     EXPECT_EQ(at(1, 1, Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
 
