@@ -11,7 +11,7 @@
 #include "pages/comparepage.h"
 #include "pages/filenames.h"
 #include "pages/statisticpage.h"
-#include "reportlist/reportprinter.h"
+#include "reportlist/reportlistctrl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,27 +68,19 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     // Print in a preview comes back here and goes to the active page.
-    CReportPrinter::setApplicationMainWindow(this);
+    CReportListCtrl *list = m_statisticPage->list();
+    connect(list, &CReportListCtrl::previewPrintRequested, this,
+            [this, list] { printFromPreview(list); });
 }
 
-CZumvoPS::~CZumvoPS()
-{
-    if (CReportPrinter::applicationMainWindow() == this)
-        CReportPrinter::setApplicationMainWindow(nullptr);
-}
+CZumvoPS::~CZumvoPS() = default;
 
-bool CZumvoPS::event(QEvent *event)
+void CZumvoPS::printFromPreview(CReportListCtrl *list)
 {
-    if (event->type() == ReportCommandEvent::eventType()) {
-        const auto *command = static_cast<ReportCommandEvent *>(event);
-        if (command->commandId() == kPrintCommandId &&
-            tabControl()->currentWidget() == m_statisticPage) {
-            m_statisticPage->printCommand();
-            return true;
-        }
-        return false;
-    }
-    return CSizeablePropertySheet::event(event);
+    if (tabControl()->currentWidget() == m_statisticPage)
+        m_statisticPage->printCommand();
+    else
+        list->Print(); // a page without a list of its own leaves it to the previewed list
 }
 
 void CZumvoPS::OnInitDialog()

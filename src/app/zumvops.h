@@ -7,6 +7,7 @@ namespace zumvo {
 
 class CAnalysisOptionsPage;
 class CCompare;
+class CReportListCtrl;
 class COptionsPage;
 class CStatisticPage;
 
@@ -37,6 +38,8 @@ public:
 
     CStatisticPage *statisticPage() const { return m_statisticPage; }
     CCompare *comparePage() const { return m_comparePage; }
+    // Print chosen in list's preview: the active page prints as its Print command does.
+    void printFromPreview(CReportListCtrl *list);
 
     static constexpr std::uint32_t kWindowTag = 0x54575A51; // "QZWT", 'Q' in the low byte
 
@@ -44,7 +47,6 @@ protected:
     bool toolTipText(unsigned id, QString &text) const override;
     bool toolTipsEnabled() const override { return m_settings.EnableToolTips != 0; }
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
     void reject() override;
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;

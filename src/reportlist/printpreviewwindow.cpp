@@ -1,7 +1,5 @@
 #include "reportlist/printpreviewwindow.h"
 
-#include "reportlist/reportprinter.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,9 +11,8 @@
 
 namespace zumvo {
 
-PrintPreviewWindow::PrintPreviewWindow(CReportPrinter *report, int menuId, QWidget *owner)
+PrintPreviewWindow::PrintPreviewWindow(int menuId, QWidget *owner)
     : QMainWindow(owner, Qt::Window)
-    , m_report(report)
     , m_menuId(menuId)
     , m_printer(QPrinter::HighResolution)
 {
@@ -24,8 +21,6 @@ PrintPreviewWindow::PrintPreviewWindow(CReportPrinter *report, int menuId, QWidg
     m_view = new QPrintPreviewWidget(&m_printer, this);
     m_view->setObjectName(QStringLiteral("printPreview"));
     setCentralWidget(m_view);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *printer) { m_report->renderDocument(*printer); });
     connect(m_view, &QPrintPreviewWidget::previewChanged, this,
             &PrintPreviewWindow::updatePageLabel);
 
@@ -100,7 +95,7 @@ void PrintPreviewWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && !m_closed) {
         m_closed = true;
-        m_report->previewClosed(this, m_printRequested);
+        emit closed(m_printRequested);
     }
 }
 

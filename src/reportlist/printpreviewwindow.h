@@ -9,17 +9,19 @@ class QAction;
 
 namespace zumvo {
 
-class CReportPrinter;
+// Command id of "&Print..." in the preview's menu.
+inline constexpr int kPrintCommandId = 57607;
 
-// Top-level preview of a report on the default printer: pages as the printout draws them,
-// with navigation, zoom, "&File" > "&Print..." and Close. It tells its report when it closes.
+// Top-level preview of a report on the default printer: pages as its previewWidget() asks
+// them of the report, with navigation, zoom, "&File" > "&Print..." and Close. It tells when
+// it has closed, and whether Print closed it.
 class PrintPreviewWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     // owner: the window the preview belongs to. Under a modal sheet only the sheet's own
     // windows take input, so the preview has to be one of them.
-    PrintPreviewWindow(CReportPrinter *report, int menuId, QWidget *owner = nullptr);
+    explicit PrintPreviewWindow(int menuId, QWidget *owner = nullptr);
     ~PrintPreviewWindow() override;
 
     int menuId() const { return m_menuId; }
@@ -31,13 +33,16 @@ public:
     // Closes the preview and then asks for the report to be printed.
     void requestPrint();
 
+signals:
+    // Once the window has closed; printRequested when Print closed it.
+    void closed(bool printRequested);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void updatePageLabel();
 
-    CReportPrinter *m_report;
     int m_menuId;
     QPrinter m_printer;
     QPrintPreviewWidget *m_view = nullptr;

@@ -1,6 +1,5 @@
 #include "reportlist/reportlistctrl.h"
 
-#include "reportlist/printlayout.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/rowlayout.h"
 #include "reportlist/sortheaderctrl.h"
@@ -12,15 +11,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include <algorithm>
@@ -28,44 +21,17 @@
 
 namespace zumvo {
 
-namespace {
-
-// Rows are as high as the font needs, or as the small icons when there are any.
-class RowHeightDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    int iconHeight = 0;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(size.height(), iconHeight + 2));
-        return size;
-    }
-};
-
-// Extra room autosize gives a column beyond its widest text, so that the text rectangles of
-// the row painting (inset by up to 6 pixels) still hold it.
-constexpr int kContentPadding = 12;
-
-struct WaitCursor
-{
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
-
 CReportListCtrl::CReportListCtrl(QWidget *parent)
     : QTreeView(parent)
+    , CReportPrinter(*this, this, [this] { printFromPreview(); })
     , m_model(new ReportListModel(this))
     , m_header(new CSortHeaderCtrl(this))
+    , m_delegate(new ReportRowDelegate(this))
 {
+    m_model->setFont(font());
     setHeader(m_header);
     setModel(m_model);
-    setItemDelegate(new RowHeightDelegate(this));
+    setItemDelegate(m_delegate);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
@@ -87,7 +53,7 @@ CReportListCtrl::CReportListCtrl(QWidget *parent)
             [this](int column) { AutoSizeColumns(column, 3); });
 
     m_titleTip = new CTitleTip(this);
-    m_titleTip->SetTipFont(font());
+    m_titleTip->SetTipFont(m_model->font());
     updateTipMetrics();
 
     // Any change of the rows hides the tip.
@@ -249,10 +215,8 @@ ReportItemData CReportListCtrl::GetItemData(int row) const
 
 void CReportListCtrl::SetImageList(const QList<QIcon> &icons, QSize iconSize)
 {
-    m_icons = icons;
-    m_iconSize = icons.isEmpty() ? QSize() : iconSize;
-    static_cast<RowHeightDelegate *>(itemDelegate())->iconHeight = m_iconSize.height();
-    setIconSize(m_iconSize);
+    m_model->setImageList(icons, iconSize);
+    setIconSize(m_model->iconSize());
     doItemsLayout();
     viewport()->update();
 }
@@ -345,15 +309,13 @@ void CReportListCtrl::RedrawItem(int row)
         viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
 }
 
-namespace {
-std::vector<int> widthsOf(const QHeaderView *header, int count)
+std::vector<int> CReportListCtrl::columnWidths() const
 {
-    std::vector<int> widths(static_cast<std::size_t>(count));
-    for (int c = 0; c < count; ++c)
-        widths[static_cast<std::size_t>(c)] = header->sectionSize(c);
+    std::vector<int> widths(static_cast<std::size_t>(GetColumnCount()));
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = m_header->sectionSize(static_cast<int>(c));
     return widths;
 }
-} // namespace
 
 int CReportListCtrl::HitTestCell(const QPoint &point, int *column, QRect *cellRect) const
 {
@@ -366,7 +328,7 @@ int CReportListCtrl::HitTestCell(const QPoint &point, int *column, QRect *cellRe
     const QModelIndex index = indexAt(QPoint(std::max(0, rowLeft), point.y()));
     if (!index.isValid())
         return -1;
-    const std::vector<int> widths = widthsOf(m_header, columns);
+    const std::vector<int> widths = columnWidths();
     const int c = zumvo::columnAt(widths, rowLeft, point.x());
     if (c < 0)
         return -1;
@@ -381,271 +343,11 @@ int CReportListCtrl::HitTestCell(const QPoint &point, int *column, QRect *cellRe
     return index.row();
 }
 
-// ---- sorting and sizing
-
-bool CReportListCtrl::SortTextItems(int column, bool ascending, bool caseSensitive, int low,
-                                    int high)
-{
-    const int count = GetItemCount();
-    if (column < 0 || column >= GetColumnCount())
-        return false;
-    if (high == -1)
-        high = count - 1;
-    if (low < 0 || high >= count || high <= low)
-        return false;
-    static const QString empty;
-    std::vector<const QString *> keys;
-    keys.reserve(static_cast<std::size_t>(high - low + 1));
-    for (int r = low; r <= high; ++r) {
-        const QStringList &texts = m_model->row(r).texts;
-        keys.push_back(column < texts.size() ? &texts[column] : &empty);
-    }
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), low);
-    reportQuickSort(keys, order, 0, high - low, ascending,
-                    [caseSensitive](const QString *a, const QString *b) {
-                        return compareReportText(*a, *b, caseSensitive);
-                    });
-    m_model->permuteRows(low, order);
-    m_header->SetSortImage(column, ascending);
-    return true;
-}
-
-bool CReportListCtrl::SortNumericItems(int column, bool ascending, int low, int high)
-{
-    const int count = GetItemCount();
-    if (column < 0 || column >= GetColumnCount())
-        return false;
-    if (high == -1)
-        high = count - 1;
-    if (low < 0 || high >= count || high <= low)
-        return false;
-    std::vector<float> keys;
-    keys.reserve(static_cast<std::size_t>(high - low + 1));
-    for (int r = low; r <= high; ++r) {
-        const QStringList &texts = m_model->row(r).texts;
-        keys.push_back(column < texts.size() ? leadingNumber(texts[column]) : 0.0f);
-    }
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), low);
-    reportQuickSort(keys, order, 0, high - low, ascending,
-                    [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
-    m_model->permuteRows(low, order);
-    m_header->SetSortImage(column, ascending);
-    return true;
-}
-
-void CReportListCtrl::AutoSizeColumns(int column, int mode)
-{
-    const int columns = GetColumnCount();
-    if (mode < 1 || mode > 3 || columns == 0 || column >= columns)
-        return;
-    const int first = column < 0 ? 0 : column;
-    const int last = column < 0 ? columns - 1 : column;
-    const QFontMetrics fm(font());
-    for (int c = first; c <= last; ++c) {
-        const int caption = m_header->captionWidth(c);
-        int content = 0;
-        if (mode >= 2) {
-            // Cells repeat a lot ("1 (5 ch)"): measure each distinct text once.
-            QHash<QString, int> measured;
-            int widest = 0;
-            for (int r = 0, n = GetItemCount(); r < n; ++r) {
-                const QStringList &texts = m_model->row(r).texts;
-                if (c >= texts.size() || texts[c].isEmpty())
-                    continue;
-                auto it = measured.constFind(texts[c]);
-                if (it == measured.constEnd())
-                    it = measured.insert(texts[c], fm.horizontalAdvance(texts[c]));
-                widest = std::max(widest, *it);
-            }
-            // An empty column shrinks to the minimum; column 0 keeps room for its icons.
-            const int icons = (c == 0 && !m_icons.isEmpty()) ? m_iconSize.width() : 0;
-            content = (widest > 0 ? widest + kContentPadding : 0) + icons;
-        }
-        int others = 0;
-        for (int o = 0; o < columns; ++o)
-            if (o != c)
-                others += m_header->sectionSize(o);
-        const int width = autoSizeWidth(mode, m_header->sectionSize(c), caption, content,
-                                        c == columns - 1, viewport()->width() - others);
-        m_header->resizeSection(c, width);
-    }
-}
-
-// ---- appearance
-
-void CReportListCtrl::SetListBackColor(ColorRef color)
-{
-    m_listBackColor = color;
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Base, color == -1 ? QApplication::palette(this).color(QPalette::Base)
-                                             : colorFromRef(color));
-    viewport()->setPalette(pal);
-    viewport()->update();
-}
-
-void CReportListCtrl::SetVerticalGrid(bool on)
-{
-    m_verticalGrid = on;
-    viewport()->update();
-}
-
-void CReportListCtrl::SetHorizontalGrid(bool on)
-{
-    m_horizontalGrid = on;
-    viewport()->update();
-}
-
 void CReportListCtrl::SetTitleTipsEnabled(bool on)
 {
     m_titleTipsEnabled = on;
     if (!on)
         hideTip();
-}
-
-void CReportListCtrl::paintRow(QPainter &painter, int row, const QRect &bounds, int clientRight,
-                               bool printing, bool selected, bool focused) const
-{
-    const ReportListModel::Row &r = m_model->row(row);
-    const int columns = GetColumnCount();
-    const std::vector<int> widths = widthsOf(m_header, columns);
-    const QFontMetrics fm = painter.fontMetrics();
-    const bool hasIcons = !m_icons.isEmpty();
-    const QString text0 = r.texts.isEmpty() ? QString() : r.texts.front();
-
-    RowLayoutInput in;
-    in.bounds = bounds;
-    in.columnWidths = widths;
-    in.iconWidth = hasIcons ? m_iconSize.width() : 0;
-    in.spacing = rowSpacing(hasIcons, fm.horizontalAdvance(u' '));
-    in.highlightType = m_highlightType;
-    in.column0TextWidth = m_highlightType == 0 ? fm.horizontalAdvance(text0) : 0;
-    in.clientRight = clientRight;
-    in.verticalGrid = m_verticalGrid;
-    const RowLayout lay = layoutRow(in);
-
-    const QPalette pal = QApplication::palette(this);
-    const QColor window = pal.color(QPalette::Base);
-    QColor textColor = Qt::black;
-    QColor barColor;
-    if (!printing) {
-        const QColor rowBack = m_listBackColor == -1 ? window : colorFromRef(m_listBackColor);
-        textColor = selected                           ? pal.color(QPalette::HighlightedText)
-                    : r.data.TextColor == DefaultColor ? pal.color(QPalette::Text)
-                                                       : colorFromRef(r.data.TextColor);
-        barColor = selected                           ? pal.color(QPalette::Highlight)
-                   : r.data.BackColor == DefaultColor ? rowBack
-                                                      : colorFromRef(r.data.BackColor);
-        painter.fillRect(bounds, window);
-        painter.fillRect(lay.selectionBar, barColor);
-    }
-
-    if (hasIcons && lay.icon.width() > 3 && r.image >= 0 && r.image < m_icons.size()) {
-        QPixmap pm = m_icons[r.image].pixmap(m_iconSize);
-        if (!printing && selected) {
-            QPainter blend(&pm);
-            blend.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            QColor tint = pal.color(QPalette::Highlight);
-            tint.setAlpha(128);
-            blend.fillRect(pm.rect(), tint);
-        }
-        painter.drawPixmap(lay.icon.topLeft(), pm);
-    }
-
-    const auto drawCell = [&](const QString &text, const QRect &rect, Qt::Alignment align,
-                              const QColor &color) {
-        if (rect.width() <= 3 || text.isEmpty())
-            return;
-        painter.setPen(color);
-        const int flags = int(align) | Qt::AlignVCenter | Qt::TextSingleLine;
-        // On paper the text is cut at the cell edge; on screen it ends with an ellipsis.
-        painter.drawText(rect, flags,
-                         printing ? text : fm.elidedText(text, Qt::ElideRight, rect.width()));
-    };
-    drawCell(text0, lay.column0Text, Qt::AlignLeft, textColor);
-    const QColor otherColor = (!printing && (m_highlightType == 0 || m_highlightType == 3))
-                                  ? pal.color(QPalette::Text)
-                                  : textColor;
-    for (int c = 1; c < columns; ++c) {
-        const QString text = c < r.texts.size() ? r.texts[c] : QString();
-        drawCell(text, lay.cellText[static_cast<std::size_t>(c)],
-                 m_model->column(c).alignment & Qt::AlignHorizontal_Mask, otherColor);
-    }
-
-    if (!printing) {
-        // Right of the columns, but never over a bar that reaches further (type 2).
-        const int remainder =
-            std::max(lay.columnsEnd, lay.selectionBar.left() + lay.selectionBar.width());
-        if (remainder < clientRight)
-            painter.fillRect(
-                QRect(remainder, bounds.top(), clientRight - remainder, bounds.height()), window);
-        if (focused) {
-            QStyleOptionFocusRect o;
-            o.initFrom(this);
-            o.rect = lay.selectionBar;
-            o.backgroundColor = barColor;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &painter, this);
-        }
-    }
-}
-
-void CReportListCtrl::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const
-{
-    if (GetColumnCount() == 0)
-        return;
-    const int row = index.row();
-    const unsigned state = GetItemState(row, StateSelected | StateFocused | StateDropHighlighted);
-    // The pages show the selection always, also while the list has no focus.
-    const bool selected = (state & (StateSelected | StateDropHighlighted)) != 0;
-    const bool focused = (state & StateFocused) && hasFocus();
-    int total = 0;
-    for (int c = 0; c < GetColumnCount(); ++c)
-        total += m_header->sectionSize(c);
-    const QRect bounds(-horizontalOffset(), option.rect.top(), total, option.rect.height());
-    painter->save();
-    painter->setFont(font());
-    paintRow(*painter, row, bounds, viewport()->width(), false, selected, focused);
-    painter->restore();
-}
-
-void CReportListCtrl::paintEvent(QPaintEvent *event)
-{
-    QTreeView::paintEvent(event);
-    const int rows = GetItemCount();
-    const int columns = GetColumnCount();
-    if (columns == 0 || (!m_verticalGrid && !m_horizontalGrid))
-        return;
-    QPainter painter(viewport());
-    const int clientHeight = viewport()->height();
-    const int clientWidth = viewport()->width();
-    int rowsEnd = 0;
-    int rowHeightPx = 0;
-    // Rows end at top row + (rows - top row index) x row height. Asking the view for the last
-    // row's rectangle instead would walk every row between it and the top.
-    const QModelIndex top = indexAt(QPoint(0, 0));
-    if (rows > 0 && top.isValid()) {
-        const QRect topRow = visualRect(top);
-        rowHeightPx = topRow.height();
-        rowsEnd = std::clamp(topRow.top() + (rows - top.row()) * rowHeightPx, 0, clientHeight);
-    }
-    const QColor window = QApplication::palette(this).color(QPalette::Base);
-    if (m_verticalGrid) {
-        if (rowsEnd < clientHeight)
-            painter.fillRect(QRect(0, rowsEnd, clientWidth, clientHeight - rowsEnd), window);
-        if (rowsEnd > 0) {
-            painter.setPen(QPen(Qt::black, 0));
-            for (const int x : verticalGridLines(widthsOf(m_header, columns), horizontalOffset(),
-                                                 m_header->width()))
-                painter.drawLine(x, 0, x, rowsEnd - 1);
-        }
-    }
-    if (m_horizontalGrid && rows > 0) {
-        painter.setPen(QPen(Qt::black, 0));
-        for (const int y : horizontalGridLines(rows, rowHeightPx, clientHeight))
-            painter.drawLine(0, y, clientWidth - 1, y);
-    }
 }
 
 // ---- mouse, keys, focus, scrolling
@@ -776,9 +478,12 @@ void CReportListCtrl::scrollContentsBy(int dx, int dy)
 void CReportListCtrl::changeEvent(QEvent *event)
 {
     QTreeView::changeEvent(event);
-    if (event->type() == QEvent::FontChange && m_titleTip) {
-        m_titleTip->SetTipFont(font());
-        doItemsLayout();
+    if (event->type() == QEvent::FontChange) {
+        m_model->setFont(font());
+        if (m_titleTip) {
+            m_titleTip->SetTipFont(m_model->font());
+            doItemsLayout();
+        }
     }
 }
 
@@ -802,118 +507,6 @@ bool CReportListCtrl::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::MouseButtonPress)
         hideTip(); // pointer over the header or the scroll bars
     return QTreeView::eventFilter(watched, event);
-}
-
-// ---- printing
-
-bool CReportListCtrl::hasPrintContent() const
-{
-    return GetItemCount() > 0 && GetColumnCount() > 0;
-}
-
-void CReportListCtrl::Print()
-{
-    // Without a window manager the input focus would stay with the closed dialog's window.
-    const auto giveBack = qScopeGuard([this] {
-        if (QWidget *w = window(); w->isVisible()) {
-            w->raise();
-            w->activateWindow();
-        }
-    });
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    // Printer and copies; printing to a file stays, as the way to PDF without a printer.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const WaitCursor wait;
-    QWidget *main = applicationMainWindow();
-    RunPrintJob(printer, main ? main : window());
-}
-
-void CReportListCtrl::BeginPrinting(QPainter &painter, PrintInfo &info)
-{
-    info.maxPage = 0;
-    const int rows = GetItemCount();
-    if (rows == 0 || GetColumnCount() == 0)
-        return;
-    const QModelIndex first = m_model->index(0, 0);
-    m_rowHeight = rowHeight(first);
-    if (m_rowHeight <= 0)
-        m_rowHeight = std::max(1, sizeHintForRow(0));
-    // The system font, not the list's own: the margins stay the same whatever the list shows.
-    m_charWidth = QFontMetrics(QApplication::font()).averageCharWidth();
-    if (!m_useOwnFont) {
-        m_faceName = font().family();
-        m_fontHeight = -QFontInfo(font()).pixelSize();
-    }
-    int total = 0;
-    for (int c = 0; c < GetColumnCount(); ++c)
-        total += m_header->sectionSize(c);
-    m_deviceWidth = info.drawRect.width();
-    m_deviceHeight = info.drawRect.height();
-    const PrintGeometry g =
-        printGeometry(total, m_charWidth, m_rowHeight, m_deviceWidth, m_deviceHeight, rows);
-    m_pageWidth = g.pageWidth;
-    m_pageHeight = g.pageHeight;
-    m_rowsPerPage = g.rowsPerPage;
-    info.maxPage = g.pageCount;
-    info.currentPage = 1;
-    CReportPrinter::BeginPrinting(painter, info);
-}
-
-void CReportListCtrl::PrintPage(QPainter &painter, PrintInfo &info)
-{
-    painter.save();
-    painter.setViewport(0, 0, m_deviceWidth, m_deviceHeight);
-    painter.setWindow(0, 0, m_pageWidth, m_pageHeight);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    info.drawRect = QRect(0, 0, m_pageWidth, m_pageHeight);
-    const PageRows rows = pageRows(info.currentPage, m_rowsPerPage, GetItemCount());
-
-    PrintHeading(painter, info);
-    PrintFooter(painter, info);
-
-    painter.setFont(regularFont());
-    painter.translate(5 * m_charWidth, 4 * m_rowHeight);
-    const int columns = GetColumnCount();
-    const std::vector<int> widths = widthsOf(m_header, columns);
-    const int total = std::accumulate(widths.begin(), widths.end(), 0);
-    const int headerHeight = m_header->sizeHint().height();
-
-    int x = 0;
-    for (int c = 0; c < columns; ++c) {
-        m_header->DrawHeaderItem(&painter,
-                                 QRect(x, 0, widths[static_cast<std::size_t>(c)], headerHeight), c,
-                                 false, true);
-        x += widths[static_cast<std::size_t>(c)];
-    }
-    int y = headerHeight;
-    for (int r = rows.first; r < rows.last; ++r) {
-        paintRow(painter, r, QRect(0, y, total, m_rowHeight), total, true, false, false);
-        y += m_rowHeight;
-    }
-
-    const int rowCount = rows.last - rows.first;
-    const int bottom = headerHeight + rowCount * m_rowHeight;
-    painter.setPen(QPen(QApplication::palette(this).color(QPalette::ButtonText), 1));
-    if (m_printRowLines) {
-        painter.drawLine(0, 0, total, 0);
-        painter.drawLine(0, headerHeight, total, headerHeight);
-        for (int k = 1; k <= rowCount; ++k)
-            painter.drawLine(0, headerHeight + k * m_rowHeight, total,
-                             headerHeight + k * m_rowHeight);
-    }
-    if (m_printColumnLines) {
-        painter.drawLine(0, 0, 0, bottom);
-        int edge = 0;
-        for (int c = 0; c + 1 < columns; ++c) {
-            edge += widths[static_cast<std::size_t>(c)];
-            painter.drawLine(edge - 1, 0, edge - 1, bottom);
-        }
-        painter.drawLine(total, 0, total, bottom);
-    }
-    painter.restore();
 }
 
 } // namespace zumvo

@@ -2,11 +2,13 @@
 
 #include "reportlist/reportitemdata.h"
 #include "reportlist/reportprinter.h"
+#include "reportlist/reportrowdelegate.h"
 
 #include <QIcon>
 #include <QList>
 #include <QTreeView>
 
+#include <optional>
 #include <vector>
 
 namespace zumvo {
@@ -17,9 +19,12 @@ class ReportListModel;
 
 // The owner-drawn report list of the Statistics and Compare pages: rows of cell texts with a
 // colour record each, a full-row selection bar, grid lines, a sortable header, column autosize,
-// hover tips and paged printing. Rows live in ReportListModel; the view paints them itself.
+// hover tips and paged printing. Rows, their colours and icons and the font live in
+// ReportListModel; ReportRowDelegate paints whole rows from it, on screen and on paper.
 // Row and column numbers are view positions; coordinates are the viewport's.
-class CReportListCtrl : public QTreeView, public CReportPrinter
+// The code is split by concern: reportlistctrl.cpp (view and events), reportlistsort.cpp
+// (sorting and autosize), reportlistpaint.cpp (painting), reportlistprint.cpp (printing).
+class CReportListCtrl : public QTreeView, public CReportPrinter, private ReportPrintSource
 {
     Q_OBJECT
 public:
@@ -96,15 +101,7 @@ public:
     void SetPrintColumnLines(bool on) { m_printColumnLines = on; }
     bool PrintColumnLines() const { return m_printColumnLines; }
     // Print dialog (printer and copies), then the job. Cancel does nothing.
-    void Print() override;
-    int PageWidth() const { return m_pageWidth; }
-    int PageHeight() const { return m_pageHeight; }
-    int DeviceWidth() const { return m_deviceWidth; }
-    int DeviceHeight() const { return m_deviceHeight; }
-    int RowsPerPage() const { return m_rowsPerPage; }
-
-    void BeginPrinting(QPainter &painter, PrintInfo &info) override;
-    void PrintPage(QPainter &painter, PrintInfo &info) override;
+    void Print();
 
     // The selected rows, top to bottom: cells separated by tabs, each row ending in a line feed.
     QString SelectedRowsText() const;
@@ -115,6 +112,12 @@ public:
     CSortHeaderCtrl *GetHeaderCtrl() const { return m_header; }
     CTitleTip *GetTitleTip() const { return m_titleTip; }
     ReportListModel *reportModel() const { return m_model; }
+
+signals:
+    // Print was chosen in this list's preview and the preview has closed. Whoever routes the
+    // command (the property sheet, to its active page) connects here; a list nobody routes
+    // for prints itself.
+    void previewPrintRequested();
 
 protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
@@ -130,22 +133,27 @@ protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    QWidget *printerWidget() override { return this; }
-    bool hasPrintContent() const override;
 
 private:
-    // One row on screen or on paper (no colours, no focus, text cut instead of ellipsis).
-    void paintRow(QPainter &painter, int row, const QRect &bounds, int clientRight, bool printing,
-                  bool selected, bool focused) const;
+    // ReportPrintSource
+    bool hasPrintContent() const override;
+    PrintSetup printSetup(QSize device, const QString &faceName, int fontHeight) const override;
+    void printBody(QPainter &painter, const PrintSetup &setup, int page) const override;
+
+    void printFromPreview();
+    std::vector<int> columnWidths() const;
+    // A row context without bounds, selection and focus.
+    ReportRowContext rowContext(int clientRight, bool printing) const;
     void hideTip();
     void updateTipMetrics();
     void requestKeyboardMenu();
 
     ReportListModel *m_model = nullptr;
     CSortHeaderCtrl *m_header = nullptr;
+    ReportRowDelegate *m_delegate = nullptr;
     CTitleTip *m_titleTip = nullptr;
-    QList<QIcon> m_icons;
-    QSize m_iconSize;
+    // The columns, icons and settings every row of the running paint event shares.
+    mutable std::optional<ReportRowContext> m_paintContext;
     int m_highlightType = 0;
     ColorRef m_listBackColor = -1;
     bool m_verticalGrid = false;
@@ -154,9 +162,6 @@ private:
     int m_lastTipColumn = -1;
     bool m_titleTipsEnabled = true;
     bool m_useOwnFont = false;
-    int m_deviceWidth = 0;
-    int m_deviceHeight = 0;
-    int m_rowsPerPage = 0;
     bool m_printRowLines = false;
     bool m_printColumnLines = false;
 };

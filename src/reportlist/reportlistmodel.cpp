@@ -17,16 +17,54 @@ int ReportListModel::columnCount(const QModelIndex &parent) const
 
 QVariant ReportListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // Painting asks for every visible cell: the checks of checkIndex, inline.
+    if (index.model() != this || !isValidRow(index.row()) || index.column() < 0 ||
+        index.column() >= columnCount())
         return {};
+    const Row &r = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column(index.column()).alignment | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        return r.data.TextColor == DefaultColor ? QVariant()
+                                                : QVariant(colorFromRef(r.data.TextColor));
+    case Qt::BackgroundRole:
+        return r.data.BackColor == DefaultColor ? QVariant()
+                                                : QVariant(colorFromRef(r.data.BackColor));
+    case Qt::DecorationRole:
+        if (index.column() == 0 && r.image >= 0 && r.image < m_icons.size())
+            return m_icons[r.image];
+        return {};
+    case Qt::FontRole:
+        return m_font;
+    case RowTextsRole:
+        return r.texts;
     default:
         return {};
     }
+}
+
+void ReportListModel::setImageList(const QList<QIcon> &icons, QSize iconSize)
+{
+    m_icons = icons;
+    m_iconSize = icons.isEmpty() ? QSize() : iconSize;
+    allCellsChanged({Qt::DecorationRole});
+}
+
+void ReportListModel::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    allCellsChanged({Qt::FontRole});
+}
+
+void ReportListModel::allCellsChanged(const QList<int> &roles)
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), roles);
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -148,7 +186,9 @@ bool ReportListModel::setItemData(int r, const ReportItemData &data)
     if (!isValidRow(r))
         return false;
     m_rows[static_cast<std::size_t>(r)].data = data;
-    emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::ForegroundRole});
+    if (columnCount() > 0)
+        emit dataChanged(index(r, 0), index(r, columnCount() - 1),
+                         {Qt::ForegroundRole, Qt::BackgroundRole});
     return true;
 }
 
@@ -157,7 +197,8 @@ bool ReportListModel::setImage(int r, int image)
     if (!isValidRow(r))
         return false;
     m_rows[static_cast<std::size_t>(r)].image = image;
-    emit dataChanged(index(r, 0), index(r, 0), {Qt::DecorationRole});
+    if (columnCount() > 0)
+        emit dataChanged(index(r, 0), index(r, 0), {Qt::DecorationRole});
     return true;
 }
 
@@ -167,7 +208,8 @@ bool ReportListModel::setState(int r, unsigned state, unsigned mask)
         return false;
     unsigned &s = m_rows[static_cast<std::size_t>(r)].state;
     s = (s & ~mask) | (state & mask);
-    emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::UserRole});
+    if (columnCount() > 0)
+        emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::UserRole});
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "reportlist/reportitemdata.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 
 #include <vector>
@@ -10,7 +13,9 @@
 namespace zumvo {
 
 // Rows and columns of a report list. Each row holds its cell texts, icon index, colour record
-// and state bits (selection and focus live in the view's selection model).
+// and state bits (selection and focus live in the view's selection model). Painting, printing
+// and tips read a cell through its roles: the text, the row's text and back colours (none for
+// the default colour), column 0's icon from the list's small icons, and the list's font.
 class ReportListModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,6 +33,10 @@ public:
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
+    // Every cell text of a row at once (a QStringList; missing cells are empty), for painting
+    // a whole row with one look-up.
+    static constexpr int RowTextsRole = Qt::UserRole + 1;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -36,6 +45,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The small icons rows refer to by index; an empty list means rows have no icons.
+    void setImageList(const QList<QIcon> &icons, QSize iconSize);
+    const QList<QIcon> &icons() const { return m_icons; }
+    QSize iconSize() const { return m_iconSize; }
+    // The font the cells show in.
+    void setFont(const QFont &font);
+    const QFont &font() const { return m_font; }
 
     int insertColumnAt(int column, const QString &caption, Qt::Alignment alignment);
     bool removeColumnAt(int column);
@@ -62,7 +79,12 @@ public:
     void permuteRows(int low, const std::vector<int> &order);
 
 private:
+    void allCellsChanged(const QList<int> &roles);
+
     std::vector<Row> m_rows;
+    QList<QIcon> m_icons;
+    QSize m_iconSize;
+    QFont m_font;
     std::vector<Column> m_columns;
 };
 

@@ -4,7 +4,6 @@
 #include "reportlist/printpreviewwindow.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QPainter>
@@ -14,30 +13,10 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 
 namespace zumvo {
 
 namespace {
-
-// Open previews in the order they opened, each with the window that was the main window then.
-// Closing one in the middle hands its remembered window to the one opened after it, so the
-// right window comes back whatever order they close in.
-struct PreviewEntry
-{
-    QPointer<QWidget> frame;
-    QPointer<QWidget> previous;
-};
-std::vector<PreviewEntry> &previewChain()
-{
-    static std::vector<PreviewEntry> chain;
-    return chain;
-}
-QPointer<QWidget> &registeredMainWindow()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
 
 // Keeps a window disabled for the length of a print job.
 class DisableWindow
@@ -92,46 +71,23 @@ QFont makePrintFont(const QString &face, int height, int weight)
 
 } // namespace
 
-QEvent::Type ReportCommandEvent::eventType()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
-CReportPrinter::CReportPrinter() = default;
+CReportPrinter::CReportPrinter(const ReportPrintSource &source, QWidget *widget,
+                               std::function<void()> printFromPreview)
+    : m_source(source)
+    , m_widget(widget)
+    , m_printFromPreview(std::move(printFromPreview))
+{}
 
 CReportPrinter::~CReportPrinter()
 {
-    if (m_preview) {
-        // The window outlives no report: close it without asking anything of this object.
-        PrintPreviewWindow *w = m_preview;
-        m_preview = nullptr;
-        auto &chain = previewChain();
-        chain.erase(std::remove_if(chain.begin(), chain.end(),
-                                   [w](const PreviewEntry &e) { return e.frame == w; }),
-                    chain.end());
-        delete w;
-    }
+    // The window outlives no report; closed without coming back to this object.
+    delete m_preview.data();
 }
 
 void CReportPrinter::SetPrintFont(const QString &faceName, int fontHeight)
 {
     m_faceName = faceName;
     m_fontHeight = fontHeight;
-}
-
-void CReportPrinter::setApplicationMainWindow(QWidget *window)
-{
-    registeredMainWindow() = window;
-}
-
-QWidget *CReportPrinter::applicationMainWindow()
-{
-    auto &chain = previewChain();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (it->frame)
-            return it->frame;
-    return registeredMainWindow();
 }
 
 bool CReportPrinter::PreviewOpen() const
@@ -153,7 +109,7 @@ bool CReportPrinter::RunPrintJob(QPrinter &printer, QWidget *mainWindow)
 
 bool CReportPrinter::renderDocument(QPrinter &printer)
 {
-    if (!hasPrintContent())
+    if (!m_source.hasPrintContent())
         return true; // an empty report ends normally without a page
     QPainter painter;
     if (!painter.begin(&printer))
@@ -181,61 +137,75 @@ bool CReportPrinter::renderDocument(QPrinter &printer)
            printer.printerState() != QPrinter::Aborted;
 }
 
-void CReportPrinter::BeginPrinting(QPainter &painter, PrintInfo &info)
+void CReportPrinter::BeginPrinting(QPainter &, PrintInfo &info)
 {
-    m_fontsMade = false;
-    PreparePrinting(painter, info);
-    m_regularFont = makePrintFont(m_faceName, m_fontHeight, 400);
-    m_boldFont = makePrintFont(m_faceName, m_fontHeight, 700);
-    m_fontsMade = true;
+    m_setup = m_source.printSetup(info.drawRect.size(), m_faceName, m_fontHeight);
+    info.maxPage = m_setup.geometry.pageCount;
+    info.currentPage = 1;
+    if (info.maxPage == 0)
+        return;
+    m_regularFont = makePrintFont(m_setup.faceName, m_setup.fontHeight, 400);
+    m_boldFont = makePrintFont(m_setup.faceName, m_setup.fontHeight, 700);
 }
 
-void CReportPrinter::PreparePrinting(QPainter &, PrintInfo &) {}
-
-void CReportPrinter::PrintPage(QPainter &, PrintInfo &) {}
+void CReportPrinter::PrintPage(QPainter &painter, PrintInfo &info)
+{
+    const PrintGeometry &page = m_setup.geometry;
+    painter.save();
+    painter.setViewport(0, 0, m_setup.deviceWidth, m_setup.deviceHeight);
+    painter.setWindow(0, 0, page.pageWidth, page.pageHeight);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    info.drawRect = QRect(0, 0, page.pageWidth, page.pageHeight);
+    printHeading(painter);
+    printFooter(painter, info);
+    painter.setFont(m_regularFont);
+    painter.translate(5 * m_setup.charWidth, 4 * m_setup.rowHeight);
+    m_source.printBody(painter, m_setup, info.currentPage);
+    painter.restore();
+}
 
 void CReportPrinter::EndPrinting(QPainter &, PrintInfo &)
 {
-    if (m_fontsMade) {
-        m_regularFont = QFont();
-        m_boldFont = QFont();
-        m_fontsMade = false;
-    }
+    m_regularFont = QFont();
+    m_boldFont = QFont();
 }
 
-void CReportPrinter::PrintHeading(QPainter &painter, const PrintInfo &)
+void CReportPrinter::printHeading(QPainter &painter)
 {
+    const int charWidth = m_setup.charWidth;
+    const int rowHeight = m_setup.rowHeight;
     painter.save();
     painter.setFont(m_boldFont);
     painter.setPen(Qt::black);
-    const int left = 5 * m_charWidth;
-    const int right = m_pageWidth - 2 * m_charWidth;
+    const int left = 5 * charWidth;
+    const int right = m_setup.geometry.pageWidth - 2 * charWidth;
     const int flags = Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextDontClip;
     int top = 0;
-    painter.drawText(QRect(left, top, right - left, m_rowHeight), flags | Qt::AlignRight,
-                     m_jobTitle);
+    painter.drawText(QRect(left, top, right - left, rowHeight), flags | Qt::AlignRight, m_jobTitle);
     for (const QString &line : m_headerLines) {
-        top += m_rowHeight;
-        painter.drawText(QRect(left, top, right - left, m_rowHeight), flags | Qt::AlignLeft, line);
+        top += rowHeight;
+        painter.drawText(QRect(left, top, right - left, rowHeight), flags | Qt::AlignLeft, line);
     }
-    top += m_rowHeight / 2;
-    const int rule = top + m_rowHeight;
+    top += rowHeight / 2;
+    const int rule = top + rowHeight;
     painter.drawLine(left, rule, right, rule);
     painter.restore();
 }
 
-void CReportPrinter::PrintFooter(QPainter &painter, const PrintInfo &info)
+void CReportPrinter::printFooter(QPainter &painter, const PrintInfo &info)
 {
+    const int charWidth = m_setup.charWidth;
+    const int rowHeight = m_setup.rowHeight;
     painter.save();
     painter.setFont(m_boldFont);
     painter.setPen(Qt::black);
-    const int left = 5 * m_charWidth;
-    const int right = m_pageWidth - 2 * m_charWidth;
+    const int left = 5 * charWidth;
+    const int right = m_setup.geometry.pageWidth - 2 * charWidth;
     const int flags = Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextDontClip;
-    int top = m_pageHeight - 2 * m_rowHeight;
+    int top = m_setup.geometry.pageHeight - 2 * rowHeight;
     painter.drawLine(left, top, right, top);
-    top += m_rowHeight / 2;
-    const QRect box(left, top, right - left, m_rowHeight);
+    top += rowHeight / 2;
+    const QRect box(left, top, right - left, rowHeight);
     painter.drawText(box, flags | Qt::AlignLeft,
                      formatPageText(m_pageFormat, info.currentPage, info.maxPage));
     painter.drawText(box, flags | Qt::AlignRight,
@@ -249,25 +219,27 @@ void CReportPrinter::PrintPreview(int menuId, const QString &title)
         bringToFront(m_preview);
         return;
     }
-    QWidget *previous = applicationMainWindow();
-    if (!previous && printerWidget())
-        previous = printerWidget()->window();
-
     // A window outside the running modal sheet would get no input at all: the preview
     // belongs to the sheet (or the report's window), yet stays a window of its own.
+    QWidget *home = m_widget ? m_widget->window() : nullptr;
     QWidget *owner = QApplication::activeModalWidget();
-    if (!owner && printerWidget())
-        owner = printerWidget()->window();
-    auto *window = new PrintPreviewWindow(this, menuId, owner);
+    if (!owner)
+        owner = home;
+    auto *window = new PrintPreviewWindow(menuId, owner);
     m_preview = window;
-    previewChain().push_back({window, previous});
+    QObject::connect(window->previewWidget(), &QPrintPreviewWidget::paintRequested, window,
+                     [this](QPrinter *printer) { renderDocument(*printer); });
+    QObject::connect(window, &PrintPreviewWindow::closed, window,
+                     [this, window, home = QPointer<QWidget>(home)](bool printRequested) {
+                         previewClosed(window, home, printRequested);
+                     });
     window->setWindowTitle(title);
     if (!window->canStart()) {
         QString text = qtTrId("61705");
         if (text == QLatin1String("61705"))
             text = QStringLiteral("Command failed.");
-        QMessageBox::warning(previous, title, text);
-        window->close(); // restores the main window as a normal close does
+        QMessageBox::warning(home, title, text);
+        window->close(); // gives the window back as a normal close does
         return;
     }
     // Without a window manager nobody maximizes: the preview takes the screen itself.
@@ -277,41 +249,23 @@ void CReportPrinter::PrintPreview(int menuId, const QString &title)
     bringToFront(window);
 }
 
-void CReportPrinter::previewClosed(PrintPreviewWindow *window, bool printRequested)
+void CReportPrinter::previewClosed(PrintPreviewWindow *window, QWidget *home, bool printRequested)
 {
-    auto &chain = previewChain();
-    const auto it = std::find_if(chain.begin(), chain.end(),
-                                 [window](const PreviewEntry &e) { return e.frame == window; });
-    QPointer<QWidget> restore;
-    if (it != chain.end()) {
-        const bool wasMain = std::next(it) == chain.end();
-        if (wasMain)
-            restore = it->previous;
-        else
-            std::next(it)->previous = it->previous;
-        chain.erase(it);
-    }
     if (m_preview == window)
         m_preview = nullptr;
-    if (restore) {
-        restore->show();
-        bringToFront(restore);
+    // Another report's preview still open keeps the front; the last one gives the report's
+    // window back.
+    QWidget *front = home;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && qobject_cast<PrintPreviewWindow *>(w) && w->isVisible())
+            front = w;
+    if (front) {
+        front->show();
+        bringToFront(front);
     }
-    if (!printRequested)
+    if (!printRequested || !m_printFromPreview)
         return;
-    // Once the preview is gone, the main window routes the command; a window that does not
-    // know it leaves the report to print itself.
-    QWidget *self = printerWidget();
-    QPointer<QWidget> guard(self);
-    QTimer::singleShot(0, self, [this, guard] {
-        if (!guard)
-            return;
-        QWidget *main = applicationMainWindow();
-        ReportCommandEvent command(kPrintCommandId);
-        if (main && QCoreApplication::sendEvent(main, &command))
-            return;
-        Print();
-    });
+    QTimer::singleShot(0, m_widget, m_printFromPreview);
 }
 
 } // namespace zumvo

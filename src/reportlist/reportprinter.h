@@ -1,10 +1,14 @@
 #pragma once
 
-#include <QEvent>
+#include "reportlist/printlayout.h"
+
 #include <QFont>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
+
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -13,26 +17,6 @@ class QWidget;
 namespace zumvo {
 
 class PrintPreviewWindow;
-
-// Command id of "&Print..." in the preview's menu.
-inline constexpr int kPrintCommandId = 57607;
-
-// Sent to the application's main window when Print is chosen in a preview, after the preview
-// has closed. A window that handles it (returns true from event()) routes the command, for
-// example to its active page; otherwise the report that was previewed prints itself.
-class ReportCommandEvent : public QEvent
-{
-public:
-    explicit ReportCommandEvent(int commandId)
-        : QEvent(eventType())
-        , m_commandId(commandId)
-    {}
-    int commandId() const { return m_commandId; }
-    static QEvent::Type eventType();
-
-private:
-    int m_commandId;
-};
 
 // What one print job (or one preview rendering) is doing.
 struct PrintInfo
@@ -43,13 +27,44 @@ struct PrintInfo
     QRect drawRect; // device pixels, then logical units once a page has mapped them
 };
 
+// What a report works out at the start of a job: margins, row height, print font and the
+// page geometry for the printable area.
+struct PrintSetup
+{
+    int charWidth = 14; // margins are counted in average characters of the system font
+    int rowHeight = 1;
+    QString faceName; // print font; height as SetPrintFont takes it
+    int fontHeight = -13;
+    int deviceWidth = 0; // printable area in device pixels
+    int deviceHeight = 0;
+    PrintGeometry geometry; // logical page size, rows per page, page count
+};
+
+// What a printed report supplies to its printer: the set-up for a printable area and the
+// body (column header and rows) of each page.
+class ReportPrintSource
+{
+public:
+    virtual ~ReportPrintSource() = default;
+    // False when there is nothing to print: the job then makes no document at all.
+    virtual bool hasPrintContent() const = 0;
+    // faceName and fontHeight are the print font set on the printer, for a report that
+    // prints in it.
+    virtual PrintSetup printSetup(QSize device, const QString &faceName, int fontHeight) const = 0;
+    // Paints the body of page in logical page units, from its top-left corner, with the
+    // regular print font already set on painter.
+    virtual void printBody(QPainter &painter, const PrintSetup &setup, int page) const = 0;
+};
+
 // What every printed report needs: heading texts, print fonts, the job loop, the page
-// heading and footer, and the preview window. The report list supplies the geometry and
-// the page contents.
+// heading and footer, and the preview window. The source supplies the geometry and the
+// page bodies; widget is the window the preview and the messages belong to. Print chosen in a
+// preview calls printFromPreview once the preview has closed.
 class CReportPrinter
 {
 public:
-    CReportPrinter();
+    CReportPrinter(const ReportPrintSource &source, QWidget *widget,
+                   std::function<void()> printFromPreview);
     virtual ~CReportPrinter();
     CReportPrinter(const CReportPrinter &) = delete;
     CReportPrinter &operator=(const CReportPrinter &) = delete;
@@ -69,16 +84,15 @@ public:
     const QString &FaceName() const { return m_faceName; }
     int FontHeight() const { return m_fontHeight; }
 
-    int CharWidth() const { return m_charWidth; }
-    int RowHeight() const { return m_rowHeight; }
-
-    // Print dialog, then the job.
-    virtual void Print() = 0;
-
-    // The application's main window as printing sees it: the last opened preview while one is
-    // open, else the window given here (the property sheet), else the report's own window.
-    static void setApplicationMainWindow(QWidget *window);
-    static QWidget *applicationMainWindow();
+    // The set-up of the last job (or preview rendering) that started.
+    const PrintSetup &CurrentPrintSetup() const { return m_setup; }
+    int CharWidth() const { return m_setup.charWidth; }
+    int RowHeight() const { return m_setup.rowHeight; }
+    int PageWidth() const { return m_setup.geometry.pageWidth; }
+    int PageHeight() const { return m_setup.geometry.pageHeight; }
+    int DeviceWidth() const { return m_setup.deviceWidth; }
+    int DeviceHeight() const { return m_setup.deviceHeight; }
+    int RowsPerPage() const { return m_setup.geometry.rowsPerPage; }
 
     // Runs the job on a printer that is already set up: pages minPage..maxPage, stopping at
     // the first page that cannot be started (the document is then aborted). Returns true
@@ -92,46 +106,31 @@ public:
     // The open preview window, or null.
     QWidget *previewWindow() const;
 
-    // Hooks of the job, in the order the job calls them.
-    virtual void BeginPrinting(QPainter &painter, PrintInfo &info);
-    virtual void PreparePrinting(QPainter &painter, PrintInfo &info);
-    virtual void PrintPage(QPainter &painter, PrintInfo &info);
-    virtual void EndPrinting(QPainter &painter, PrintInfo &info);
-
-    // Page heading (title, heading lines, rule) and footer (rule, page text, date and time),
-    // drawn in the logical page coordinates PrintPage has set up.
-    void PrintHeading(QPainter &painter, const PrintInfo &info);
-    void PrintFooter(QPainter &painter, const PrintInfo &info);
+    // Steps of the job, in the order the job takes them: the set-up (pages into info), each
+    // page (heading, body, footer), the end.
+    void BeginPrinting(QPainter &painter, PrintInfo &info);
+    void PrintPage(QPainter &painter, PrintInfo &info);
+    void EndPrinting(QPainter &painter, PrintInfo &info);
 
     // Renders the whole document onto printer; used by the job and by the preview.
     bool renderDocument(QPrinter &printer);
 
-protected:
-    // The widget the preview and print dialog belong to (the report list).
-    virtual QWidget *printerWidget() = 0;
-    // False when there is nothing to print: the job then makes no document at all.
-    virtual bool hasPrintContent() const { return true; }
-
-    const QFont &regularFont() const { return m_regularFont; }
-    const QFont &boldFont() const { return m_boldFont; }
-
-    int m_charWidth = 14;
-    int m_rowHeight = 1;
-    int m_pageWidth = 0; // logical page size, set by BeginPrinting
-    int m_pageHeight = 0;
-    QString m_faceName = QStringLiteral("Arial");
-    int m_fontHeight = -13;
-
 private:
-    friend class PrintPreviewWindow;
-    void previewClosed(PrintPreviewWindow *window, bool printRequested);
+    void printHeading(QPainter &painter);
+    void printFooter(QPainter &painter, const PrintInfo &info);
+    void previewClosed(PrintPreviewWindow *window, QWidget *home, bool printRequested);
 
+    const ReportPrintSource &m_source;
+    QWidget *m_widget;
+    std::function<void()> m_printFromPreview;
     QString m_jobTitle;
     QStringList m_headerLines;
     QString m_pageFormat = QStringLiteral("Page %d of %d");
+    QString m_faceName = QStringLiteral("Arial");
+    int m_fontHeight = -13;
+    PrintSetup m_setup;
     QFont m_regularFont;
     QFont m_boldFont;
-    bool m_fontsMade = false;
     QPointer<PrintPreviewWindow> m_preview;
 };
 

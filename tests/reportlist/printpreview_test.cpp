@@ -16,31 +16,13 @@ using namespace zumvo;
 
 namespace {
 
-// Stands in for the property sheet: counts the print commands routed to it.
-class MainWindow : public QWidget
-{
-public:
-    int printCommands = 0;
-    bool handles = true;
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == ReportCommandEvent::eventType()) {
-            if (static_cast<ReportCommandEvent *>(e)->commandId() == kPrintCommandId)
-                ++printCommands;
-            return handles;
-        }
-        return QWidget::event(e);
-    }
-};
-
+// The property sheet the lists live in; it counts the print commands routed to it.
 class PreviewFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CReportPrinter::setApplicationMainWindow(&main);
+        main.resize(400, 300);
         main.show();
         for (CReportListCtrl *list : {&first, &second}) {
             list->InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 200);
@@ -50,7 +32,12 @@ protected:
         addRows(first, 3);
         addRows(second, 1);
     }
-    void TearDown() override { CReportPrinter::setApplicationMainWindow(nullptr); }
+    // Print in the list's preview comes to the sheet.
+    void route(CReportListCtrl &list)
+    {
+        QObject::connect(&list, &CReportListCtrl::previewPrintRequested, &main,
+                         [this] { ++printCommands; });
+    }
     static void addRows(CReportListCtrl &list, int n)
     {
         for (int r = 0; r < n; ++r)
@@ -67,10 +54,15 @@ protected:
             n += qobject_cast<PrintPreviewWindow *>(w) && w->isVisible();
         return n;
     }
+    static bool becomesActive(QWidget *window)
+    {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+    }
 
-    MainWindow main;
-    CReportListCtrl first;
-    CReportListCtrl second;
+    QWidget main;
+    CReportListCtrl first{&main};
+    CReportListCtrl second{&main};
+    int printCommands = 0;
 };
 
 } // namespace
@@ -88,7 +80,8 @@ TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
     EXPECT_EQ(window->pageCount(), 1);
     EXPECT_EQ(window->printAction()->text(), QStringLiteral("&Print...\tCtrl+P"));
     EXPECT_EQ(window->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), window);
+    EXPECT_TRUE(becomesActive(window)) << "the preview comes to the front";
+    EXPECT_EQ(window->parentWidget(), &main) << "a window of the sheet's own";
 
     first.PrintPreview(167, QStringLiteral("again"));
     EXPECT_EQ(preview(first), window) << "the open preview is reused";
@@ -97,7 +90,7 @@ TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
     window->close();
     QApplication::processEvents();
     EXPECT_FALSE(first.PreviewOpen());
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), &main) << "main window restored";
+    EXPECT_TRUE(becomesActive(&main)) << "main window restored";
     EXPECT_TRUE(main.isVisible());
     first.PrintPreview(167, QStringLiteral("new"));
     EXPECT_NE(preview(first), nullptr) << "a new preview can open";
@@ -124,34 +117,35 @@ TEST_F(PreviewFixture, MainWindowComesBackWhateverOrderPreviewsClose)
     PrintPreviewWindow *one = preview(first);
     PrintPreviewWindow *two = preview(second);
     ASSERT_TRUE(one && two);
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), two);
+    EXPECT_TRUE(becomesActive(two));
     one->close(); // the first one first: not the reverse order of opening
     QApplication::processEvents();
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), two);
+    EXPECT_TRUE(becomesActive(two)) << "the open preview keeps the front";
     two->close();
-    QApplication::processEvents();
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), &main);
+    EXPECT_TRUE(becomesActive(&main));
 
     second.PrintPreview(167, QStringLiteral("two"));
     first.PrintPreview(167, QStringLiteral("one"));
+    EXPECT_TRUE(becomesActive(preview(first)));
     preview(first)->close();
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), preview(second));
+    EXPECT_TRUE(becomesActive(preview(second))) << "the other preview comes back";
     preview(second)->close();
-    EXPECT_EQ(CReportPrinter::applicationMainWindow(), &main);
+    EXPECT_TRUE(becomesActive(&main));
 }
 
 TEST_F(PreviewFixture, PrintInThePreviewClosesItAndRoutesTheCommand)
 {
+    route(first);
     first.PrintPreview(167, QStringLiteral("p"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview(first)));
     preview(first)->printAction()->trigger();
     EXPECT_FALSE(first.PreviewOpen()) << "closed before printing";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return main.printCommands == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return printCommands == 1; }, 2000));
+    EXPECT_TRUE(becomesActive(&main)) << "the sheet is back";
 }
 
 TEST_F(PreviewFixture, UnroutedPrintOpensThisListsPrintDialogAndCancelDoesNothing)
 {
-    main.handles = false;
     bool dialogSeen = false;
     // Cancel the print dialog as soon as it shows.
     QTimer poll;
@@ -166,6 +160,6 @@ TEST_F(PreviewFixture, UnroutedPrintOpensThisListsPrintDialogAndCancelDoesNothin
     first.PrintPreview(167, QStringLiteral("p"));
     preview(first)->printAction()->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialogSeen; }, 5000));
-    EXPECT_EQ(main.printCommands, 1) << "the main window was asked first";
+    EXPECT_EQ(printCommands, 0);
     EXPECT_TRUE(main.isEnabled());
 }

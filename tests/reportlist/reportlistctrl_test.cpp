@@ -3,7 +3,6 @@
 #include "reportlist/sortheaderctrl.h"
 #include "testutil.h"
 
-#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -34,8 +33,7 @@ protected:
         list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 80);
         list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 60);
         list.InsertColumn(2, QStringLiteral("Title"), Qt::AlignLeft, 70);
-        tester = std::make_unique<QAbstractItemModelTester>(
-            list.reportModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        tester = std::make_unique<StrictModelTester>(list.reportModel());
     }
     void addRows(const QStringList &words, const QStringList &counts = {})
     {
@@ -67,7 +65,7 @@ protected:
     }
 
     CReportListCtrl list;
-    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<StrictModelTester> tester;
 };
 
 QStringList words(std::initializer_list<const char *> list)

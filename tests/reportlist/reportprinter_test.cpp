@@ -283,8 +283,9 @@ TEST_F(PrintFixture, WithoutUseOwnFontTheListFontIsUsed)
     list.setFont(f);
     RecordingDevice device;
     recordPage(device);
-    EXPECT_EQ(list.FaceName(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(list.FontHeight(), -17);
+    EXPECT_EQ(list.CurrentPrintSetup().faceName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(list.CurrentPrintSetup().fontHeight, -17);
+    EXPECT_EQ(list.FaceName(), QStringLiteral("DejaVu Sans")) << "the print font setting stays";
 }
 
 TEST_F(PrintFixture, PrintDialogPrintsToAPdfFileWithoutAPrinter)

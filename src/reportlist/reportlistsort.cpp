@@ -1,0 +1,114 @@
+// Sorting and column autosize of the report list.
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
+#include "results/reportsort.h"
+#include "reportlist/rowlayout.h"
+#include "reportlist/sortheaderctrl.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+
+namespace zumvo {
+
+namespace {
+
+// Extra room autosize gives a column beyond its widest text, so that the text rectangles of
+// the row painting (inset by up to 6 pixels) still hold it.
+constexpr int kContentPadding = 12;
+
+} // namespace
+
+bool CReportListCtrl::SortTextItems(int column, bool ascending, bool caseSensitive, int low,
+                                    int high)
+{
+    const int count = GetItemCount();
+    if (column < 0 || column >= GetColumnCount())
+        return false;
+    if (high == -1)
+        high = count - 1;
+    if (low < 0 || high >= count || high <= low)
+        return false;
+    static const QString empty;
+    std::vector<const QString *> keys;
+    keys.reserve(static_cast<std::size_t>(high - low + 1));
+    for (int r = low; r <= high; ++r) {
+        const QStringList &texts = m_model->row(r).texts;
+        keys.push_back(column < texts.size() ? &texts[column] : &empty);
+    }
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), low);
+    reportQuickSort(keys, order, 0, high - low, ascending,
+                    [caseSensitive](const QString *a, const QString *b) {
+                        return compareReportText(*a, *b, caseSensitive);
+                    });
+    m_model->permuteRows(low, order);
+    m_header->SetSortImage(column, ascending);
+    return true;
+}
+
+bool CReportListCtrl::SortNumericItems(int column, bool ascending, int low, int high)
+{
+    const int count = GetItemCount();
+    if (column < 0 || column >= GetColumnCount())
+        return false;
+    if (high == -1)
+        high = count - 1;
+    if (low < 0 || high >= count || high <= low)
+        return false;
+    std::vector<float> keys;
+    keys.reserve(static_cast<std::size_t>(high - low + 1));
+    for (int r = low; r <= high; ++r) {
+        const QStringList &texts = m_model->row(r).texts;
+        keys.push_back(column < texts.size() ? leadingNumber(texts[column]) : 0.0f);
+    }
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), low);
+    reportQuickSort(keys, order, 0, high - low, ascending,
+                    [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
+    m_model->permuteRows(low, order);
+    m_header->SetSortImage(column, ascending);
+    return true;
+}
+
+void CReportListCtrl::AutoSizeColumns(int column, int mode)
+{
+    const int columns = GetColumnCount();
+    if (mode < 1 || mode > 3 || columns == 0 || column >= columns)
+        return;
+    const int first = column < 0 ? 0 : column;
+    const int last = column < 0 ? columns - 1 : column;
+    const QFontMetrics fm(m_model->font());
+    for (int c = first; c <= last; ++c) {
+        const int caption = m_header->captionWidth(c);
+        int content = 0;
+        if (mode >= 2) {
+            // Cells repeat a lot ("1 (5 ch)"): measure each distinct text once.
+            QHash<QString, int> measured;
+            int widest = 0;
+            for (int r = 0, n = GetItemCount(); r < n; ++r) {
+                const QStringList &texts = m_model->row(r).texts;
+                if (c >= texts.size() || texts[c].isEmpty())
+                    continue;
+                auto it = measured.constFind(texts[c]);
+                if (it == measured.constEnd())
+                    it = measured.insert(texts[c], fm.horizontalAdvance(texts[c]));
+                widest = std::max(widest, *it);
+            }
+            // An empty column shrinks to the minimum; column 0 keeps room for its icons.
+            const int icons =
+                (c == 0 && !m_model->icons().isEmpty()) ? m_model->iconSize().width() : 0;
+            content = (widest > 0 ? widest + kContentPadding : 0) + icons;
+        }
+        int others = 0;
+        for (int o = 0; o < columns; ++o)
+            if (o != c)
+                others += m_header->sectionSize(o);
+        const int width = autoSizeWidth(mode, m_header->sectionSize(c), caption, content,
+                                        c == columns - 1, viewport()->width() - others);
+        m_header->resizeSection(c, width);
+    }
+}
+
+} // namespace zumvo

@@ -1,0 +1,128 @@
+#include "reportlist/reportrowdelegate.h"
+
+#include "reportlist/reportlistmodel.h"
+#include "reportlist/rowlayout.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace zumvo {
+
+void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
+                                 const ReportRowContext &row, const QWidget *widget) const
+{
+    const QAbstractItemModel *model = rowIndex.model();
+    const int r = rowIndex.row();
+    const int columns = static_cast<int>(row.columnWidths.size());
+    const QModelIndex first = model->index(r, 0);
+    const QFontMetrics fm = painter.fontMetrics();
+    const bool hasIcons = row.hasIcons;
+    const QStringList texts = first.data(ReportListModel::RowTextsRole).toStringList();
+    const QString text0 = texts.isEmpty() ? QString() : texts.front();
+
+    RowLayoutInput in;
+    in.bounds = row.bounds;
+    in.columnWidths = row.columnWidths;
+    in.iconWidth = hasIcons ? row.iconSize.width() : 0;
+    in.spacing = rowSpacing(hasIcons, fm.horizontalAdvance(u' '));
+    in.highlightType = row.highlightType;
+    in.column0TextWidth = row.highlightType == 0 ? fm.horizontalAdvance(text0) : 0;
+    in.clientRight = row.clientRight;
+    in.verticalGrid = row.verticalGrid;
+    const RowLayout lay = layoutRow(in);
+
+    const QPalette pal = QApplication::palette(widget);
+    const QColor window = pal.color(QPalette::Base);
+    QColor textColor = Qt::black;
+    QColor barColor;
+    if (!row.printing) {
+        const QVariant foreground = first.data(Qt::ForegroundRole);
+        const QVariant background = first.data(Qt::BackgroundRole);
+        textColor = row.selected           ? pal.color(QPalette::HighlightedText)
+                    : foreground.isValid() ? foreground.value<QColor>()
+                                           : pal.color(QPalette::Text);
+        barColor = row.selected             ? pal.color(QPalette::Highlight)
+                   : background.isValid()   ? background.value<QColor>()
+                   : row.listBack.isValid() ? row.listBack
+                                            : window;
+        painter.fillRect(row.bounds, window);
+        painter.fillRect(lay.selectionBar, barColor);
+    }
+
+    if (hasIcons && lay.icon.width() > 3) {
+        const QVariant icon = first.data(Qt::DecorationRole);
+        if (icon.isValid()) {
+            QPixmap pm = icon.value<QIcon>().pixmap(row.iconSize);
+            if (!row.printing && row.selected) {
+                QPainter blend(&pm);
+                blend.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                QColor tint = pal.color(QPalette::Highlight);
+                tint.setAlpha(128);
+                blend.fillRect(pm.rect(), tint);
+            }
+            painter.drawPixmap(lay.icon.topLeft(), pm);
+        }
+    }
+
+    const auto drawCell = [&](const QString &text, const QRect &rect, Qt::Alignment align,
+                              const QColor &color) {
+        if (rect.width() <= 3 || text.isEmpty())
+            return;
+        painter.setPen(color);
+        const int flags = int(align) | Qt::AlignVCenter | Qt::TextSingleLine;
+        // On paper the text is cut at the cell edge; on screen it ends with an ellipsis.
+        painter.drawText(rect, flags,
+                         row.printing ? text : fm.elidedText(text, Qt::ElideRight, rect.width()));
+    };
+    drawCell(text0, lay.column0Text, Qt::AlignLeft, textColor);
+    const QColor otherColor = (!row.printing && (row.highlightType == 0 || row.highlightType == 3))
+                                  ? pal.color(QPalette::Text)
+                                  : textColor;
+    for (int c = 1; c < columns; ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        drawCell(c < texts.size() ? texts[c] : QString(), lay.cellText[column],
+                 row.columnAlignments[column], otherColor);
+    }
+
+    if (!row.printing) {
+        // Right of the columns, but never over a bar that reaches further (type 2).
+        const int remainder =
+            std::max(lay.columnsEnd, lay.selectionBar.left() + lay.selectionBar.width());
+        if (remainder < row.clientRight)
+            painter.fillRect(QRect(remainder, row.bounds.top(), row.clientRight - remainder,
+                                   row.bounds.height()),
+                             window);
+        if (row.focused) {
+            QStyleOptionFocusRect o;
+            o.initFrom(widget);
+            o.rect = lay.selectionBar;
+            o.backgroundColor = barColor;
+            widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &painter, widget);
+        }
+    }
+}
+
+QSize ReportRowDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    // The icon sits in the row's own layout; the style is asked about the text alone.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.features &= ~QStyleOptionViewItem::HasDecoration;
+    opt.icon = QIcon();
+    opt.decorationSize = option.decorationSize;
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+    const auto *model = qobject_cast<const ReportListModel *>(index.model());
+    const int iconHeight = model && model->iconSize().isValid() ? model->iconSize().height() : 0;
+    size.setHeight(std::max(size.height(), iconHeight + 2));
+    return size;
+}
+
+} // namespace zumvo

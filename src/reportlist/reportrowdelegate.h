@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace zumvo {
+
+// What the view knows about one row it has a delegate paint, on screen or on paper.
+struct ReportRowContext
+{
+    QRect bounds;                  // the row across all columns (x = -scroll on screen, 0 on paper)
+    std::vector<int> columnWidths; // in column order
+    std::vector<Qt::Alignment> columnAlignments; // horizontal, in column order
+    int clientRight = 0;                         // right edge of the visible area
+    bool hasIcons = false; // the list has small icons: column 0 makes room for them
+    QSize iconSize;
+    int highlightType = 0;
+    bool verticalGrid = false;
+    QColor listBack; // back colour of rows with the default colour; invalid = the window colour
+    bool printing = false;
+    bool selected = false;
+    bool focused = false;
+};
+
+// Paints whole rows of a report list from the model's roles: texts, the row's text and back
+// colours, column 0's icon; the column alignments come with the context, once for many rows. On
+// paper a row has no colours and no focus, and its text is cut at the cell edge instead of ending
+// with an ellipsis.
+class ReportRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paintRow(QPainter &painter, const QModelIndex &rowIndex, const ReportRowContext &row,
+                  const QWidget *widget) const;
+
+    // Rows are as high as the font needs, or as the small icons when there are any.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+} // namespace zumvo
