@@ -1,9 +1,9 @@
 // Sorting and column autosize of the report list.
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
-#include "results/reportsort.h"
 #include "reportlist/rowlayout.h"
 #include "reportlist/sortheaderctrl.h"
+#include "results/reportsort.h"
 
 #include <QHash>
 
