@@ -234,6 +234,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>Failed to launch help.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="61705">
+        <source>Command failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21001">
         <source>File:</source>
         <translation type="unfinished"></translation>

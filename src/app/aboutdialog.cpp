@@ -1,8 +1,8 @@
 #include "app/aboutdialog.h"
 
 #include "dialogs/dialogtemplate.h"
-#include "dialogs/stringtable.h"
 #include "pages/reporttitle.h"
+#include "texts/texts.h"
 
 #include <QLabel>
 #include <QPixmap>

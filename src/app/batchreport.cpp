@@ -1,12 +1,12 @@
 #include "app/batchreport.h"
 
 #include "dialogs/messages.h"
-#include "dialogs/stringtable.h"
 #include "engine/wordrezidaro.h"
 #include "pages/analysisfailure.h"
 #include "pages/filenames.h"
 #include "pages/statisticreport.h"
 #include "results/statisticresults.h"
+#include "texts/texts.h"
 
 namespace zumvo {
 

@@ -1,7 +1,7 @@
 #include "app/helpwindow.h"
 
 #include "dialogs/messages.h"
-#include "dialogs/stringtable.h"
+#include "texts/texts.h"
 
 #include <QFile>
 #include <QPointer>

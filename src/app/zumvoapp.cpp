@@ -7,8 +7,8 @@
 #include "app/qtsettingsstore.h"
 #include "app/zumvops.h"
 #include "dialogs/messages.h"
-#include "dialogs/stringtable.h"
 #include "pages/reporttitle.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -206,7 +206,7 @@ int CZumvoApp::run(int argc, char **argv)
                              QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
                              version) == LanguageModules::Status::ModuleRefused)
         showMessage(nullptr, QMessageBox::Critical, errorCaption(), loadString(1069));
-    installEngineTextLookup();
+    installEngineTexts();
 
     int status = 0;
     if (batch) {

@@ -6,12 +6,12 @@
 #include "app/sheetgeometry.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/optionspage.h"
-#include "dialogs/stringtable.h"
 #include "pages/analysisfailure.h"
 #include "pages/comparepage.h"
 #include "pages/filenames.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "dialogs/dialogtemplate.h"
 
-#include "dialogs/stringtable.h"
+#include "texts/texts.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "dialogs/messages.h"
 
-#include "dialogs/stringtable.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/sheetlayout.h"
-#include "dialogs/stringtable.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QHelpEvent>

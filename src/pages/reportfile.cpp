@@ -1,8 +1,8 @@
 #include "pages/reportfile.h"
 
-#include "dialogs/stringtable.h"
 #include "pages/filenames.h"
 #include "pages/statisticreport.h"
+#include "texts/texts.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "pages/reporttitle.h"
 
-#include "dialogs/stringtable.h"
+#include "texts/texts.h"
 
 namespace zumvo {
 

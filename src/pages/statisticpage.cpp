@@ -3,7 +3,6 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
-#include "dialogs/stringtable.h"
 #include "pages/filenames.h"
 #include "pages/pathlabel.h"
 #include "pages/reporttitle.h"
@@ -12,6 +11,7 @@
 #include "reportlist/sortheaderctrl.h"
 #include "results/bytestext.h"
 #include "results/statisticresults.h"
+#include "texts/texts.h"
 
 #include <QAction>
 #include <QApplication>

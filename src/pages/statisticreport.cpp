@@ -1,12 +1,12 @@
 #include "pages/statisticreport.h"
 
-#include "dialogs/stringtable.h"
 #include "engine/analysissettings.h"
 #include "pages/filenames.h"
 #include "pages/reportfile.h"
 #include "pages/reporttitle.h"
 #include "results/bytestext.h"
 #include "results/statisticresults.h"
+#include "texts/texts.h"
 
 #include <QFileInfo>
 

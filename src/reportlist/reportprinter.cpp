@@ -2,6 +2,7 @@
 
 #include "reportlist/printlayout.h"
 #include "reportlist/printpreviewwindow.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -235,10 +236,7 @@ void CReportPrinter::PrintPreview(int menuId, const QString &title)
                      });
     window->setWindowTitle(title);
     if (!window->canStart()) {
-        QString text = qtTrId("61705");
-        if (text == QLatin1String("61705"))
-            text = QStringLiteral("Command failed.");
-        QMessageBox::warning(home, title, text);
+        QMessageBox::warning(home, title, loadString(61705));
         window->close(); // gives the window back as a normal close does
         return;
     }

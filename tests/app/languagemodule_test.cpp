@@ -1,5 +1,6 @@
 #include "app/languagemodule.h"
 #include "engine/enginetext.h"
+#include "texts/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,14 +81,14 @@ TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
         ASSERT_TRUE(languages.installBuiltIn());
         EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram),
                   LanguageModules::Status::ModuleLoaded);
-        installEngineTextLookup();
+        installEngineTexts();
         EXPECT_EQ(qtTrId("157"), QStringLiteral("Wort"));
         EXPECT_EQ(qtTrId("141"), QStringLiteral("Count")) << "missing ids stay English";
         EXPECT_EQ(engineText(1054), "Wortzahl des Dokuments = %d");
         EXPECT_EQ(engineText(1055), "Document character count = %d");
-        setEngineTextLookup(nullptr);
     }
     EXPECT_EQ(qtTrId("157"), QStringLiteral("Word")) << "the module left with its owner";
+    EXPECT_EQ(engineText(1054), "Document word count = %d");
 }
 
 TEST(LanguageModule, WrongVersionIsRefused)

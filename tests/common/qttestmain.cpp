@@ -1,5 +1,7 @@
 // The main of the Qt test programs: offscreen unless a platform is chosen, and the
 // built-in English texts installed as the program installs them.
+#include "texts/texts.h"
+
 #include <QApplication>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -14,5 +16,6 @@ int main(int argc, char **argv)
     QTranslator english;
     if (english.load(QStringLiteral(":/i18n/strings_en.qm")))
         QApplication::installTranslator(&english);
+    zumvo::installEngineTexts();
     return RUN_ALL_TESTS();
 }

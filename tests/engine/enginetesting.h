@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/enginetext.h"
 #include "engine/wordrezidaro.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +60,34 @@ inline std::vector<std::string> order(const WordTable &table)
     return words;
 }
 
+// The program gives the engine its texts from the string tables; these tests give the
+// English ones the details assertions read.
+inline bool englishEngineText(int id, std::string &text)
+{
+    static const char *const texts[] = {
+        "Document word count = %d",
+        "Document character count = %d",
+        "Title word count = %d",
+        "Title character count = %d",
+        "Meta Dadaravs word count = %d",
+        "Meta Dadaravs characters count = %d",
+        "Meta Description word count = %d",
+        "Meta Description character count = %d",
+        "The character counts shown takes into account all\r\ncharacters including "
+        "punctuation and spaces.",
+    };
+    if (id < 1054 || id > 1062)
+        return false;
+    text = texts[id - 1054];
+    return true;
+}
+
 struct Analysis
 {
     AnalysisSettings settings;
     CWordRezidaro rezidaro;
+
+    Analysis() { setEngineTextLookup(&englishEngineText); }
 
     bool run(std::string_view text, AnalysisMode mode = AnalysisMode::Statistics)
     {

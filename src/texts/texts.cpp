@@ -1,4 +1,6 @@
-#include "dialogs/stringtable.h"
+#include "texts/texts.h"
+
+#include "engine/enginetext.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,6 +16,24 @@ QString loadStringOrEmpty(int id)
 {
     const QString text = loadString(id);
     return text == QString::number(id) ? QString() : text;
+}
+
+namespace {
+
+bool engineTextFromTables(int id, std::string &text)
+{
+    const QString value = loadString(id);
+    if (value == QString::number(id))
+        return false;
+    text = value.toStdString();
+    return true;
+}
+
+} // namespace
+
+void installEngineTexts()
+{
+    setEngineTextLookup(&engineTextFromTables);
 }
 
 QString errorCaption()

@@ -1,9 +1,12 @@
-#include "dialogs/stringtable.h"
+#include "engine/enginetext.h"
+#include "texts/texts.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace zumvo;
@@ -41,7 +44,7 @@ QSet<int> idsUsedBySources()
 
 } // namespace
 
-TEST(StringTable, EveryIdTheProgramUsesHasAText)
+TEST(Texts, EveryIdTheProgramUsesHasAText)
 {
     const QSet<int> ids = idsUsedBySources();
     EXPECT_GT(ids.size(), 40) << "the source scan found the ids";
@@ -49,7 +52,7 @@ TEST(StringTable, EveryIdTheProgramUsesHasAText)
         EXPECT_FALSE(loadStringOrEmpty(id).isEmpty()) << "string " << id << " is missing";
 }
 
-TEST(StringTable, CaptionsAndUnknownIds)
+TEST(Texts, CaptionsAndUnknownIds)
 {
     EXPECT_EQ(errorCaption(), QStringLiteral("Error message - Zumvo"));
     EXPECT_EQ(detailsCaption(), QStringLiteral("File Details - Brellix Dadarav Ziziruv Rezidaro"));
@@ -58,4 +61,31 @@ TEST(StringTable, CaptionsAndUnknownIds)
     EXPECT_EQ(loadString(1062), QStringLiteral("The character counts shown takes into account "
                                                "all\r\ncharacters including punctuation and "
                                                "spaces."));
+}
+
+TEST(Texts, EngineTextsComeFromTheTables)
+{
+    setEngineTextLookup(nullptr);
+    EXPECT_EQ(engineText(1054), "") << "the engine keeps no English of its own";
+    installEngineTexts();
+    // Every text the engine's document details ask for.
+    for (int id = 1054; id <= 1062; ++id)
+        EXPECT_FALSE(engineText(id).empty()) << "engine text " << id << " is missing";
+    EXPECT_EQ(engineText(1054), "Document word count = %d");
+    EXPECT_EQ(engineText(1062), "The character counts shown takes into account all\r\n"
+                                "characters including punctuation and spaces.");
+    EXPECT_EQ(engineText(99999), "");
+    setEngineTextLookup(nullptr);
+}
+
+// Qt Core is all the texts need: no display, no widgets.
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    QTranslator english;
+    if (!english.load(QStringLiteral(":/i18n/strings_en.qm")))
+        return 1;
+    QCoreApplication::installTranslator(&english);
+    return RUN_ALL_TESTS();
 }
