@@ -356,5 +356,65 @@ The built-in English texts are used instead. The latest release with its languag
         <source>The settings file %1 could not be read cleanly and could not be moved aside (%2). It is left as it is, and the settings are not saved this time.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21065">
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21066">
+        <source>&amp;Print...&#x9;Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21067">
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21068">
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21069">
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21070">
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21071">
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21072">
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21073">
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21074">
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21075">
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21076">
+        <source>Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21077">
+        <source>Whole Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21078">
+        <source>One Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21079">
+        <source>Two Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "reportlist/printpreviewwindow.h"
 
+#include "texts/texts.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,44 +26,44 @@ PrintPreviewWindow::PrintPreviewWindow(int menuId, QWidget *owner)
     connect(m_view, &QPrintPreviewWidget::previewChanged, this,
             &PrintPreviewWindow::updatePageLabel);
 
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    m_printAction = file->addAction(tr("&Print...\tCtrl+P"));
+    QMenu *file = menuBar()->addMenu(loadString(21065));
+    m_printAction = file->addAction(loadString(21066));
     m_printAction->setObjectName(QStringLiteral("printAction"));
     m_printAction->setData(kPrintCommandId);
     // The text after the tab is only a label; the shortcut has to be set.
     m_printAction->setShortcut(QKeySequence::Print);
     connect(m_printAction, &QAction::triggered, this, &PrintPreviewWindow::requestPrint);
 
-    QToolBar *bar = addToolBar(tr("Preview"));
+    QToolBar *bar = addToolBar(loadString(21067));
     bar->setObjectName(QStringLiteral("previewToolBar"));
     bar->setMovable(false);
-    QAction *printButton = bar->addAction(tr("Print..."));
+    QAction *printButton = bar->addAction(loadString(21068));
     connect(printButton, &QAction::triggered, this, &PrintPreviewWindow::requestPrint);
     // Close beside Print: at the end it would fall into the overflow menu on small screens.
-    bar->addAction(tr("Close"), this, &QWidget::close)->setShortcut(QKeySequence::Close);
+    bar->addAction(loadString(21069), this, &QWidget::close)->setShortcut(QKeySequence::Close);
     bar->addSeparator();
     const auto go = [this](int delta, bool absolute) {
         const int page = absolute ? delta : m_view->currentPage() + delta;
         m_view->setCurrentPage(std::clamp(page, 1, std::max(1, m_view->pageCount())));
         updatePageLabel();
     };
-    bar->addAction(tr("First"), this, [go] { go(1, true); });
-    bar->addAction(tr("Previous"), this, [go] { go(-1, false); })
+    bar->addAction(loadString(21070), this, [go] { go(1, true); });
+    bar->addAction(loadString(21071), this, [go] { go(-1, false); })
         ->setShortcut(QKeySequence::MoveToPreviousPage);
     m_pageLabelAction = bar->addWidget(new QLabel(this));
-    bar->addAction(tr("Next"), this, [go] { go(1, false); })
+    bar->addAction(loadString(21072), this, [go] { go(1, false); })
         ->setShortcut(QKeySequence::MoveToNextPage);
-    bar->addAction(tr("Last"), this, [this, go] { go(m_view->pageCount(), true); });
+    bar->addAction(loadString(21073), this, [this, go] { go(m_view->pageCount(), true); });
     bar->addSeparator();
-    bar->addAction(tr("Zoom In"), m_view, [this] { m_view->zoomIn(); })
+    bar->addAction(loadString(21074), m_view, [this] { m_view->zoomIn(); })
         ->setShortcut(QKeySequence::ZoomIn);
-    bar->addAction(tr("Zoom Out"), m_view, [this] { m_view->zoomOut(); })
+    bar->addAction(loadString(21075), m_view, [this] { m_view->zoomOut(); })
         ->setShortcut(QKeySequence::ZoomOut);
-    bar->addAction(tr("Fit Width"), m_view, &QPrintPreviewWidget::fitToWidth);
-    bar->addAction(tr("Whole Page"), m_view, &QPrintPreviewWidget::fitInView);
+    bar->addAction(loadString(21076), m_view, &QPrintPreviewWidget::fitToWidth);
+    bar->addAction(loadString(21077), m_view, &QPrintPreviewWidget::fitInView);
     bar->addSeparator();
-    bar->addAction(tr("One Page"), m_view, &QPrintPreviewWidget::setSinglePageViewMode);
-    bar->addAction(tr("Two Pages"), m_view, &QPrintPreviewWidget::setFacingPagesViewMode);
+    bar->addAction(loadString(21078), m_view, &QPrintPreviewWidget::setSinglePageViewMode);
+    bar->addAction(loadString(21079), m_view, &QPrintPreviewWidget::setFacingPagesViewMode);
 }
 
 PrintPreviewWindow::~PrintPreviewWindow() = default;

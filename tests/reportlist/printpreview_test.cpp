@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,6 +81,14 @@ TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
     EXPECT_EQ(window->pageCount(), 1);
     EXPECT_EQ(window->printAction()->text(), QStringLiteral("&Print...\tCtrl+P"));
     EXPECT_EQ(window->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+    QStringList buttons;
+    for (const QToolBar *bar : window->findChildren<QToolBar *>())
+        for (const QAction *a : bar->actions())
+            if (!a->isSeparator() && !a->text().isEmpty())
+                buttons << a->text();
+    EXPECT_EQ(buttons.join(QLatin1Char('|')),
+              QStringLiteral("Print...|Close|First|Previous|Next|Last|Zoom In|Zoom Out|"
+                             "Fit Width|Whole Page|One Page|Two Pages"));
     EXPECT_TRUE(becomesActive(window)) << "the preview comes to the front";
     EXPECT_EQ(window->parentWidget(), &main) << "a window of the sheet's own";
 
