@@ -1,6 +1,5 @@
 #include "app/languagemodule.h"
 
-#include "engine/enginetext.h"
 #include "engine/translationfile.h"
 
 #include <QCoreApplication>
@@ -71,25 +70,6 @@ LanguageModules::Status LanguageModules::loadModule(const QString &programPath,
         return Status::ModuleRefused;
     QCoreApplication::installTranslator(&m_module);
     return Status::ModuleLoaded;
-}
-
-namespace {
-
-bool engineTextFromTables(int id, std::string &text)
-{
-    const QByteArray key = QByteArray::number(id);
-    const QString value = qtTrId(key.constData());
-    if (value == QLatin1String(key))
-        return false;
-    text = value.toStdString();
-    return true;
-}
-
-} // namespace
-
-void installEngineTextLookup()
-{
-    setEngineTextLookup(&engineTextFromTables);
 }
 
 } // namespace zumvo

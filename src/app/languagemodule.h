@@ -36,7 +36,4 @@ private:
     QString m_modulePath;
 };
 
-// Lets the engine's details texts (1054 to 1062) come from the installed tables.
-void installEngineTextLookup();
-
 } // namespace zumvo

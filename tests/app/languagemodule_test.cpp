@@ -1,4 +1,5 @@
 #include "app/languagemodule.h"
+#include "dialogs/appcontext.h"
 #include "engine/enginetext.h"
 
 #include <QDir>
@@ -76,16 +77,15 @@ TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
 {
     ProgramFolder folder("zumvo_de.qm");
     {
+        const AppContext app; // the engine's texts come from the tables while it lives
         LanguageModules languages;
         ASSERT_TRUE(languages.installBuiltIn());
         EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram),
                   LanguageModules::Status::ModuleLoaded);
-        installEngineTextLookup();
         EXPECT_EQ(qtTrId("157"), QStringLiteral("Wort"));
         EXPECT_EQ(qtTrId("141"), QStringLiteral("Count")) << "missing ids stay English";
         EXPECT_EQ(engineText(1054), "Wortzahl des Dokuments = %d");
         EXPECT_EQ(engineText(1055), "Document character count = %d");
-        setEngineTextLookup(nullptr);
     }
     EXPECT_EQ(qtTrId("157"), QStringLiteral("Word")) << "the module left with its owner";
 }
