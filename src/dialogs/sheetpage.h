@@ -14,14 +14,26 @@ public:
 
     // Context number of the page's help topic.
     virtual int helpContext() const = 0;
-    // The sheet calls it whenever the page becomes the active one: a page whose options
-    // changed since (its dirty flag) brings itself up to date.
-    virtual void OnSetActive() {}
+    // The sheet calls it whenever the page becomes the active one: a page whose dirty flag
+    // is set (options changed since it was built) clears the flag and rebuilds.
+    void OnSetActive()
+    {
+        if (int *flag = dirtyFlag(); flag && *flag) {
+            *flag = 0;
+            rebuild();
+        }
+    }
     // Ctrl+P: prints as the page's own Print command does; a page without one ignores it.
     virtual void printPage() {}
     // Print chosen in a preview of one of the page's lists. False when the page has no print
     // of its own, and the previewed list prints itself.
     virtual bool printFromPreview() { return false; }
+
+protected:
+    // The settings flag that tells the page to rebuild; none for a page without results.
+    virtual int *dirtyFlag() { return nullptr; }
+    // Brings the page up to the options now in force.
+    virtual void rebuild() {}
 };
 
 } // namespace zumvo

@@ -370,11 +370,8 @@ bool CStatisticPage::WriteReportFile(const QString &path)
     return true;
 }
 
-void CStatisticPage::OnSetActive()
+void CStatisticPage::rebuild()
 {
-    if (!m_settings.StatisticsDirty)
-        return;
-    m_settings.StatisticsDirty = 0;
     m_list->DeleteAllItems();
     for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
         m_list->DeleteColumn(c);

@@ -62,9 +62,6 @@ public:
     // file cannot be written.
     bool WriteReportFile(const QString &path);
 
-    // Rebuilds columns and list when the options changed (StatisticsDirty).
-    void OnSetActive() override;
-
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
     QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
@@ -92,6 +89,9 @@ public:
     static constexpr int kTotalImage = 0;
 
 protected:
+    int *dirtyFlag() override { return &m_settings.StatisticsDirty; }
+    // Inserts the shown columns again and analyses the file again.
+    void rebuild() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
