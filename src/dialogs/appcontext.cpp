@@ -20,10 +20,6 @@ bool engineTextFromTables(int id, std::string &text)
 
 } // namespace
 
-AppContext::AppContext()
-    : AppContext(false)
-{}
-
 AppContext::AppContext(bool batchRun)
     : batch(batchRun)
 {

@@ -12,8 +12,7 @@ namespace zumvo {
 class AppContext
 {
 public:
-    AppContext();
-    explicit AppContext(bool batchRun);
+    explicit AppContext(bool batchRun = false);
     ~AppContext();
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
