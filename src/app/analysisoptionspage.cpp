@@ -3,7 +3,7 @@
 namespace zumvo {
 
 CAnalysisOptionsPage::CAnalysisOptionsPage(QWidget *parent)
-    : QWidget(parent)
+    : CSheetPage(parent)
 {
     setObjectName(QStringLiteral("analysisOptionsPage"));
 }

@@ -10,7 +10,7 @@
 
 namespace zumvo {
 
-int runBatchReport(AnalysisSettings &settings)
+int runBatchReport(AnalysisSettings &settings, const AppContext &app)
 {
     CWordRezidaro rezidaro;
     StatisticResults results;
@@ -34,7 +34,7 @@ int runBatchReport(AnalysisSettings &settings)
         QString error;
         if (!saveReport(path, documentPath,
                         statisticReport(results, fileText, settings.ColumnShowAlso), &error)) {
-            showFileError(nullptr, shownFileName(path), error);
+            showFileError(app, nullptr, shownFileName(path), error);
             ok = false;
         }
     }

@@ -1,10 +1,10 @@
 #include "app/helpwindow.h"
 
+#include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
 #include "texts/texts.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -54,14 +54,16 @@ QString helpTopicFor(int context)
     }
 }
 
-bool WinHelp(int context, QWidget *parent)
+bool WinHelp(AppContext &app, int context, QWidget *parent)
 {
-    static QPointer<HelpWindow> window;
     const QString topic = helpTopicFor(context);
-    if (!window)
+    auto *window = qobject_cast<HelpWindow *>(app.helpWindow);
+    if (!window) {
         window = new HelpWindow(parent);
+        app.helpWindow = window;
+    }
     if (topic.isEmpty() || !window->showTopic(topic)) {
-        showMessage(parent, QMessageBox::Warning, errorCaption(), loadString(61703));
+        showMessage(app, parent, QMessageBox::Warning, errorCaption(), loadString(61703));
         return false;
     }
     window->show();

@@ -7,6 +7,8 @@ class QTextBrowser;
 
 namespace zumvo {
 
+class AppContext;
+
 // The program's help: HTML topics compiled into the program, shown in one window.
 class HelpWindow : public QDialog
 {
@@ -24,7 +26,8 @@ private:
 inline constexpr int kHelpCommandLine = 0x20001;
 // The topic of a context number, or empty when there is none.
 QString helpTopicFor(int context);
-// Opens the help at context; "Failed to launch help." when it cannot be shown.
-bool WinHelp(int context, QWidget *parent);
+// Opens the help at context in app's help window; "Failed to launch help." when it cannot
+// be shown.
+bool WinHelp(AppContext &app, int context, QWidget *parent);
 
 } // namespace zumvo

@@ -6,6 +6,7 @@
 #include "app/languagemodule.h"
 #include "app/qtsettingsstore.h"
 #include "app/zumvops.h"
+#include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
 #include "pages/reporttitle.h"
 #include "texts/texts.h"
@@ -73,19 +74,19 @@ QString noWindowReason(const QString &programName, const CommandLine &cl,
 
 // A settings file that a rewrite would spoil is moved aside first; the user hears of it on
 // standard error and, with a window, in the first message box.
-void keepUnreadableSettings(QtSettingsStore &store)
+void keepUnreadableSettings(QtSettingsStore &store, const AppContext &app)
 {
     const QString fileName = store.settings().fileName();
     QString error;
     const QString keptAs = store.keepUnreadableFile(&error);
     const QString text = keptAs.isEmpty() ? loadString(21064).arg(fileName, error)
                                           : loadString(21063).arg(fileName, keptAs);
-    if (batchMode()) {
-        showMessage(nullptr, QMessageBox::Warning, errorCaption(), text);
+    if (app.batch) {
+        showMessage(app, nullptr, QMessageBox::Warning, errorCaption(), text);
         return;
     }
     print(stderr, text + QLatin1Char('\n'));
-    showMessage(nullptr, QMessageBox::Warning, errorCaption(), text);
+    showMessage(app, nullptr, QMessageBox::Warning, errorCaption(), text);
 }
 
 // The current folder as bytes: QDir decodes it, and a folder name need not be UTF-8.
@@ -191,7 +192,7 @@ int CZumvoApp::run(int argc, char **argv)
         print(stderr, noWindowReason(programName, cl, arguments));
         return 2;
     }
-    setBatchMode(batch);
+    AppContext context(batch);
 
     const QString startDirectory = QDir::currentPath();
     if (!settings.ProjectPath.empty())
@@ -200,27 +201,25 @@ int CZumvoApp::run(int argc, char **argv)
     LanguageModules languages;
     languages.installBuiltIn();
     if (!store.readCleanly())
-        keepUnreadableSettings(store);
+        keepUnreadableSettings(store, context);
     const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
     if (languages.loadModule(programPath,
                              QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
                              version) == LanguageModules::Status::ModuleRefused)
-        showMessage(nullptr, QMessageBox::Critical, errorCaption(), loadString(1069));
-    installEngineTexts();
+        showMessage(context, nullptr, QMessageBox::Critical, errorCaption(), loadString(1069));
 
     int status = 0;
     if (batch) {
         // No window is made: the report comes from the results directly. The saved window
         // place stays as it was.
-        status = runBatchReport(settings);
+        status = runBatchReport(settings, context);
     } else {
-        auto sheet = std::make_unique<CZumvoPS>(settings);
+        auto sheet = std::make_unique<CZumvoPS>(settings, context);
         if (cl.help)
-            WinHelp(kHelpCommandLine, sheet.get());
+            WinHelp(context, kHelpCommandLine, sheet.get());
         sheet->runModal();
         status = sheet->commandLineSucceeded() ? 0 : 1;
     }
-    setBatchMode(false);
 
     SaveSettings(settings, store);
     store.sync();

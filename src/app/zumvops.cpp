@@ -25,22 +25,21 @@
 
 namespace zumvo {
 
-CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
+CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     : CSizeablePropertySheet(QLatin1String(kProductShortName) + QLatin1String(" - ") +
                                  QLatin1String(kProductTitle),
                              parent)
     , m_settings(settings)
+    , m_app(app)
 {
     setObjectName(QStringLiteral("mainSheet"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/icon150.png")));
-    m_statisticPage = new CStatisticPage(settings);
+    m_statisticPage = new CStatisticPage(settings, app);
     m_comparePage = new CCompare;
-    m_analysisOptionsPage = new CAnalysisOptionsPage;
-    m_optionsPage = new COptionsPage;
     addPage(m_statisticPage, loadString(21013));
     addPage(m_comparePage, loadString(21014));
-    addPage(m_analysisOptionsPage, loadString(21015));
-    addPage(m_optionsPage, loadString(21016));
+    addPage(new CAnalysisOptionsPage, loadString(21015));
+    addPage(new COptionsPage, loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
     connect(sheetButton(1), &QPushButton::clicked, this, [this] { exitSheet(); });
@@ -51,8 +50,8 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
     // Ctrl+P prints the active page as its Print button does.
     auto *print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] {
-        if (tabControl()->currentWidget() == m_statisticPage)
-            m_statisticPage->printReport(false);
+        if (CSheetPage *page = activePage())
+            page->printPage();
     });
     // The Tab key goes in reading order: the page tabs, the active page's controls, then the
     // buttons under the pages from left to right (Help, About, Exit). The buttons were made
@@ -75,12 +74,16 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, QWidget *parent)
 
 CZumvoPS::~CZumvoPS() = default;
 
+CSheetPage *CZumvoPS::activePage() const
+{
+    return qobject_cast<CSheetPage *>(tabControl()->currentWidget());
+}
+
 void CZumvoPS::printFromPreview(CReportListCtrl *list)
 {
-    if (tabControl()->currentWidget() == m_statisticPage)
-        m_statisticPage->printCommand();
-    else
-        list->Print(); // a page without a list of its own leaves it to the previewed list
+    CSheetPage *page = activePage();
+    if (!page || !page->printFromPreview())
+        list->Print(); // a page without a print of its own leaves it to the previewed list
 }
 
 void CZumvoPS::OnInitDialog()
@@ -194,8 +197,8 @@ void CZumvoPS::runModal()
 
 void CZumvoPS::pageActivated(int index)
 {
-    if (tabControl()->widget(index) == m_statisticPage)
-        m_statisticPage->OnSetActive();
+    if (auto *page = qobject_cast<CSheetPage *>(tabControl()->widget(index)))
+        page->OnSetActive();
 }
 
 void CZumvoPS::openAbout()
@@ -206,17 +209,8 @@ void CZumvoPS::openAbout()
 
 void CZumvoPS::help()
 {
-    const QWidget *page = tabControl()->currentWidget();
-    int context = 0;
-    if (page == m_statisticPage)
-        context = CStatisticPage::kHelpContext;
-    else if (page == m_comparePage)
-        context = CCompare::kHelpContext;
-    else if (page == m_analysisOptionsPage)
-        context = CAnalysisOptionsPage::kHelpContext;
-    else if (page == m_optionsPage)
-        context = 4;
-    WinHelp(context, this);
+    const CSheetPage *page = activePage();
+    WinHelp(m_app, page ? page->helpContext() : 0, this);
 }
 
 void CZumvoPS::exitSheet()

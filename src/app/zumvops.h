@@ -5,10 +5,10 @@
 
 namespace zumvo {
 
-class CAnalysisOptionsPage;
+class AppContext;
 class CCompare;
 class CReportListCtrl;
-class COptionsPage;
+class CSheetPage;
 class CStatisticPage;
 
 // The main window: a resizable sheet with the pages Statistics, Compare, Analysis Options
@@ -17,7 +17,7 @@ class CZumvoPS : public CSizeablePropertySheet
 {
     Q_OBJECT
 public:
-    explicit CZumvoPS(AnalysisSettings &settings, QWidget *parent = nullptr);
+    CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent = nullptr);
     ~CZumvoPS() override;
 
     // Prepares the sheet (saved place, buttons, the command-line analysis) and runs it
@@ -61,12 +61,12 @@ private:
     void fitPendingFrame();
     void layoutButtons();
     void pageActivated(int index);
+    CSheetPage *activePage() const;
 
     AnalysisSettings &m_settings;
+    AppContext &m_app;
     CStatisticPage *m_statisticPage = nullptr;
     CCompare *m_comparePage = nullptr;
-    CAnalysisOptionsPage *m_analysisOptionsPage = nullptr;
-    COptionsPage *m_optionsPage = nullptr;
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_closing = false;

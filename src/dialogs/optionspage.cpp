@@ -3,7 +3,7 @@
 namespace zumvo {
 
 COptionsPage::COptionsPage(QWidget *parent)
-    : QWidget(parent)
+    : CSheetPage(parent)
 {
     setObjectName(QStringLiteral("optionsPage"));
 }

@@ -3,7 +3,7 @@
 namespace zumvo {
 
 CCompare::CCompare(QWidget *parent)
-    : QWidget(parent)
+    : CSheetPage(parent)
 {
     setObjectName(QStringLiteral("comparePage"));
 }

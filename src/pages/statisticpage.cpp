@@ -9,6 +9,7 @@
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
+#include "reportlist/waitcursor.h"
 #include "results/bytestext.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
@@ -57,9 +58,10 @@ bool launcherCommand(int id)
 
 } // namespace
 
-CStatisticPage::CStatisticPage(AnalysisSettings &settings, QWidget *parent)
-    : QWidget(parent)
+CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
+    : CSheetPage(parent)
     , m_settings(settings)
+    , m_app(app)
 {
     setObjectName(QStringLiteral("statisticPage"));
     buildControls();
@@ -313,7 +315,7 @@ int CStatisticPage::FindDadaravRow(bool below)
 
 void CStatisticPage::ShowDetails()
 {
-    showMessage(window(), QMessageBox::Information, detailsCaption(),
+    showMessage(m_app, window(), QMessageBox::Information, detailsCaption(),
                 textFromBytes(m_results.details()));
 }
 
@@ -362,17 +364,14 @@ bool CStatisticPage::WriteReportFile(const QString &path)
     WaitCursor wait;
     QString error;
     if (!saveReport(path, m_filePath, report(), &error)) {
-        showFileError(window(), shownFileName(path), error);
+        showFileError(m_app, window(), shownFileName(path), error);
         return false;
     }
     return true;
 }
 
-void CStatisticPage::OnSetActive()
+void CStatisticPage::rebuild()
 {
-    if (!m_settings.StatisticsDirty)
-        return;
-    m_settings.StatisticsDirty = 0;
     m_list->DeleteAllItems();
     for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
         m_list->DeleteColumn(c);
@@ -410,7 +409,7 @@ void CStatisticPage::printCommand()
 
 void CStatisticPage::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    CSheetPage::resizeEvent(event);
     // The file line grows and shrinks with the page; the rest keeps its template place.
     m_fileLabel->resize(std::max(0, width() - m_fileLabel->x() - m_fileLabelRightMargin),
                         m_fileLabel->height());

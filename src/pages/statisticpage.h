@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "pages/statisticreport.h"
@@ -7,7 +8,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QWidget>
 
 #include <vector>
 
@@ -18,16 +18,17 @@ class QPushButton;
 
 namespace zumvo {
 
+class AppContext;
 class CReportListCtrl;
 class PathLabel;
 
 // The "Statistics" page: analyses one file and lists every collected word with its count,
 // its share of the document and its counts per part of the page.
-class CStatisticPage : public QWidget
+class CStatisticPage : public CSheetPage
 {
     Q_OBJECT
 public:
-    explicit CStatisticPage(AnalysisSettings &settings, QWidget *parent = nullptr);
+    CStatisticPage(AnalysisSettings &settings, const AppContext &app, QWidget *parent = nullptr);
     ~CStatisticPage() override;
 
     // The file to analyse; RunAnalysis reads it. The path keeps the bytes of the file's
@@ -61,10 +62,6 @@ public:
     // file cannot be written.
     bool WriteReportFile(const QString &path);
 
-    // Rebuilds columns and list when the options changed; the sheet calls it whenever the
-    // page becomes active.
-    void OnSetActive();
-
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
     QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
@@ -79,12 +76,22 @@ public:
     void printReport(bool withGrid);
 
     static constexpr int kHelpContext = 6;
+    int helpContext() const override { return kHelpContext; }
+    void printPage() override { printReport(false); }
+    bool printFromPreview() override
+    {
+        printCommand();
+        return true;
+    }
     // Image indexes of the rows.
     static constexpr int kWordImage = 2;
     static constexpr int kKeywordImage = 3;
     static constexpr int kTotalImage = 0;
 
 protected:
+    int *dirtyFlag() override { return &m_settings.StatisticsDirty; }
+    // Inserts the shown columns again and analyses the file again.
+    void rebuild() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -99,6 +106,7 @@ private:
     QPushButton *button(unsigned id) const;
 
     AnalysisSettings &m_settings;
+    const AppContext &m_app;
     CWordRezidaro m_rezidaro;
     CReportListCtrl *m_list = nullptr;
     PathLabel *m_fileLabel = nullptr;

@@ -3,9 +3,9 @@
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
+#include "reportlist/waitcursor.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,18 +15,6 @@
 #include <numeric>
 
 namespace zumvo {
-
-namespace {
-
-struct WaitCursor
-{
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 bool CReportListCtrl::hasPrintContent() const
 {

@@ -1,4 +1,5 @@
 #include "app/languagemodule.h"
+#include "dialogs/appcontext.h"
 #include "engine/enginetext.h"
 #include "texts/texts.h"
 
@@ -76,12 +77,12 @@ TEST(LanguageModule, NoFallbackToAShorterName)
 TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
 {
     ProgramFolder folder("zumvo_de.qm");
+    const AppContext app; // the engine's texts come from the tables while it lives
     {
         LanguageModules languages;
         ASSERT_TRUE(languages.installBuiltIn());
         EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram),
                   LanguageModules::Status::ModuleLoaded);
-        installEngineTexts();
         EXPECT_EQ(qtTrId("157"), QStringLiteral("Wort"));
         EXPECT_EQ(qtTrId("141"), QStringLiteral("Count")) << "missing ids stay English";
         EXPECT_EQ(engineText(1054), "Wortzahl des Dokuments = %d");

@@ -2,6 +2,7 @@
 #include "app/aboutdialog.h"
 #include "app/helpwindow.h"
 #include "app/zumvops.h"
+#include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
 #include "pages/comparepage.h"
 #include "pages/statisticpage.h"
@@ -47,10 +48,11 @@ using zumvo::testing::whenModalShown;
 struct SheetFixture
 {
     AnalysisSettings settings;
+    AppContext app;
     std::unique_ptr<Sheet> sheet;
     void open()
     {
-        sheet = std::make_unique<Sheet>(settings);
+        sheet = std::make_unique<Sheet>(settings, app);
         sheet->OnInitDialog();
         sheet->show();
         QApplication::setActiveWindow(sheet.get());
@@ -73,6 +75,17 @@ TEST(ZumvoPS, OpensOnCompareWithoutACommandLineFile)
     EXPECT_EQ(f.sheet->property("userData").toULongLong(), 0x54575A51u);
 }
 
+TEST(ZumvoPS, ActivatingAPageBringsItUpToDate)
+{
+    SheetFixture f;
+    f.open();
+    f.settings.StatisticsDirty = 1; // as changed options leave it
+    f.sheet->tabControl()->setCurrentIndex(2);
+    EXPECT_EQ(f.settings.StatisticsDirty, 1) << "only the Statistics page rebuilds for it";
+    f.sheet->tabControl()->setCurrentWidget(f.sheet->statisticPage());
+    EXPECT_EQ(f.settings.StatisticsDirty, 0);
+}
+
 TEST(ZumvoPS, CommandLineFileIsAnalysedAndReported)
 {
     QTemporaryDir dir;
@@ -86,7 +99,7 @@ TEST(ZumvoPS, CommandLineFileIsAnalysedAndReported)
     f.settings.CommandLineFile = page.toStdString();
     f.settings.CommandLineReport = dir.filePath(QStringLiteral("r.csv")).toStdString();
     f.settings.CommandLineQuit = 1;
-    f.sheet = std::make_unique<Sheet>(f.settings);
+    f.sheet = std::make_unique<Sheet>(f.settings, f.app);
     f.sheet->runModal(); // ends on its own after the report
     EXPECT_TRUE(f.sheet->endRequested());
     EXPECT_TRUE(f.sheet->commandLineSucceeded());
@@ -166,13 +179,21 @@ TEST(ZumvoPS, HelpOpensTheTopicOfTheActivePage)
 {
     SheetFixture f;
     f.open();
-    f.sheet->tabControl()->setCurrentWidget(f.sheet->statisticPage());
-    f.sheet->help();
-    auto *help = f.sheet->findChild<HelpWindow *>();
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_TRUE(help->browser()->toPlainText().startsWith(QStringLiteral("Statistics")));
-    help->close();
+    // Each page names its own topic, in tab order.
+    const QStringList titles{QStringLiteral("Statistics"), QStringLiteral("Compare"),
+                             QStringLiteral("Analysis Options"), QStringLiteral("Options")};
+    ASSERT_EQ(f.sheet->tabControl()->count(), titles.size());
+    for (int tab = 0; tab < titles.size(); ++tab) {
+        f.sheet->tabControl()->setCurrentIndex(tab);
+        f.sheet->help();
+        auto *help = f.sheet->findChild<HelpWindow *>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        const QString text = help->browser()->toPlainText();
+        EXPECT_TRUE(text.startsWith(titles[tab] + QLatin1Char('\n')))
+            << text.left(40).toStdString();
+    }
+    f.sheet->findChild<HelpWindow *>()->close();
 }
 
 TEST(ZumvoPS, HelpTopicsByContextNumber)
@@ -181,9 +202,8 @@ TEST(ZumvoPS, HelpTopicsByContextNumber)
     EXPECT_EQ(helpTopicFor(3), QStringLiteral(":/help/compare.html"));
     EXPECT_EQ(helpTopicFor(kHelpCommandLine), QStringLiteral(":/help/commandline.html"));
     EXPECT_TRUE(helpTopicFor(42).isEmpty());
-    setBatchMode(true); // the failure message goes to standard error
-    EXPECT_FALSE(WinHelp(42, nullptr));
-    setBatchMode(false);
+    AppContext batch(true); // the failure message goes to standard error
+    EXPECT_FALSE(WinHelp(batch, 42, nullptr));
 }
 
 TEST(ZumvoPS, PrintFromAPreviewGoesToTheActivePage)
@@ -259,7 +279,7 @@ TEST(ZumvoPS, PrintPreviewWorksWhileTheSheetRunsModally)
 
     SheetFixture f;
     f.settings.EnablePrintPreview = 1;
-    f.sheet = std::make_unique<Sheet>(f.settings);
+    f.sheet = std::make_unique<Sheet>(f.settings, f.app);
     CStatisticPage *stats = f.sheet->statisticPage();
     CReportListCtrl *list = stats->list();
     auto *printButton = stats->findChild<QPushButton *>(QStringLiteral("printButton"));

@@ -1,3 +1,4 @@
+#include "dialogs/appcontext.h"
 #include "pages/filenames.h"
 #include "pages/statisticpage.h"
 
@@ -93,7 +94,8 @@ TEST(FileNames, StatisticPageAnalysesAndReportsUnderTheRealName)
     RawFolder f;
     f.file("lat\xe9.html");
     AnalysisSettings settings;
-    CStatisticPage page(settings);
+    const AppContext app;
+    CStatisticPage page(settings, app);
     page.setFilePath(fileNameText(f.path("lat\xe9.html")));
     page.RunAnalysis();
     EXPECT_TRUE(page.lastAnalysisSucceeded());

@@ -1,4 +1,5 @@
 #include "../common/modaldialogs.h"
+#include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
@@ -41,6 +42,7 @@ struct PageFixture
 {
     QTemporaryDir dir;
     AnalysisSettings settings;
+    AppContext app;
     std::unique_ptr<CStatisticPage> page;
 
     explicit PageFixture(const char *html = kPage)
@@ -52,7 +54,7 @@ struct PageFixture
     QString path() const { return dir.filePath(QStringLiteral("page.html")); }
     CStatisticPage &make()
     {
-        page = std::make_unique<CStatisticPage>(settings);
+        page = std::make_unique<CStatisticPage>(settings, app);
         return *page;
     }
     CStatisticPage &analyse()
@@ -334,9 +336,8 @@ TEST(StatisticPage, ReportsFileAndClipboard)
     page.CopyReportToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), page.BuildTextReport());
 
-    setBatchMode(true); // the file-error box goes to standard error
+    f.app.batch = true; // the file-error box goes to standard error
     EXPECT_FALSE(page.WriteReportFile(f.dir.filePath(QStringLiteral("no/such/dir/r.txt"))));
-    setBatchMode(false);
 }
 
 TEST(StatisticPage, F5AndMenuButton)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace zumvo {
+
+// What one run of the program shares: the application owns it and passes it down to the
+// sheet, its pages and the report run, so nothing of it is a global that a test must set
+// and reset. While it lives, the engine's numbered texts come from the installed
+// translation tables (a language module included); one context exists at a time.
+class AppContext
+{
+public:
+    explicit AppContext(bool batchRun = false);
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    // A report run (-Q): no box may wait for a user; captions and texts go to standard
+    // error instead.
+    bool batch = false;
+    // The one help window, made on first use and owned by the window it was opened from.
+    QPointer<QWidget> helpWindow;
+};
+
+} // namespace zumvo
