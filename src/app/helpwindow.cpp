@@ -1,7 +1,11 @@
 #include "app/helpwindow.h"
 
+#include "app/analysisoptionspage.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
+#include "dialogs/optionspage.h"
+#include "pages/comparepage.h"
+#include "pages/statisticpage.h"
 #include "texts/texts.h"
 
 #include <QFile>
@@ -34,20 +38,20 @@ bool HelpWindow::showTopic(const QString &resource)
 
 QString helpTopicFor(int context)
 {
-    if (context >= 0x20000)
-        context -= 0x20000;
+    if (context >= kHelpOffset)
+        context -= kHelpOffset;
     switch (context) {
-    case 0:
+    case kHelpIndex:
         return QStringLiteral(":/help/index.html");
-    case 1:
+    case kHelpCommandLine - kHelpOffset:
         return QStringLiteral(":/help/commandline.html");
-    case 3:
+    case CCompare::kHelpContext:
         return QStringLiteral(":/help/compare.html");
-    case 4:
+    case COptionsPage::kHelpContext:
         return QStringLiteral(":/help/options.html");
-    case 5:
+    case CAnalysisOptionsPage::kHelpContext:
         return QStringLiteral(":/help/analysisoptions.html");
-    case 6:
+    case CStatisticPage::kHelpContext:
         return QStringLiteral(":/help/statistics.html");
     default:
         return {};

@@ -22,8 +22,11 @@ private:
     QTextBrowser *m_browser = nullptr;
 };
 
-// Context numbers of the help topics; numbers from 0x20000 on count less 0x20000.
-inline constexpr int kHelpCommandLine = 0x20001;
+// Context numbers of the help topics; numbers from kHelpOffset on count less kHelpOffset.
+// The pages name their own (kHelpContext).
+inline constexpr int kHelpOffset = 0x20000;
+inline constexpr int kHelpIndex = 0;
+inline constexpr int kHelpCommandLine = kHelpOffset + 1;
 // The topic of a context number, or empty when there is none.
 QString helpTopicFor(int context);
 // Opens the help at context in app's help window; "Failed to launch help." when it cannot

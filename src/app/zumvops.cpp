@@ -9,6 +9,7 @@
 #include "pages/analysisfailure.h"
 #include "pages/comparepage.h"
 #include "pages/filenames.h"
+#include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "texts/texts.h"
@@ -42,9 +43,9 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     addPage(new COptionsPage, loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
-    connect(sheetButton(1), &QPushButton::clicked, this, [this] { exitSheet(); });
-    connect(sheetButton(2), &QPushButton::clicked, this, [this] { openAbout(); });
-    connect(sheetButton(9), &QPushButton::clicked, this, [this] { help(); });
+    connect(sheetButton(kExitButton), &QPushButton::clicked, this, [this] { exitSheet(); });
+    connect(sheetButton(kAboutButton), &QPushButton::clicked, this, [this] { openAbout(); });
+    connect(sheetButton(kHelpButton), &QPushButton::clicked, this, [this] { help(); });
     auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { help(); });
     // Ctrl+P prints the active page as its Print button does.
@@ -57,7 +58,8 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     // buttons under the pages from left to right (Help, About, Exit). The buttons were made
     // before the pages and the tabs' bar after them, so the focus chain needs reordering.
     QWidget *tabBar = tabControl()->tabBar();
-    const QList<QWidget *> buttons{sheetButton(9), sheetButton(2), sheetButton(1)};
+    const QList<QWidget *> buttons{sheetButton(kHelpButton), sheetButton(kAboutButton),
+                                   sheetButton(kExitButton)};
     QList<QWidget *> chain{tabBar};
     for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
         if (w != tabBar && !buttons.contains(w) && !w->focusProxy() &&
@@ -92,14 +94,14 @@ void CZumvoPS::OnInitDialog()
     CSizeablePropertySheet::OnInitDialog();
     if (!m_settings.MainWindowRect.empty())
         restoreWindowRect();
-    sheetButton(9)->setText(loadString(114));
-    sheetButton(2)->setText(loadString(113));
-    sheetButton(1)->setText(loadString(115));
+    sheetButton(kHelpButton)->setText(loadString(114));
+    sheetButton(kAboutButton)->setText(loadString(113));
+    sheetButton(kExitButton)->setText(loadString(115));
     layoutButtons();
     SetTitleFont(QStringLiteral("arial"), 23, 700, true, false);
     SetTitleText(loadString(21017));
-    FixedControlIds.push_back(11001);
-    FixedControlIds.push_back(11000);
+    FixedControlIds.push_back(CCompare::kMenuButton);
+    FixedControlIds.push_back(StatisticIds::kMenuButton);
     runCommandLine();
 }
 
@@ -153,13 +155,14 @@ void CZumvoPS::resizeEvent(QResizeEvent *event)
 
 void CZumvoPS::layoutButtons()
 {
-    const std::array<QRect, 3> templates{sheetButton(1)->geometry(), sheetButton(2)->geometry(),
-                                         sheetButton(9)->geometry()};
+    const std::array<QRect, 3> templates{sheetButton(kExitButton)->geometry(),
+                                         sheetButton(kAboutButton)->geometry(),
+                                         sheetButton(kHelpButton)->geometry()};
     const QRect tab = tabControl()->geometry();
     const auto placed = layoutSheetButtons(templates, tab.left() + tab.width());
-    sheetButton(1)->setGeometry(placed[0]);
-    sheetButton(2)->setGeometry(placed[1]);
-    sheetButton(9)->setGeometry(placed[2]);
+    sheetButton(kExitButton)->setGeometry(placed[0]);
+    sheetButton(kAboutButton)->setGeometry(placed[1]);
+    sheetButton(kHelpButton)->setGeometry(placed[2]);
 }
 
 void CZumvoPS::runCommandLine()
@@ -210,7 +213,7 @@ void CZumvoPS::openAbout()
 void CZumvoPS::help()
 {
     const CSheetPage *page = activePage();
-    WinHelp(m_app, page ? page->helpContext() : 0, this);
+    WinHelp(m_app, page ? page->helpContext() : kHelpIndex, this);
 }
 
 void CZumvoPS::exitSheet()

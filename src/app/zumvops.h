@@ -25,6 +25,10 @@ public:
     void runModal();
     void OnInitDialog() override;
 
+    // The standard buttons as this sheet uses them: OK ends it, Cancel opens the About box.
+    static constexpr unsigned kExitButton = kOkButton;
+    static constexpr unsigned kAboutButton = kCancelButton;
+
     // Opens the About box modally.
     void openAbout();
     // Help of the active page.

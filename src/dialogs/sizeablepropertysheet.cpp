@@ -47,9 +47,7 @@ CSizeablePropertySheet::CSizeablePropertySheet(const QString &caption, QWidget *
     m_tabs = new SheetTabs(this);
     m_tabs->setObjectName(QStringLiteral("sheetTabs"));
     setControlId(m_tabs, kTabControlId, WindowKind::TabControl);
-    // The standard buttons keep their ids (1 OK, 2 Cancel, 9 Help); derived sheets give
-    // them their texts and places.
-    for (unsigned id : {1u, 2u, 9u}) {
+    for (unsigned id : {kOkButton, kCancelButton, kHelpButton}) {
         auto *b = new QPushButton(this);
         b->setAutoDefault(false);
         b->setObjectName(QStringLiteral("sheetButton%1").arg(id));
@@ -161,7 +159,7 @@ void CSizeablePropertySheet::layoutPass(int dx, int dy)
 void CSizeablePropertySheet::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    const QPushButton *ok = sheetButton(1);
+    const QPushButton *ok = sheetButton(kOkButton);
     if (m_titleText.isEmpty() || !ok)
         return;
     const QRect okRect = ok->geometry();

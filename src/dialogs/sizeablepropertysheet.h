@@ -27,6 +27,11 @@ public:
 
     void addPage(QWidget *page, const QString &title);
     QTabWidget *tabControl() const { return m_tabs; }
+    // The standard buttons under the pages keep their ids; derived sheets give them their
+    // texts, places and work.
+    static constexpr unsigned kOkButton = 1;
+    static constexpr unsigned kCancelButton = 2;
+    static constexpr unsigned kHelpButton = 9;
     QPushButton *sheetButton(unsigned id) const;
 
     void SetTitleText(const QString &text);

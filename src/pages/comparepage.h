@@ -12,6 +12,9 @@ class CCompare : public CSheetPage
 public:
     explicit CCompare(QWidget *parent = nullptr);
 
+    // The page's "&Menu" button; the sheet's layout never moves it.
+    static constexpr unsigned kMenuButton = 11001;
+
     static constexpr int kHelpContext = 3;
     int helpContext() const override { return kHelpContext; }
 };

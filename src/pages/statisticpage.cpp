@@ -6,6 +6,8 @@
 #include "pages/filenames.h"
 #include "pages/pathlabel.h"
 #include "pages/reporttitle.h"
+#include "pages/statisticids.h"
+#include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
@@ -26,34 +28,41 @@
 namespace zumvo {
 namespace {
 
+using namespace StatisticIds;
+
 // Template 102, in dialog units.
 constexpr TemplateItem kTemplate[] = {
-    {TemplateItem::PushButton, 11000, 21003, 4, 4, 40, 14, "menuButton"},
+    {TemplateItem::PushButton, kMenuButton, 21003, 4, 4, 40, 14, "menuButton"},
     {TemplateItem::Label, 0, 21001, 50, 7, 20, 9, "fileCaption"},
-    {TemplateItem::Custom, 1048, 0, 72, 7, 324, 9, "fileName"},
+    {TemplateItem::Custom, kFileName, 0, 72, 7, 324, 9, "fileName"},
     {TemplateItem::Label, 0, 21002, 50, 20, 70, 9, "totalCaption"},
-    {TemplateItem::Label, 1000, 0, 122, 20, 80, 9, "totalWords"},
-    {TemplateItem::Custom, 1001, 0, 4, 32, 392, 166, "wordList"},
-    {TemplateItem::PushButton, 139, 21004, 4, 202, 60, 14, "selectFileButton"},
-    {TemplateItem::PushButton, 1021, 21005, 68, 202, 40, 14, "refreshButton"},
-    {TemplateItem::PushButton, 1037, 21006, 112, 202, 44, 14, "previousDadaravButton"},
-    {TemplateItem::PushButton, 1036, 21007, 160, 202, 44, 14, "nextDadaravButton"},
-    {TemplateItem::PushButton, 1050, 21008, 208, 202, 36, 14, "printButton"},
-    {TemplateItem::PushButton, 1029, 21009, 248, 202, 44, 14, "openFileButton"},
-    {TemplateItem::PushButton, 1015, 21010, 296, 202, 44, 14, "editFileButton"},
-    {TemplateItem::PushButton, 1014, 21011, 344, 202, 52, 14, "editTextButton"},
+    {TemplateItem::Label, kTotalWords, 0, 122, 20, 80, 9, "totalWords"},
+    {TemplateItem::Custom, kWordList, 0, 4, 32, 392, 166, "wordList"},
+    {TemplateItem::PushButton, kSelectFileButton, 21004, 4, 202, 60, 14, "selectFileButton"},
+    {TemplateItem::PushButton, kRefreshButton, 21005, 68, 202, 40, 14, "refreshButton"},
+    {TemplateItem::PushButton, kPreviousDadaravButton, 21006, 112, 202, 44, 14,
+     "previousDadaravButton"},
+    {TemplateItem::PushButton, kNextDadaravButton, 21007, 160, 202, 44, 14, "nextDadaravButton"},
+    {TemplateItem::PushButton, kPrintButton, 21008, 208, 202, 36, 14, "printButton"},
+    {TemplateItem::PushButton, kOpenFileButton, 21009, 248, 202, 44, 14, "openFileButton"},
+    {TemplateItem::PushButton, kEditFileButton, 21010, 296, 202, 44, 14, "editFileButton"},
+    {TemplateItem::PushButton, kEditTextButton, 21011, 344, 202, 52, 14, "editTextButton"},
 };
 constexpr int kTemplateWidth = 400;
 constexpr int kTemplateHeight = 220;
 
-// Commands of menu 137, in menu order; 0 is a separator.
-constexpr int kMenuCommands[] = {32781, 32776, 0,     32774, 32775, 32773,
-                                 0,     32771, 32772, 0,     32779, 32780};
+// Commands of menu 137, in menu order.
+constexpr int kSeparator = 0;
+constexpr int kMenuCommands[] = {kShowDetailsCommand, kRefreshCommand,    kSeparator,
+                                 kOpenFileCommand,    kEditFileCommand,   kEditAsTextCommand,
+                                 kSeparator,          kCopyReportCommand, kSaveReportCommand,
+                                 kSeparator,          kPrintCommand,      kPrintWithGridCommand};
 
 // Commands whose work belongs to the program launcher, which is not built yet.
 bool launcherCommand(int id)
 {
-    return id == 32774 || id == 32775 || id == 32773 || id == 1029 || id == 1015 || id == 1014;
+    return id == kOpenFileCommand || id == kEditFileCommand || id == kEditAsTextCommand ||
+           id == kOpenFileButton || id == kEditFileButton || id == kEditTextButton;
 }
 
 } // namespace
@@ -68,8 +77,8 @@ CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app
     buildMenu();
 
     EnableFileCommands(false);
-    button(1036)->setEnabled(false);
-    button(1037)->setEnabled(false);
+    button(kNextDadaravButton)->setEnabled(false);
+    button(kPreviousDadaravButton)->setEnabled(false);
     insertColumns();
     m_sortColumn = 0;
     if (!m_settings.DisableSorting)
@@ -86,9 +95,9 @@ void CStatisticPage::buildControls()
     setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
 
     m_list = new CReportListCtrl(this);
-    setControlId(m_list, 1001, WindowKind::ListView);
+    setControlId(m_list, kWordList, WindowKind::ListView);
     for (const TemplateItem &item : kTemplate)
-        if (item.id == 1001)
+        if (item.id == kWordList)
             placeControl(m_list, item, units);
     m_list->SetImageList(
         {QIcon(QStringLiteral(":/icons/icon154.png")), QIcon(QStringLiteral(":/icons/icon151.png")),
@@ -107,33 +116,37 @@ void CStatisticPage::buildControls()
             [this](int column) { onColumnClicked(column); });
 
     m_fileLabel = new PathLabel(this);
-    setControlId(m_fileLabel, 1048, WindowKind::Other);
+    setControlId(m_fileLabel, kFileName, WindowKind::Other);
     for (const TemplateItem &item : kTemplate) {
-        if (item.id == 1048) {
+        if (item.id == kFileName) {
             placeControl(m_fileLabel, item, units);
             m_fileLabelRightMargin = units.toPixels(0, 0, kTemplateWidth, 0).width() -
                                      (m_fileLabel->x() + m_fileLabel->width());
         }
     }
-    m_totalLabel = qobject_cast<QLabel *>(findControl(this, 1000));
+    m_totalLabel = qobject_cast<QLabel *>(findControl(this, kTotalWords));
     m_totalLabel->setTextFormat(Qt::PlainText);
 
     // Reading order for the Tab key: the menu button, the list, then the buttons from left
     // to right (the list is made after the template's controls).
-    QWidget *previous = button(11000);
+    QWidget *previous = button(kMenuButton);
     for (QWidget *next : std::initializer_list<QWidget *>{
-             m_list, button(139), button(1021), button(1037), button(1036), button(1050),
-             button(1029), button(1015), button(1014)}) {
+             m_list, button(kSelectFileButton), button(kRefreshButton),
+             button(kPreviousDadaravButton), button(kNextDadaravButton), button(kPrintButton),
+             button(kOpenFileButton), button(kEditFileButton), button(kEditTextButton)}) {
         setTabOrder(previous, next);
         previous = next;
     }
 
-    connect(button(11000), &QPushButton::clicked, this, [this] { showPopupMenu(QCursor::pos()); });
-    connect(button(1021), &QPushButton::clicked, this, [this] { RunAnalysis(); });
-    connect(button(1036), &QPushButton::clicked, this, [this] { FindDadaravRow(true); });
-    connect(button(1037), &QPushButton::clicked, this, [this] { FindDadaravRow(false); });
-    connect(button(139), &QPushButton::clicked, this, [this] { SelectFile(); });
-    connect(button(1050), &QPushButton::clicked, this, [this] { printReport(false); });
+    connect(button(kMenuButton), &QPushButton::clicked, this,
+            [this] { showPopupMenu(QCursor::pos()); });
+    connect(button(kRefreshButton), &QPushButton::clicked, this, [this] { RunAnalysis(); });
+    connect(button(kNextDadaravButton), &QPushButton::clicked, this,
+            [this] { FindDadaravRow(true); });
+    connect(button(kPreviousDadaravButton), &QPushButton::clicked, this,
+            [this] { FindDadaravRow(false); });
+    connect(button(kSelectFileButton), &QPushButton::clicked, this, [this] { SelectFile(); });
+    connect(button(kPrintButton), &QPushButton::clicked, this, [this] { printReport(false); });
 }
 
 void CStatisticPage::buildMenu()
@@ -141,7 +154,7 @@ void CStatisticPage::buildMenu()
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("statisticMenu"));
     for (int id : kMenuCommands) {
-        if (id == 0) {
+        if (id == kSeparator) {
             m_popupMenu->addSeparator();
             continue;
         }
@@ -149,12 +162,14 @@ void CStatisticPage::buildMenu()
         a->setProperty("commandId", id);
         m_actions.insert(id, a);
     }
-    connect(m_actions[32781], &QAction::triggered, this, [this] { ShowDetails(); });
-    connect(m_actions[32776], &QAction::triggered, this, [this] { RunAnalysis(); });
-    connect(m_actions[32771], &QAction::triggered, this, [this] { CopyReportToClipboard(); });
-    connect(m_actions[32772], &QAction::triggered, this, [this] { SaveReportAs(); });
-    connect(m_actions[32779], &QAction::triggered, this, [this] { printReport(false); });
-    connect(m_actions[32780], &QAction::triggered, this, [this] { printReport(true); });
+    connect(m_actions[kShowDetailsCommand], &QAction::triggered, this, [this] { ShowDetails(); });
+    connect(m_actions[kRefreshCommand], &QAction::triggered, this, [this] { RunAnalysis(); });
+    connect(m_actions[kCopyReportCommand], &QAction::triggered, this,
+            [this] { CopyReportToClipboard(); });
+    connect(m_actions[kSaveReportCommand], &QAction::triggered, this, [this] { SaveReportAs(); });
+    connect(m_actions[kPrintCommand], &QAction::triggered, this, [this] { printReport(false); });
+    connect(m_actions[kPrintWithGridCommand], &QAction::triggered, this,
+            [this] { printReport(true); });
 
     // F5 refreshes wherever the focus is on this page.
     auto *refresh = new QAction(this);
@@ -204,7 +219,7 @@ void CStatisticPage::EnableFileCommands(bool enable)
     m_fileCommandsEnabled = enable;
     // Launching other programs is not available yet.
     const auto allowed = [&](int id) { return enable && !launcherCommand(id); };
-    for (unsigned id : {1014u, 1029u, 1015u, 1050u})
+    for (unsigned id : {kEditTextButton, kOpenFileButton, kEditFileButton, kPrintButton})
         button(id)->setEnabled(allowed(static_cast<int>(id)));
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(allowed(it.key()));
@@ -274,8 +289,8 @@ void CStatisticPage::FillList()
     }
     m_list->reportModel()->appendRows(std::move(rows));
 
-    button(1036)->setEnabled(m_results.keywordRowCount() != 0);
-    button(1037)->setEnabled(m_results.keywordRowCount() != 0);
+    button(kNextDadaravButton)->setEnabled(m_results.keywordRowCount() != 0);
+    button(kPreviousDadaravButton)->setEnabled(m_results.keywordRowCount() != 0);
 }
 
 void CStatisticPage::onColumnClicked(int column)
@@ -397,7 +412,8 @@ void CStatisticPage::printReport(bool withGrid)
     m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
                          m_settings.PrintFontHeight);
     if (m_settings.EnablePrintPreview)
-        m_list->PrintPreview(167, loadString(160) + QLatin1String(" - ") + loadString(1087));
+        m_list->PrintPreview(kPreviewMenuId,
+                             loadString(160) + QLatin1String(" - ") + loadString(1087));
     else
         m_list->Print();
 }

@@ -64,13 +64,14 @@ public:
 
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
+    // The menu item of a command (StatisticIds), or null.
     QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
     int sortColumn() const { return m_sortColumn; }
     bool sortAscending() const { return m_sortAscending; }
     int keywordRowCount() const { return m_results.keywordRowCount(); }
     const StatisticResults &results() const { return m_results; }
     const CWordRezidaro &rezidaro() const { return m_rezidaro; }
-    // Command 57607 (Print in a preview): prints the list as last set up for printing.
+    // Command kPrintCommandId (Print in a preview): prints the list as last set up for printing.
     void printCommand();
     // The Print button and menu commands: preview or print, with or without grid lines.
     void printReport(bool withGrid);

@@ -9,7 +9,8 @@ class QAction;
 
 namespace zumvo {
 
-// Command id of "&Print..." in the preview's menu.
+// The preview's menu ("&File" > "&Print..."), and the command id of its "&Print...".
+inline constexpr int kPreviewMenuId = 167;
 inline constexpr int kPrintCommandId = 57607;
 
 // Top-level preview of a report on the default printer: pages as its previewWidget() asks

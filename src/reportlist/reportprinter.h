@@ -100,7 +100,7 @@ public:
     bool RunPrintJob(QPrinter &printer, QWidget *mainWindow = nullptr);
 
     // Opens the preview window for the default printer, or focuses it when it is open.
-    // menuId names the preview's menu (167 in the pages); title is its window title.
+    // menuId names the preview's menu (kPreviewMenuId in the pages); title is its window title.
     void PrintPreview(int menuId, const QString &title);
     bool PreviewOpen() const;
     // The open preview window, or null.

@@ -5,6 +5,7 @@
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
 #include "pages/comparepage.h"
+#include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
@@ -68,9 +69,9 @@ TEST(ZumvoPS, OpensOnCompareWithoutACommandLineFile)
     f.open();
     EXPECT_EQ(f.sheet->tabControl()->currentWidget(), f.sheet->comparePage());
     EXPECT_EQ(f.sheet->tabControl()->count(), 4);
-    EXPECT_EQ(f.sheet->sheetButton(1)->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(f.sheet->sheetButton(2)->text(), QStringLiteral("&About"));
-    EXPECT_EQ(f.sheet->sheetButton(9)->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(f.sheet->sheetButton(CZumvoPS::kExitButton)->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(f.sheet->sheetButton(CZumvoPS::kAboutButton)->text(), QStringLiteral("&About"));
+    EXPECT_EQ(f.sheet->sheetButton(CZumvoPS::kHelpButton)->text(), QStringLiteral("&Help"));
     EXPECT_EQ(f.sheet->windowTitle(), QStringLiteral("Zumvo - Brellix Dadarav Ziziruv Rezidaro"));
     EXPECT_EQ(f.sheet->property("userData").toULongLong(), 0x54575A51u);
 }
@@ -140,7 +141,7 @@ TEST(ZumvoPS, EnterRunsOnlyAFocusedButton)
         aboutShown = w->windowTitle() == AboutDialog::caption();
         static_cast<QDialog *>(w)->accept();
     });
-    QPushButton *about = f.sheet->sheetButton(2);
+    QPushButton *about = f.sheet->sheetButton(CZumvoPS::kAboutButton);
     about->setFocus();
     QTest::keyClick(about, Qt::Key_Return);
     EXPECT_TRUE(aboutShown);
@@ -151,10 +152,10 @@ TEST(ZumvoPS, ToolTipsFollowTheSetting)
     SheetFixture f;
     f.open();
     QString text;
-    EXPECT_TRUE(f.sheet->toolTipText(139, text));
+    EXPECT_TRUE(f.sheet->toolTipText(StatisticIds::kSelectFileButton, text));
     EXPECT_EQ(text, QStringLiteral("Select the file you want to analyze"));
     f.settings.EnableToolTips = 0;
-    EXPECT_FALSE(f.sheet->toolTipText(139, text));
+    EXPECT_FALSE(f.sheet->toolTipText(StatisticIds::kSelectFileButton, text));
 }
 
 TEST(ZumvoPS, SavedRectangleIsRestoredOrReplaced)
@@ -198,8 +199,8 @@ TEST(ZumvoPS, HelpOpensTheTopicOfTheActivePage)
 
 TEST(ZumvoPS, HelpTopicsByContextNumber)
 {
-    EXPECT_EQ(helpTopicFor(6), QStringLiteral(":/help/statistics.html"));
-    EXPECT_EQ(helpTopicFor(3), QStringLiteral(":/help/compare.html"));
+    EXPECT_EQ(helpTopicFor(CStatisticPage::kHelpContext), QStringLiteral(":/help/statistics.html"));
+    EXPECT_EQ(helpTopicFor(CCompare::kHelpContext), QStringLiteral(":/help/compare.html"));
     EXPECT_EQ(helpTopicFor(kHelpCommandLine), QStringLiteral(":/help/commandline.html"));
     EXPECT_TRUE(helpTopicFor(42).isEmpty());
     AppContext batch(true); // the failure message goes to standard error
@@ -354,10 +355,14 @@ TEST(ZumvoPS, TabGoesInReadingOrder)
         return f.sheet->findChild<QWidget *>(QLatin1String(name));
     };
     stats->EnableFileCommands(true);
-    const QList<QWidget *> expected{named("menuButton"),       stats->list(),
-                                    named("selectFileButton"), named("refreshButton"),
-                                    named("printButton"),      f.sheet->sheetButton(9),
-                                    f.sheet->sheetButton(2),   f.sheet->sheetButton(1)};
+    const QList<QWidget *> expected{named("menuButton"),
+                                    stats->list(),
+                                    named("selectFileButton"),
+                                    named("refreshButton"),
+                                    named("printButton"),
+                                    f.sheet->sheetButton(CZumvoPS::kHelpButton),
+                                    f.sheet->sheetButton(CZumvoPS::kAboutButton),
+                                    f.sheet->sheetButton(CZumvoPS::kExitButton)};
     // The keyword buttons stay disabled without keywords; launcher buttons are off.
     named("menuButton")->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return named("menuButton")->hasFocus(); }));

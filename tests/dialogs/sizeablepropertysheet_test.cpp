@@ -63,7 +63,7 @@ TEST(SizeablePropertySheet, ControlsFollowTheSizeByTheirRules)
     const QRect refresh = f.geometryOf("refresh");
     const QRect list = f.list->geometry();
     const QRect tabs = f.sheet.tabControl()->geometry();
-    const QRect exit = f.sheet.sheetButton(1)->geometry();
+    const QRect exit = f.sheet.sheetButton(CSizeablePropertySheet::kOkButton)->geometry();
 
     f.sheet.resize(f.sheet.size() + QSize(40, 30));
 
@@ -73,7 +73,8 @@ TEST(SizeablePropertySheet, ControlsFollowTheSizeByTheirRules)
     EXPECT_EQ(f.geometryOf("refresh"), refresh.translated(40, 30));
     EXPECT_EQ(f.list->geometry(), list.adjusted(0, 0, 40, 30));
     EXPECT_EQ(f.sheet.tabControl()->geometry(), tabs.adjusted(0, 0, 40, 30));
-    EXPECT_EQ(f.sheet.sheetButton(1)->geometry(), exit.translated(40, 30));
+    EXPECT_EQ(f.sheet.sheetButton(CSizeablePropertySheet::kOkButton)->geometry(),
+              exit.translated(40, 30));
 
     // Shrinking back measures from the last size, not from the start.
     f.sheet.resize(f.sheet.size() - QSize(40, 30));

@@ -1,6 +1,7 @@
 #include "../common/modaldialogs.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
+#include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
@@ -302,15 +303,18 @@ TEST(StatisticPage, FileCommandsWaitForAFile)
 {
     PageFixture f;
     CStatisticPage &page = f.make();
-    EXPECT_FALSE(page.menuAction(32771)->isEnabled());
+    EXPECT_FALSE(page.menuAction(StatisticIds::kCopyReportCommand)->isEnabled());
     EXPECT_FALSE(f.button("printButton")->isEnabled());
     EXPECT_TRUE(f.button("refreshButton")->isEnabled());
     page.EnableFileCommands(true);
-    for (int id : {32771, 32772, 32776, 32779, 32780, 32781})
+    for (int id : {StatisticIds::kCopyReportCommand, StatisticIds::kSaveReportCommand,
+                   StatisticIds::kRefreshCommand, StatisticIds::kPrintCommand,
+                   StatisticIds::kPrintWithGridCommand, StatisticIds::kShowDetailsCommand})
         EXPECT_TRUE(page.menuAction(id)->isEnabled()) << id;
     EXPECT_TRUE(f.button("printButton")->isEnabled());
     // Opening and editing in other programs are not available yet.
-    for (int id : {32773, 32774, 32775})
+    for (int id : {StatisticIds::kEditAsTextCommand, StatisticIds::kOpenFileCommand,
+                   StatisticIds::kEditFileCommand})
         EXPECT_FALSE(page.menuAction(id)->isEnabled()) << id;
     EXPECT_FALSE(f.button("openFileButton")->isEnabled());
 }
@@ -388,7 +392,7 @@ TEST(StatisticPage, SaveReportAsAddsTheExtensionOfTheFilter)
             name->setText(typed);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        page.menuAction(32772)->trigger();
+        page.menuAction(StatisticIds::kSaveReportCommand)->trigger();
         QFile written(f.dir.filePath(QLatin1String(c.written)));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(),
@@ -401,7 +405,7 @@ TEST(StatisticPage, PrintCommandsSetUpTheListAndOpenThePreview)
     PageFixture f;
     CStatisticPage &page = f.analyse();
     page.EnableFileCommands(true);
-    page.menuAction(32780)->trigger(); // with grid
+    page.menuAction(StatisticIds::kPrintWithGridCommand)->trigger(); // with grid
     EXPECT_TRUE(page.list()->PrintRowLines());
     EXPECT_TRUE(page.list()->PrintColumnLines());
     EXPECT_EQ(page.list()->HeaderLines(),
@@ -414,7 +418,8 @@ TEST(StatisticPage, PrintCommandsSetUpTheListAndOpenThePreview)
     page.list()->previewWindow()->close();
     QTest::qWait(10);
 
-    page.menuAction(32779)->trigger(); // without grid; the preview is open again
+    page.menuAction(StatisticIds::kPrintCommand)
+        ->trigger(); // without grid; the preview is open again
     EXPECT_FALSE(page.list()->PrintRowLines());
     if (page.list()->previewWindow())
         page.list()->previewWindow()->close();

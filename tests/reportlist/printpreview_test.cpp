@@ -70,14 +70,14 @@ protected:
 
 TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
 {
-    first.PrintPreview(167, QStringLiteral("Statistic results - Print Preview"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("Statistic results - Print Preview"));
     PrintPreviewWindow *window = preview(first);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_TRUE(first.PreviewOpen());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistic results - Print Preview"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(window->menuId(), 167);
+    EXPECT_EQ(window->menuId(), kPreviewMenuId);
     EXPECT_EQ(window->pageCount(), 1);
     EXPECT_EQ(window->printAction()->text(), QStringLiteral("&Print...\tCtrl+P"));
     EXPECT_EQ(window->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
@@ -92,7 +92,7 @@ TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
     EXPECT_TRUE(becomesActive(window)) << "the preview comes to the front";
     EXPECT_EQ(window->parentWidget(), &main) << "a window of the sheet's own";
 
-    first.PrintPreview(167, QStringLiteral("again"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("again"));
     EXPECT_EQ(preview(first), window) << "the open preview is reused";
     EXPECT_EQ(openPreviews(), 1);
 
@@ -101,7 +101,7 @@ TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
     EXPECT_FALSE(first.PreviewOpen());
     EXPECT_TRUE(becomesActive(&main)) << "main window restored";
     EXPECT_TRUE(main.isVisible());
-    first.PrintPreview(167, QStringLiteral("new"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("new"));
     EXPECT_NE(preview(first), nullptr) << "a new preview can open";
     preview(first)->close();
 }
@@ -109,7 +109,7 @@ TEST_F(PreviewFixture, OpensOnePreviewPerListWithItsPages)
 TEST_F(PreviewFixture, PageCountFollowsTheRowsPerPage)
 {
     addRows(first, 200);
-    first.PrintPreview(167, QStringLiteral("p"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("p"));
     PrintPreviewWindow *window = preview(first);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_GT(first.RowsPerPage(), 0);
@@ -121,8 +121,8 @@ TEST_F(PreviewFixture, PageCountFollowsTheRowsPerPage)
 
 TEST_F(PreviewFixture, MainWindowComesBackWhateverOrderPreviewsClose)
 {
-    first.PrintPreview(167, QStringLiteral("one"));
-    second.PrintPreview(167, QStringLiteral("two"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("one"));
+    second.PrintPreview(kPreviewMenuId, QStringLiteral("two"));
     PrintPreviewWindow *one = preview(first);
     PrintPreviewWindow *two = preview(second);
     ASSERT_TRUE(one && two);
@@ -133,8 +133,8 @@ TEST_F(PreviewFixture, MainWindowComesBackWhateverOrderPreviewsClose)
     two->close();
     EXPECT_TRUE(becomesActive(&main));
 
-    second.PrintPreview(167, QStringLiteral("two"));
-    first.PrintPreview(167, QStringLiteral("one"));
+    second.PrintPreview(kPreviewMenuId, QStringLiteral("two"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("one"));
     EXPECT_TRUE(becomesActive(preview(first)));
     preview(first)->close();
     EXPECT_TRUE(becomesActive(preview(second))) << "the other preview comes back";
@@ -145,7 +145,7 @@ TEST_F(PreviewFixture, MainWindowComesBackWhateverOrderPreviewsClose)
 TEST_F(PreviewFixture, PrintInThePreviewClosesItAndRoutesTheCommand)
 {
     route(first);
-    first.PrintPreview(167, QStringLiteral("p"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("p"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview(first)));
     preview(first)->printAction()->trigger();
     EXPECT_FALSE(first.PreviewOpen()) << "closed before printing";
@@ -166,7 +166,7 @@ TEST_F(PreviewFixture, UnroutedPrintOpensThisListsPrintDialogAndCancelDoesNothin
         }
     });
     poll.start();
-    first.PrintPreview(167, QStringLiteral("p"));
+    first.PrintPreview(kPreviewMenuId, QStringLiteral("p"));
     preview(first)->printAction()->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialogSeen; }, 5000));
     EXPECT_EQ(printCommands, 0);
