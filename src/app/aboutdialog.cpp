@@ -1,7 +1,7 @@
 #include "app/aboutdialog.h"
 
 #include "dialogs/dialogtemplate.h"
-#include "pages/reporttitle.h"
+#include "reports/reporttitle.h"
 #include "texts/texts.h"
 
 #include <QLabel>

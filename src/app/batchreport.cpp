@@ -1,16 +1,16 @@
 #include "app/batchreport.h"
 
-#include "dialogs/messages.h"
 #include "engine/wordrezidaro.h"
-#include "pages/analysisfailure.h"
-#include "pages/filenames.h"
-#include "pages/statisticreport.h"
+#include "reports/analysisfailure.h"
+#include "reports/batchmessage.h"
+#include "reports/filenames.h"
+#include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
 namespace zumvo {
 
-int runBatchReport(AnalysisSettings &settings, const AppContext &app)
+int runBatchReport(AnalysisSettings &settings)
 {
     CWordRezidaro rezidaro;
     StatisticResults results;
@@ -34,7 +34,7 @@ int runBatchReport(AnalysisSettings &settings, const AppContext &app)
         QString error;
         if (!saveReport(path, documentPath,
                         statisticReport(results, fileText, settings.ColumnShowAlso), &error)) {
-            showFileError(app, nullptr, shownFileName(path), error);
+            printFileError(shownFileName(path), error);
             ok = false;
         }
     }

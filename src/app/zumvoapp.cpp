@@ -8,7 +8,7 @@
 #include "app/zumvops.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
-#include "pages/reporttitle.h"
+#include "reports/reporttitle.h"
 #include "texts/texts.h"
 
 #include <QApplication>
@@ -212,7 +212,7 @@ int CZumvoApp::run(int argc, char **argv)
     if (batch) {
         // No window is made: the report comes from the results directly. The saved window
         // place stays as it was.
-        status = runBatchReport(settings, context);
+        status = runBatchReport(settings);
     } else {
         auto sheet = std::make_unique<CZumvoPS>(settings, context);
         if (cl.help)

@@ -6,12 +6,12 @@
 #include "app/sheetgeometry.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/optionspage.h"
-#include "pages/analysisfailure.h"
 #include "pages/comparepage.h"
-#include "pages/filenames.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
+#include "reports/analysisfailure.h"
+#include "reports/filenames.h"
 #include "texts/texts.h"
 
 #include <QApplication>

@@ -1,11 +1,10 @@
 #include "dialogs/messages.h"
 
 #include "dialogs/appcontext.h"
+#include "reports/batchmessage.h"
 #include "texts/texts.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 namespace zumvo {
 
@@ -14,9 +13,7 @@ QMessageBox::StandardButton showMessage(const AppContext &app, QWidget *parent,
                                         const QString &text, QMessageBox::StandardButtons buttons)
 {
     if (app.batch) {
-        const QByteArray line = (caption + QLatin1String(": ") + text).toUtf8();
-        std::fprintf(stderr, "%s\n", line.constData());
-        std::fflush(stderr);
+        printBatchMessage(caption, text);
         return QMessageBox::NoButton;
     }
     QMessageBox box(icon, caption, text, buttons, parent);
@@ -26,8 +23,7 @@ QMessageBox::StandardButton showMessage(const AppContext &app, QWidget *parent,
 void showFileError(const AppContext &app, QWidget *parent, const QString &path,
                    const QString &reason)
 {
-    showMessage(app, parent, QMessageBox::Critical, errorCaption(),
-                loadString(21030).arg(path, reason));
+    showMessage(app, parent, QMessageBox::Critical, errorCaption(), fileErrorText(path, reason));
 }
 
 void questionBeep()

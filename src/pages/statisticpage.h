@@ -3,7 +3,7 @@
 #include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
-#include "pages/statisticreport.h"
+#include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 
 #include <QHash>

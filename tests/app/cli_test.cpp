@@ -631,6 +631,16 @@ TEST(CommandLineRun, ReportTargetsThatAreNotFiles)
 TEST(CommandLineRun, AFailedWriteGivesTheSystemsReason)
 {
     {
+        SCOPED_TRACE("the whole message: the file-error box's caption and text");
+        CliFixture f;
+        f.write("page.html", kPage);
+        const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                                   QStringLiteral("nowhere/r.txt"), QStringLiteral("-Q")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "Error message - Zumvo: The file " + f.path("nowhere/r.txt").toUtf8() +
+                             " could not be written.\n\nNo such file or directory\n");
+    }
+    {
         SCOPED_TRACE("a full device");
         CliFixture f;
         f.write("page.html", kPage);

@@ -1,9 +1,9 @@
-#include "pages/statisticreport.h"
+#include "reports/statisticreport.h"
 
 #include "engine/analysissettings.h"
-#include "pages/filenames.h"
-#include "pages/reportfile.h"
-#include "pages/reporttitle.h"
+#include "reports/filenames.h"
+#include "reports/reportfile.h"
+#include "reports/reporttitle.h"
 #include "results/bytestext.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"

@@ -1,4 +1,4 @@
-#include "pages/filenames.h"
+#include "reports/filenames.h"
 
 #include "results/bytestext.h"
 

@@ -1,5 +1,5 @@
 #include "engine/analysissettings.h"
-#include "pages/statisticreport.h"
+#include "reports/statisticreport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "pages/reporttitle.h"
+#include "reports/reporttitle.h"
 
 #include "texts/texts.h"
 

@@ -1,7 +1,7 @@
-#include "pages/reportfile.h"
+#include "reports/reportfile.h"
 
-#include "pages/filenames.h"
-#include "pages/statisticreport.h"
+#include "reports/filenames.h"
+#include "reports/statisticreport.h"
 #include "texts/texts.h"
 
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "pages/analysisfailure.h"
+#include "reports/analysisfailure.h"
 
 #include <QCoreApplication>
 
