@@ -51,6 +51,16 @@ struct SheetFixture
     AnalysisSettings settings;
     AppContext app;
     std::unique_ptr<Sheet> sheet;
+    QTemporaryDir dir;
+    // A page in the fixture's folder; returns its path.
+    QString writePage(const QByteArray &html) const
+    {
+        const QString path = dir.filePath(QStringLiteral("page.html"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+        return path;
+    }
     void open()
     {
         sheet = std::make_unique<Sheet>(settings, app);
@@ -89,16 +99,10 @@ TEST(ZumvoPS, ActivatingAPageBringsItUpToDate)
 
 TEST(ZumvoPS, CommandLineFileIsAnalysedAndReported)
 {
-    QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<title>Fresh apples</title><p>apples and pears</p>");
-    file.close();
-
     SheetFixture f;
+    const QString page = f.writePage("<title>Fresh apples</title><p>apples and pears</p>");
     f.settings.CommandLineFile = page.toStdString();
-    f.settings.CommandLineReport = dir.filePath(QStringLiteral("r.csv")).toStdString();
+    f.settings.CommandLineReport = f.dir.filePath(QStringLiteral("r.csv")).toStdString();
     f.settings.CommandLineQuit = 1;
     f.sheet = std::make_unique<Sheet>(f.settings, f.app);
     f.sheet->runModal(); // ends on its own after the report
@@ -106,7 +110,7 @@ TEST(ZumvoPS, CommandLineFileIsAnalysedAndReported)
     EXPECT_TRUE(f.sheet->commandLineSucceeded());
     EXPECT_EQ(f.sheet->tabControl()->currentWidget(), f.sheet->statisticPage());
     EXPECT_EQ(f.sheet->statisticPage()->list()->GetItemCount(), 4);
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("r.csv"))));
+    EXPECT_TRUE(QFile::exists(f.dir.filePath(QStringLiteral("r.csv"))));
     EXPECT_FALSE(f.settings.MainWindowRect.empty()) << "the rectangle is kept on exit";
 }
 
@@ -209,14 +213,8 @@ TEST(ZumvoPS, HelpTopicsByContextNumber)
 
 TEST(ZumvoPS, PrintFromAPreviewGoesToTheActivePage)
 {
-    QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<p>apples and pears</p>");
-    file.close();
-
     SheetFixture f;
+    const QString page = f.writePage("<p>apples and pears</p>");
     f.open();
     CReportListCtrl *list = f.sheet->statisticPage()->list();
     f.sheet->statisticPage()->setFilePath(page);
@@ -271,14 +269,8 @@ void realClick(QWidget *w)
 // print and close, and give the sheet back.
 TEST(ZumvoPS, PrintPreviewWorksWhileTheSheetRunsModally)
 {
-    QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<p>apples and pears and plums</p>");
-    file.close();
-
     SheetFixture f;
+    const QString page = f.writePage("<p>apples and pears and plums</p>");
     f.settings.EnablePrintPreview = 1;
     f.sheet = std::make_unique<Sheet>(f.settings, f.app);
     CStatisticPage *stats = f.sheet->statisticPage();
@@ -381,14 +373,8 @@ TEST(ZumvoPS, TabGoesInReadingOrder)
 
 TEST(ZumvoPS, CtrlPPrintsTheActivePage)
 {
-    QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<p>apples and pears</p>");
-    file.close();
-
     SheetFixture f;
+    const QString page = f.writePage("<p>apples and pears</p>");
     f.settings.EnablePrintPreview = 1;
     f.open();
     CStatisticPage *stats = f.sheet->statisticPage();
@@ -417,14 +403,8 @@ TEST(ZumvoPS, CtrlPPrintsTheActivePage)
 // The list's tool tip and the hover tip of a cell never show together.
 TEST(ZumvoPS, NoToolTipOverTheHoverTip)
 {
-    QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.html"));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<p>apples and pears</p>");
-    file.close();
-
     SheetFixture f;
+    const QString page = f.writePage("<p>apples and pears</p>");
     f.open();
     CStatisticPage *stats = f.sheet->statisticPage();
     f.sheet->tabControl()->setCurrentWidget(stats);
