@@ -3,6 +3,5 @@
 int main(int argc, char **argv)
 {
     zumvo::preferHugePageHeap(argc, argv);
-    zumvo::CZumvoApp app;
-    return app.run(argc, argv);
+    return zumvo::runProgram(argc, argv);
 }

@@ -121,11 +121,18 @@ std::optional<std::string> QtSettingsStore::getText(std::string_view section,
     return v.toString().toStdString();
 }
 
+// A value that reads back as it is stays untouched, so a run that changes nothing does not
+// rewrite the file (and keeps the user's comments and layout in it).
 void QtSettingsStore::setInt(std::string_view section, std::string_view key, int value)
 {
     if (m_readOnly)
         return;
-    m_settings->setValue(keyPath(section, key), value);
+    const QString path = keyPath(section, key);
+    const QVariant old = m_settings->value(path);
+    if (old.isValid() && old.typeId() != QMetaType::QStringList &&
+        old.toString() == QString::number(value))
+        return;
+    m_settings->setValue(path, value);
 }
 
 void QtSettingsStore::setText(std::string_view section, std::string_view key,
@@ -133,8 +140,12 @@ void QtSettingsStore::setText(std::string_view section, std::string_view key,
 {
     if (m_readOnly)
         return;
-    m_settings->setValue(keyPath(section, key),
-                         QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    const QString path = keyPath(section, key);
+    const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    const QVariant old = m_settings->value(path);
+    if (old.typeId() == QMetaType::QString && old.toString() == text)
+        return;
+    m_settings->setValue(path, text);
 }
 
 bool QtSettingsStore::sync()

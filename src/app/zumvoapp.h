@@ -1,14 +1,22 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace zumvo {
 
-// The whole run: settings, command line, language, the main sheet, settings again.
-// Returns the process exit status.
-class CZumvoApp
-{
-public:
-    int run(int argc, char **argv);
-};
+// The whole run. A report run (FILE -R REPORT -Q), --help and --version need Qt Core only
+// and run here; everything else loads the window module, which holds the widgets, the
+// printing and the pages, and hands the run over to it. Returns the process exit status.
+int runProgram(int argc, char **argv);
+
+// The window module: beside the program (the build tree), or in ../lib/zumvo (installed).
+inline constexpr char kWindowModuleName[] = "libzumvo_window.so";
+inline constexpr char kWindowEntryName[] = "zumvo_window_main";
+std::vector<std::string> windowModuleCandidates(const std::string &programFolder);
+// Loads the window module and runs the program with its window; 2 with a message on
+// standard error when the module cannot be loaded.
+int runWindowModule(int argc, char **argv);
 
 // A large word list is hundreds of thousands of small heap blocks, and on this platform most
 // of their cost is page faults. glibc backs its heap with huge pages when the tunable

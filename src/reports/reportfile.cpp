@@ -182,9 +182,12 @@ bool replaceRegular(const std::string &path, bool exists, const struct stat &see
         ok = false;
     }
     ok = ok && produceInto(fd, produce, failure);
-    // Data the file system accepts only on the way to the disk (a full disk over NFS, a
-    // quota) fails here, before the old report is replaced.
-    if (ok && ::fdatasync(fd) != 0) {
+    // An old report is replaced only by one that is on the disk, so a crash cannot leave an
+    // empty file in its place; data the file system accepts only on the way to the disk (a
+    // full disk over NFS, a quota) fails here, before the old report goes. A new report has
+    // nothing to protect, and close() still reports what a network file system refuses: it
+    // is not synced, which would cost more than the whole rest of a report run.
+    if (ok && exists && ::fdatasync(fd) != 0) {
         failure.reason = systemReason(errno);
         ok = false;
     }

@@ -383,6 +383,39 @@ TEST(CommandLineRun, HelpAndVersion)
     EXPECT_EQ(version.out, "zumvo 1.0.0\n");
 }
 
+// A report run needs Qt Core only: the program links no widget, GUI or printing library and
+// does not need its window module; a run with a window says so when the module is missing.
+TEST(CommandLineRun, AReportRunLoadsNoWindowLibrary)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    QProcess ldd;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    ldd.setProcessEnvironment(env);
+    ldd.start(f.program, {});
+    ASSERT_TRUE(ldd.waitForFinished(20000));
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    EXPECT_TRUE(libraries.contains("libQt6Core")) << libraries.constData();
+    for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libX11"})
+        EXPECT_FALSE(libraries.contains(library)) << library;
+
+    const QString program = f.path("bin/zumvo");
+    QDir().mkpath(f.path("bin"));
+    ASSERT_TRUE(QFile::copy(f.program, program));
+    f.program = program;
+    RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"), QStringLiteral("r.txt"),
+                         QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(f.read("r.txt").contains("apple")) << f.read("r.txt").constData();
+
+    r = f.run({QStringLiteral("page.html")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("the window part of the program (libzumvo_window.so) cannot be "
+                               "loaded"))
+        << r.err.constData();
+}
+
 TEST(CommandLineRun, LanguageModuleNextToTheProgram)
 {
     CliFixture f;

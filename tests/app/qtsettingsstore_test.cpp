@@ -49,6 +49,50 @@ TEST(QtSettingsStore, EveryFieldRoundTrips)
     EXPECT_TRUE(text.contains("\nTitleWords=0\n")) << "flags as integers";
 }
 
+// A run that changes nothing leaves the file as the user wrote it; one changed value writes
+// it again.
+TEST(QtSettingsStore, RewritesTheFileOnlyWhenAValueChanged)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zumvo.conf"));
+    AnalysisSettings settings;
+    settings.Dadarav = "apple, pie";
+    {
+        QtSettingsStore store(file);
+        SaveSettings(settings, store);
+        ASSERT_TRUE(store.sync());
+    }
+    const auto readFile = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("; my note\n");
+    }
+    const QByteArray before = readFile();
+    {
+        QtSettingsStore store(file);
+        AnalysisSettings read;
+        LoadSettings(read, store);
+        SaveSettings(read, store);
+        ASSERT_TRUE(store.sync());
+    }
+    EXPECT_EQ(readFile(), before);
+    {
+        QtSettingsStore store(file);
+        AnalysisSettings read;
+        LoadSettings(read, store);
+        read.MinWordLength = 7;
+        SaveSettings(read, store);
+        ASSERT_TRUE(store.sync());
+    }
+    const QByteArray after = readFile();
+    EXPECT_TRUE(after.contains("\nMinWordLength=7\n")) << after.constData();
+    EXPECT_TRUE(after.contains("Dadarav=\"apple, pie\"")) << after.constData();
+}
+
 TEST(QtSettingsStore, GarbageGivesDefaults)
 {
     QTemporaryDir dir;

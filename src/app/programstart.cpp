@@ -1,0 +1,126 @@
+#include "app/programstart.h"
+
+#include "reports/reporttitle.h"
+#include "texts/texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QVersionNumber>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace zumvo {
+namespace {
+
+// The current folder as bytes: QDir decodes it, and a folder name need not be UTF-8.
+std::string currentFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return QFile::encodeName(QDir::currentPath()).toStdString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+// A settings file that a rewrite would spoil is moved aside first; the user hears of it on
+// standard error and, with a window, in the first message box.
+QString keepUnreadableSettings(QtSettingsStore &store)
+{
+    const QString fileName = store.settings().fileName();
+    QString error;
+    const QString keptAs = store.keepUnreadableFile(&error);
+    return keptAs.isEmpty() ? loadString(21064).arg(fileName, error)
+                            : loadString(21063).arg(fileName, keptAs);
+}
+
+} // namespace
+
+void printText(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void readCommandLine(ProgramStart &start, int argc, char **argv)
+{
+    start.arguments.clear();
+    for (int i = 1; i < argc; ++i)
+        start.arguments.emplace_back(argv[i]);
+    start.startFolder = currentFolder();
+    start.commandLine = parseCommandLine(start.arguments, start.startFolder);
+}
+
+bool needsWindow(const CommandLine &cl)
+{
+    const bool batch = cl.quit && !cl.file.empty();
+    return !batch && !cl.usage && !cl.version;
+}
+
+void loadProgramSettings(ProgramStart &start)
+{
+    QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
+    start.programPath = QCoreApplication::applicationFilePath();
+    start.programName = QFileInfo(start.programPath).completeBaseName();
+    QCoreApplication::setApplicationName(start.programName);
+    QCoreApplication::setApplicationVersion(fileVersionText());
+    if (start.commandLine.usage || start.commandLine.version)
+        return;
+
+    const CommandLine &cl = start.commandLine;
+    AnalysisSettings &settings = start.settings;
+    start.store = std::make_unique<QtSettingsStore>();
+    LoadSettings(settings, *start.store);
+    settings.StatisticsDirty = 1;
+    settings.CompareDirty = 1;
+    settings.CommandLineFile = cl.file;
+    // Like the file, a relative report name means the folder the program was started in,
+    // not the project folder that becomes current below.
+    settings.CommandLineReport = cl.report.empty() || cl.report.front() == '/'
+                                     ? cl.report
+                                     : start.startFolder + '/' + cl.report;
+    settings.CommandLineQuit = cl.quit ? 1 : 0;
+}
+
+std::vector<ProgramStart::Message> enterProject(ProgramStart &start)
+{
+    std::vector<ProgramStart::Message> messages;
+    start.startDirectory = QDir::currentPath();
+    if (!start.settings.ProjectPath.empty())
+        QDir::setCurrent(QString::fromStdString(start.settings.ProjectPath));
+
+    start.languages.installBuiltIn();
+    if (!start.store->readCleanly())
+        messages.push_back({false, keepUnreadableSettings(*start.store)});
+    const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
+    if (start.languages.loadModule(
+            start.programPath, QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
+            version) == LanguageModules::Status::ModuleRefused)
+        messages.push_back({true, loadString(1069)});
+    return messages;
+}
+
+void finishProgram(ProgramStart &start)
+{
+    SaveSettings(start.settings, *start.store);
+    start.store->sync();
+    QDir::setCurrent(start.startDirectory);
+}
+
+void printUsageOrVersion(const ProgramStart &start)
+{
+    if (start.commandLine.usage)
+        printText(stdout, usageText(start.programName));
+    else
+        printText(stdout,
+                  start.programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
+}
+
+} // namespace zumvo
