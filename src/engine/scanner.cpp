@@ -60,10 +60,6 @@ void CWordRezidaro::Scan::run()
         }
     }
 
-    if (r.m_byteAtATime) {
-        runByte.fill(false);
-        plainByte.fill(false);
-    }
     const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     while (pos < end) {
         // Fast paths for the common bytes; everything else takes a full step.
@@ -109,11 +105,11 @@ void CWordRezidaro::Scan::step()
     }
 
     if (custom) {
-        if (markerAt(pos, openMatcher, openMarker)) {
+        if (markerAt(pos, openMatcher)) {
             InCustom = true;
             pos += openMarker.size();
         }
-        if (markerAt(pos, closeMatcher, closeMarker)) {
+        if (markerAt(pos, closeMatcher)) {
             InCustom = false;
             pos += closeMarker.size();
         }

@@ -114,13 +114,10 @@ struct CWordRezidaro::Scan
         return true;
     }
 
-    // A custom marker at i, ignoring ASCII case. The byte-at-a-time form compares
-    // directly, as the reference for the matcher.
-    bool markerAt(std::size_t i, MarkerMatcher &matcher, const std::string &marker)
+    // A custom marker at i, ignoring ASCII case.
+    bool markerAt(std::size_t i, MarkerMatcher &matcher)
     {
-        const std::string_view all(text, end);
-        return r.m_byteAtATime ? MarkerMatcher::compareAt(all, i, marker)
-                               : matcher.matchesAt(all, i);
+        return matcher.matchesAt(std::string_view(text, end), i);
     }
 
     std::int64_t charsBefore(std::size_t i)

@@ -55,10 +55,6 @@ public:
 
     static constexpr std::size_t kMaxDadaravText = 1055;
 
-    // Turns off the bulk handling of word runs and compares custom markers directly, so
-    // that the fuzzer can compare the scan with its plain byte-at-a-time form.
-    void setByteAtATime(bool on) { m_byteAtATime = on; }
-
 private:
     struct Scan;
     friend struct Scan;
@@ -88,7 +84,6 @@ private:
     std::array<std::string, 3> m_joinedDadaravs; // concatenated, '-' and '_' joined
     std::size_t m_phrasePosition = 0;
     bool m_dadaravHit = false;
-    bool m_byteAtATime = false;
 
     struct PendingWord
     {

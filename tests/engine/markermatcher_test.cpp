@@ -1,5 +1,6 @@
 #include "engine/markermatcher.h"
 #include "enginetesting.h"
+#include "reference/referencescanner.h"
 
 #include <gtest/gtest.h>
 
@@ -95,14 +96,9 @@ TEST(MarkerMatcher, ScansAgreeWithDirectComparison)
         const std::string document = build(count(random) * 5);
         SCOPED_TRACE(::testing::Message() << "round " << round << ": " << document);
 
-        AnalysisSettings plainSettings = settings;
-        CWordRezidaro fast;
-        CWordRezidaro plain;
-        plain.setByteAtATime(true);
-        ASSERT_EQ(fast.AnalyzeBytes(document, AnalysisMode::Statistics, settings),
-                  plain.AnalyzeBytes(document, AnalysisMode::Statistics, plainSettings));
-        ASSERT_EQ(testing::dump(fast.Words()), testing::dump(plain.Words()));
-        ASSERT_EQ(fast.CategoryWordTotal, plain.CategoryWordTotal);
+        // The reference scanner compares a marker byte by byte at every place.
+        ASSERT_EQ(reference::compareWithEngine(document, AnalysisMode::Statistics, settings, {}),
+                  "");
     }
 }
 
