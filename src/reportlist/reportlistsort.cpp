@@ -18,6 +18,22 @@ namespace {
 // the row painting (inset by up to 6 pixels) still hold it.
 constexpr int kContentPadding = 12;
 
+// The texts of column in rows low..high (nullptr where a row has no such cell), and the
+// rows' numbers in order.
+std::vector<const QString *> columnTexts(const ReportListModel &model, int column, int low,
+                                         int high, std::vector<int> &order)
+{
+    std::vector<const QString *> texts;
+    texts.reserve(static_cast<std::size_t>(high - low + 1));
+    for (int r = low; r <= high; ++r) {
+        const QStringList &cells = model.row(r).texts;
+        texts.push_back(column < cells.size() ? &cells[column] : nullptr);
+    }
+    order.resize(texts.size());
+    std::iota(order.begin(), order.end(), low);
+    return texts;
+}
+
 } // namespace
 
 bool CReportListCtrl::SortTextItems(int column, bool ascending, bool caseSensitive, int low,
@@ -30,19 +46,9 @@ bool CReportListCtrl::SortTextItems(int column, bool ascending, bool caseSensiti
         high = count - 1;
     if (low < 0 || high >= count || high <= low)
         return false;
-    static const QString empty;
-    std::vector<const QString *> keys;
-    keys.reserve(static_cast<std::size_t>(high - low + 1));
-    for (int r = low; r <= high; ++r) {
-        const QStringList &texts = m_model->row(r).texts;
-        keys.push_back(column < texts.size() ? &texts[column] : &empty);
-    }
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), low);
-    reportQuickSort(keys, order, 0, high - low, ascending,
-                    [caseSensitive](const QString *a, const QString *b) {
-                        return compareReportText(*a, *b, caseSensitive);
-                    });
+    std::vector<int> order;
+    reportTextSort(columnTexts(*m_model, column, low, high, order), order, ascending,
+                   caseSensitive);
     m_model->permuteRows(low, order);
     m_header->SetSortImage(column, ascending);
     return true;
@@ -57,16 +63,8 @@ bool CReportListCtrl::SortNumericItems(int column, bool ascending, int low, int 
         high = count - 1;
     if (low < 0 || high >= count || high <= low)
         return false;
-    std::vector<float> keys;
-    keys.reserve(static_cast<std::size_t>(high - low + 1));
-    for (int r = low; r <= high; ++r) {
-        const QStringList &texts = m_model->row(r).texts;
-        keys.push_back(column < texts.size() ? leadingNumber(texts[column]) : 0.0f);
-    }
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), low);
-    reportQuickSort(keys, order, 0, high - low, ascending,
-                    [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
+    std::vector<int> order;
+    reportNumberSort(columnTexts(*m_model, column, low, high, order), order, ascending);
     m_model->permuteRows(low, order);
     m_header->SetSortImage(column, ascending);
     return true;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -147,6 +148,67 @@ float leadingNumber(QStringView text)
                        ? std::numeric_limits<float>::infinity()
                        : static_cast<float>(value);
     return negative ? -result : result;
+}
+
+namespace {
+
+// A text's first eight bytes in the order of compareReportText, packed high byte first and
+// padded with zeros. When two keys differ, comparing them as numbers gives what
+// compareReportText gives (a padding zero stands where the shorter text has ended, which
+// sorts first there too); only equal keys need the whole texts. Most of a large word list
+// then sorts without reading a text.
+struct TextKey
+{
+    std::uint64_t prefix = 0;
+    QStringView text;
+};
+
+TextKey textKey(const QString *text, bool caseSensitive)
+{
+    TextKey key;
+    if (text == nullptr)
+        return key;
+    key.text = *text;
+    TextBytes bytes(key.text.utf16(), key.text.utf16() + key.text.size());
+    for (int i = 0; i < 8; ++i) {
+        unsigned b = bytes.atEnd() ? 0 : bytes.next();
+        if (!caseSensitive)
+            b = foldAscii(b);
+        key.prefix = (key.prefix << 8) | b;
+    }
+    return key;
+}
+
+} // namespace
+
+void reportTextSort(const std::vector<const QString *> &texts, std::vector<int> &order,
+                    bool ascending, bool caseSensitive)
+{
+    if (texts.size() < 2)
+        return;
+    std::vector<TextKey> keys;
+    keys.reserve(texts.size());
+    for (const QString *text : texts)
+        keys.push_back(textKey(text, caseSensitive));
+    reportQuickSort(keys, order, 0, static_cast<int>(keys.size()) - 1, ascending,
+                    [caseSensitive](const TextKey &a, const TextKey &b) {
+                        if (a.prefix != b.prefix)
+                            return a.prefix < b.prefix ? -1 : 1;
+                        return compareReportText(a.text, b.text, caseSensitive);
+                    });
+}
+
+void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int> &order,
+                      bool ascending)
+{
+    if (texts.size() < 2)
+        return;
+    std::vector<float> keys;
+    keys.reserve(texts.size());
+    for (const QString *text : texts)
+        keys.push_back(text == nullptr ? 0.0f : leadingNumber(*text));
+    reportQuickSort(keys, order, 0, static_cast<int>(keys.size()) - 1, ascending,
+                    [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
 }
 
 } // namespace zumvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <utility>
@@ -66,5 +67,14 @@ void reportQuickSort(std::vector<Key> &keys, std::vector<int> &order, int low, i
             pending.emplace_back(lo, last);
     }
 }
+
+// The list's two sorts of order (order[i] = the row at position i, moving with its text)
+// over texts[0..n-1] (nullptr reads as an empty text): by compareReportText, or by the
+// leading number of each text. Both use reportQuickSort, so equal keys end where it leaves
+// them.
+void reportTextSort(const std::vector<const QString *> &texts, std::vector<int> &order,
+                    bool ascending, bool caseSensitive);
+void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int> &order,
+                      bool ascending);
 
 } // namespace zumvo

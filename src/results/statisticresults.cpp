@@ -82,22 +82,14 @@ std::vector<int> StatisticResults::sort(int column, bool ascending)
         return {};
     std::vector<int> order(static_cast<std::size_t>(m_wordRows));
     std::iota(order.begin(), order.end(), 0);
-    if (m_columns[static_cast<std::size_t>(column)].slot == Word) {
-        std::vector<const QString *> keys;
-        keys.reserve(order.size());
-        for (int r = 0; r <= last; ++r)
-            keys.push_back(&cell(r, column));
-        reportQuickSort(keys, order, 0, last, ascending, [](const QString *a, const QString *b) {
-            return compareReportText(*a, *b, true);
-        });
-    } else {
-        std::vector<float> keys;
-        keys.reserve(order.size());
-        for (int r = 0; r <= last; ++r)
-            keys.push_back(leadingNumber(cell(r, column)));
-        reportQuickSort(keys, order, 0, last, ascending,
-                        [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
-    }
+    std::vector<const QString *> texts;
+    texts.reserve(order.size());
+    for (int r = 0; r <= last; ++r)
+        texts.push_back(&cell(r, column));
+    if (m_columns[static_cast<std::size_t>(column)].slot == Word)
+        reportTextSort(texts, order, ascending, true);
+    else
+        reportNumberSort(texts, order, ascending);
     std::vector<ResultRow> sorted;
     sorted.reserve(m_rows.size());
     for (int from : order)
