@@ -26,6 +26,8 @@
 // as they were. A row delivered through a queued call may still be in the page's event
 // queue then; drop rows that arrive for a comparison the page has since cancelled.
 // The results equal those of one analyser going through the list from first to last.
+// A row index is a position in request.files: keep the list's order fixed while a
+// comparison runs (no dragging or sorting), or map the index to the row it was.
 
 #include "engine/wordrezidaro.h"
 #include "results/compareresults.h"
