@@ -47,6 +47,7 @@ struct RunResult
 struct RunFolder
 {
     QTemporaryDir dir;
+    QStringList runAs; // a program and its switches that start zumvo as another user
 
     QString path(const QString &name) const { return dir.filePath(name); }
     QString conf() const { return path(QStringLiteral("config/Brellix/zumvo.conf")); }
@@ -63,7 +64,11 @@ struct RunFolder
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(ZUMVO_EXE), args);
+        if (runAs.isEmpty())
+            p.start(QStringLiteral(ZUMVO_EXE), args);
+        else
+            p.start(runAs.constFirst(),
+                    runAs.mid(1) + QStringList{QStringLiteral(ZUMVO_EXE)} + args);
         if (!p.waitForFinished(timeoutMs)) {
             p.kill();
             p.waitForFinished();
@@ -291,6 +296,39 @@ TEST(CompareCli, WrongUseAndReportTargets)
                QStringLiteral("-Q")});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("missing/r.txt")) << r.err.constData();
+}
+
+TEST(CompareCli, UnreadableFileGivesAZeroRow)
+{
+    RunFolder f;
+    writeAll(f.path(QStringLiteral("open.html")), "<body>alpha alpha</body>");
+    writeAll(f.path(QStringLiteral("locked.html")), "<body>alpha</body>");
+    QDir().mkpath(f.path(QStringLiteral("config")));
+    const QByteArray locked = QFile::encodeName(f.path(QStringLiteral("locked.html")));
+    ASSERT_EQ(::chmod(locked.constData(), 0), 0);
+    if (::geteuid() == 0) {
+        // Everything belongs to nobody, who may not read the one file.
+        for (const char *name : {"", "/config", "/open.html", "/locked.html"}) {
+            const QByteArray path = QFile::encodeName(f.dir.path()) + name;
+            ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+        }
+        f.runAs = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                   QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                   QStringLiteral("--")};
+        if (f.run({QStringLiteral("--version")}).status != 0)
+            GTEST_SKIP() << "nobody cannot start the program here";
+    } else if (::access(locked.constData(), R_OK) == 0) {
+        GTEST_SKIP() << "this user reads files without read permission";
+    }
+    const RunResult r =
+        f.run({QStringLiteral("--compare"), QStringLiteral("--keywords"), QStringLiteral("alpha"),
+               QStringLiteral("locked.html"), QStringLiteral("open.html"), QStringLiteral("-R"),
+               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("locked.html: Permission denied\n")) << r.err.constData();
+    const auto rows = reportRows(readAll(f.path(QStringLiteral("r.txt"))));
+    EXPECT_EQ(rows.value(QStringLiteral("locked.html")).mid(1), kZeroCells);
+    EXPECT_EQ(rows.value(QStringLiteral("open.html")).value(1), QStringLiteral("2 / 2 (2)"));
 }
 
 } // namespace
