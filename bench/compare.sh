@@ -16,9 +16,11 @@ python3 "$ROOT/bench/make_pages.py" "$WORK/pages" 500
 mkdir -p "$WORK/config"
 echo "== $(ls "$WORK/pages" | wc -l) pages, $(du -sb "$WORK/pages" | cut -f1) bytes; $(nproc) processors"
 cd "$WORK"
+# hyperfine -N splits commands at spaces: the page names have none.
+FILES=$(ls pages/*.html | tr '\n' ' ')
 RUN="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=$WORK/config $ZUMVO"
-COMPARE="--compare --keywords keyword\ density pages/*.html -R out.txt -Q"
-hyperfine -N -w 3 -r 30 \
-    -n "wc -w" "sh -c 'wc -w pages/*.html'" \
-    -n "compare, 2 workers" "sh -c '$RUN --jobs 2 $COMPARE'" \
-    -n "compare, 1 worker" "sh -c '$RUN --jobs 1 $COMPARE'"
+COMPARE="--compare --keywords keyword $FILES -R out.txt -Q"
+hyperfine -N -w 3 -r 40 \
+    -n "wc -w" "wc -w $FILES" \
+    -n "compare, 2 workers" "$RUN --jobs 2 $COMPARE" \
+    -n "compare, 1 worker" "$RUN --jobs 1 $COMPARE"
