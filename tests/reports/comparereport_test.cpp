@@ -1,6 +1,10 @@
 #include "reports/comparereport.h"
+#include "reports/filenames.h"
 #include "results/compareresults.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace zumvo;
@@ -80,4 +84,40 @@ TEST(CompareReport, CsvSplitsCountAndQuotesOnlyWhatNeedsIt)
     EXPECT_EQ(lines[1], "a.html,3,150 (4),02.00%(75.00%),1,5,\r");
     EXPECT_EQ(lines[3], "gone.html,0,0 (0),00.00%(00.00%),0,0,\r");
     EXPECT_EQ(lines[5], "Dadarav = a, b\r") << "the keyword line is not a field";
+}
+
+TEST(CompareReport, JsonHasTypedRowsAndKeepsNameBytes)
+{
+    CompareResults r = results(0);
+    r.insertRow(0, fileNameText("caf\xe9.html")); // a name that is not UTF-8, not compared
+    const QByteArray json =
+        buildReport(ReportFormat::Json, compareReport(r, QStringLiteral("shoes"), 0));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.constData();
+    const QJsonArray rows = doc[QLatin1String("rows")].toArray();
+    ASSERT_EQ(rows.size(), 4);
+
+    const QJsonObject latin = rows[0].toObject();
+    EXPECT_EQ(latin[QLatin1String("file")].toString(), QStringLiteral("caf\uFFFD.html"));
+    EXPECT_EQ(latin[QLatin1String("fileBytes")].toString(), QStringLiteral("636166e92e68746d6c"));
+    EXPECT_FALSE(latin[QLatin1String("compared")].toBool());
+
+    const QJsonObject a = rows[1].toObject();
+    EXPECT_EQ(a[QLatin1String("count")].toInteger(), 3);
+    EXPECT_EQ(a[QLatin1String("documentWords")].toInteger(), 150);
+    EXPECT_EQ(a[QLatin1String("shownCategoryWords")].toInteger(), 4);
+    EXPECT_DOUBLE_EQ(a[QLatin1String("percent")].toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(a[QLatin1String("shownPercent")].toDouble(), 75.0);
+    EXPECT_TRUE(a[QLatin1String("failure")].isNull());
+    const QJsonObject title = a[QLatin1String("categories")][QLatin1String("title")].toObject();
+    EXPECT_EQ(title[QLatin1String("characters")].toInteger(), 5);
+    EXPECT_EQ(a[QLatin1String("categories")].toObject().size(), 10); // shown or not
+    EXPECT_EQ(rows[3][QLatin1String("failure")].toString(), QStringLiteral("noFileName"));
+
+    // A sink that refuses stops the report.
+    int pieces = 0;
+    EXPECT_FALSE(writeReport(ReportFormat::Json, compareReport(r, QString(), 0),
+                             [&pieces](const QByteArray &) { return ++pieces > 5; }));
+    EXPECT_EQ(pieces, 1);
 }
