@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace zumvo {
@@ -62,8 +63,15 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
 
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(workers));
-    for (int w = 0; w < workers; ++w)
-        threads.emplace_back(work, w);
+    for (int w = 0; w < workers; ++w) {
+        try {
+            threads.emplace_back(work, w);
+        } catch (const std::system_error &) {
+            break; // the system has no thread to spare: fewer workers do it
+        }
+    }
+    if (threads.empty())
+        work(0); // none at all: this thread analyses, then delivers
 
     // Deliver in list order as the rows come in; a cancel wakes the wait within a moment.
     for (int i = 0; i < files && !m_cancel; ++i) {
