@@ -60,20 +60,21 @@ void readCommandLine(ProgramStart &start, int argc, char **argv)
 
 bool needsWindow(const CommandLine &cl)
 {
-    const bool batch = cl.quit && !cl.file.empty();
-    return !batch && !cl.usage && !cl.version;
+    const bool batch = cl.quit && (!cl.file.empty() || cl.compare);
+    return !batch && !cl.usage && !cl.version && !cl.compare && cl.error.empty();
 }
 
-void loadProgramSettings(ProgramStart &start)
+void nameProgram(ProgramStart &start)
 {
     QCoreApplication::setOrganizationName(QLatin1String(kCompanyName));
     start.programPath = QCoreApplication::applicationFilePath();
     start.programName = QFileInfo(start.programPath).completeBaseName();
     QCoreApplication::setApplicationName(start.programName);
     QCoreApplication::setApplicationVersion(fileVersionText());
-    if (start.commandLine.usage || start.commandLine.version)
-        return;
+}
 
+void loadProgramSettings(ProgramStart &start)
+{
     const CommandLine &cl = start.commandLine;
     AnalysisSettings &settings = start.settings;
     start.store = std::make_unique<QtSettingsStore>();

@@ -39,11 +39,13 @@ struct ProgramStart
 
 // Reads the command line of argv.
 void readCommandLine(ProgramStart &start, int argc, char **argv);
-// A report run (FILE -Q) and the texts --help and --version need no window.
+// A report run (FILE -Q), a comparison (--compare), the texts --help and --version and a
+// wrong command line need no window.
 bool needsWindow(const CommandLine &cl);
 
-// Names the application (its application object exists) and loads the settings, with the
-// command line's file, report and quit switch in them.
+// Names the application (its application object exists) after the program file.
+void nameProgram(ProgramStart &start);
+// Loads the settings, with the command line's file, report and quit switch in them.
 void loadProgramSettings(ProgramStart &start);
 // Enters the project folder and installs the texts and a language module. Returns what the
 // user must hear of: a settings file that was moved aside, a refused language module.

@@ -60,6 +60,7 @@ int runWithWindow(int argc, char **argv)
     if (!displayAvailable())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    nameProgram(start);
     loadProgramSettings(start);
     if (!windowCanBeSeen()) {
         if (start.commandLine.help) {

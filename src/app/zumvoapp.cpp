@@ -24,15 +24,29 @@ int runWithoutWindow(int argc, char **argv)
     ProgramStart start;
     readCommandLine(start, argc, argv);
     QCoreApplication app(argc, argv);
-    loadProgramSettings(start);
-    if (start.commandLine.usage || start.commandLine.version) {
+    nameProgram(start);
+    const CommandLine &cl = start.commandLine;
+    if (cl.usage || cl.version) {
         printUsageOrVersion(start);
         return 0;
     }
+    if (!cl.error.empty() || (cl.compare && !cl.quit)) {
+        // A comparison runs without a window only; the page is there for everything else.
+        const QString reason = !cl.error.empty() ? QString::fromLocal8Bit(cl.error.c_str())
+                                                 : QStringLiteral("--compare needs -Q");
+        printText(stderr, start.programName + QLatin1String(": ") + reason +
+                              QLatin1String("; see ") + start.programName +
+                              QLatin1String(" --help\n"));
+        return 2;
+    }
+    loadProgramSettings(start);
     installEngineTexts();
     for (const ProgramStart::Message &message : enterProject(start))
         printBatchMessage(errorCaption(), message.text);
-    const int status = runBatchReport(start.settings);
+    // The saved window place stays as it was.
+    const int status =
+        cl.compare ? runBatchCompare(start.settings, cl, start.startFolder, start.store->settings())
+                   : runBatchReport(start.settings);
     finishProgram(start);
     // Freeing every word and row of a large analysis one by one would only add to the run's
     // time.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -209,6 +210,24 @@ void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int
         keys.push_back(text == nullptr ? 0.0f : leadingNumber(*text));
     reportQuickSort(keys, order, 0, static_cast<int>(keys.size()) - 1, ascending,
                     [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
+}
+
+std::vector<int> reportSortOrder(int rowCount, bool byText, bool ascending,
+                                 const std::function<const QString &(int row)> &cell)
+{
+    if (rowCount < 2)
+        return {};
+    std::vector<int> order(static_cast<std::size_t>(rowCount));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<const QString *> texts;
+    texts.reserve(order.size());
+    for (int r = 0; r < rowCount; ++r)
+        texts.push_back(&cell(r));
+    if (byText)
+        reportTextSort(texts, order, ascending, true);
+    else
+        reportNumberSort(texts, order, ascending);
+    return order;
 }
 
 } // namespace zumvo

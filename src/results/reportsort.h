@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -76,5 +77,11 @@ void reportTextSort(const std::vector<const QString *> &texts, std::vector<int> 
                     bool ascending, bool caseSensitive);
 void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int> &order,
                       bool ascending);
+
+// The order the list's sort gives rows 0..rowCount-1 by their cells of one column: as
+// case-sensitive text (byText) or by the number each cell starts with. order[i] is the row
+// that ends at position i; empty for fewer than two rows.
+std::vector<int> reportSortOrder(int rowCount, bool byText, bool ascending,
+                                 const std::function<const QString &(int row)> &cell);
 
 } // namespace zumvo

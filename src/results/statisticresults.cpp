@@ -4,8 +4,6 @@
 #include "results/bytestext.h"
 #include "results/reportsort.h"
 
-#include <numeric>
-
 namespace zumvo {
 
 void StatisticResults::setColumns(const AnalysisSettings &settings)
@@ -34,6 +32,9 @@ void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettin
     m_categoryWords = rezidaro.CategoryWordTotal;
     m_categoryCharacters = rezidaro.CategoryCharTotal;
     rezidaro.FormatDetails(m_details);
+    m_detailCounts = {rezidaro.TitleWordCount,       rezidaro.TitleCharCount,
+                      rezidaro.DadaravsWordCount,    rezidaro.DadaravsCharCount,
+                      rezidaro.DescriptionWordCount, rezidaro.DescriptionCharCount};
     if (!withRows)
         return;
 
@@ -80,16 +81,9 @@ std::vector<int> StatisticResults::sort(int column, bool ascending)
     const int last = m_wordRows - 1;
     if (last < 1 || column < 0 || column >= columnCount())
         return {};
-    std::vector<int> order(static_cast<std::size_t>(m_wordRows));
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<const QString *> texts;
-    texts.reserve(order.size());
-    for (int r = 0; r <= last; ++r)
-        texts.push_back(&cell(r, column));
-    if (m_columns[static_cast<std::size_t>(column)].slot == Word)
-        reportTextSort(texts, order, ascending, true);
-    else
-        reportNumberSort(texts, order, ascending);
+    const std::vector<int> order =
+        reportSortOrder(m_wordRows, m_columns[static_cast<std::size_t>(column)].slot == Word,
+                        ascending, [&](int r) -> const QString & { return cell(r, column); });
     std::vector<ResultRow> sorted;
     sorted.reserve(m_rows.size());
     for (int from : order)
