@@ -119,6 +119,18 @@
         <source>Statistic results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="171">
+        <source>This file does not have a program associated with it for performing this action.
+Please set a default application for this kind of file in the desktop&apos;s settings,
+or define a program to run on the Options page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="172">
+        <source>Error executing the program:
+
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1001">
         <source>List of words found and their statistic</source>
         <translation type="unfinished"></translation>
