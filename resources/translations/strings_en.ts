@@ -15,6 +15,10 @@
         <source>Text Files (*.txt)|*.txt|Comma delimited Files (*.csv)|*.csv||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="112">
+        <source>Dadarav =</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="113">
         <source>&amp;About</source>
         <translation type="unfinished"></translation>

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -147,6 +148,33 @@ float leadingNumber(QStringView text)
                        ? std::numeric_limits<float>::infinity()
                        : static_cast<float>(value);
     return negative ? -result : result;
+}
+
+std::vector<int> reportSortOrder(int rowCount, bool byText, bool ascending,
+                                 const std::function<const QString &(int row)> &cell)
+{
+    if (rowCount < 2)
+        return {};
+    const int last = rowCount - 1;
+    std::vector<int> order(static_cast<std::size_t>(rowCount));
+    std::iota(order.begin(), order.end(), 0);
+    if (byText) {
+        std::vector<const QString *> keys;
+        keys.reserve(order.size());
+        for (int r = 0; r <= last; ++r)
+            keys.push_back(&cell(r));
+        reportQuickSort(keys, order, 0, last, ascending, [](const QString *a, const QString *b) {
+            return compareReportText(*a, *b, true);
+        });
+    } else {
+        std::vector<float> keys;
+        keys.reserve(order.size());
+        for (int r = 0; r <= last; ++r)
+            keys.push_back(leadingNumber(cell(r)));
+        reportQuickSort(keys, order, 0, last, ascending,
+                        [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
+    }
+    return order;
 }
 
 } // namespace zumvo

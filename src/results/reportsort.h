@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -66,5 +68,11 @@ void reportQuickSort(std::vector<Key> &keys, std::vector<int> &order, int low, i
             pending.emplace_back(lo, last);
     }
 }
+
+// The order the list's sort gives rows 0..rowCount-1 by their cells of one column: as
+// case-sensitive text (byText) or by the number each cell starts with. order[i] is the row
+// that ends at position i; empty for fewer than two rows.
+std::vector<int> reportSortOrder(int rowCount, bool byText, bool ascending,
+                                 const std::function<const QString &(int row)> &cell);
 
 } // namespace zumvo

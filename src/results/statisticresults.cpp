@@ -4,8 +4,6 @@
 #include "results/bytestext.h"
 #include "results/reportsort.h"
 
-#include <numeric>
-
 namespace zumvo {
 
 void StatisticResults::setColumns(const AnalysisSettings &settings)
@@ -80,24 +78,9 @@ std::vector<int> StatisticResults::sort(int column, bool ascending)
     const int last = m_wordRows - 1;
     if (last < 1 || column < 0 || column >= columnCount())
         return {};
-    std::vector<int> order(static_cast<std::size_t>(m_wordRows));
-    std::iota(order.begin(), order.end(), 0);
-    if (m_columns[static_cast<std::size_t>(column)].slot == Word) {
-        std::vector<const QString *> keys;
-        keys.reserve(order.size());
-        for (int r = 0; r <= last; ++r)
-            keys.push_back(&cell(r, column));
-        reportQuickSort(keys, order, 0, last, ascending, [](const QString *a, const QString *b) {
-            return compareReportText(*a, *b, true);
-        });
-    } else {
-        std::vector<float> keys;
-        keys.reserve(order.size());
-        for (int r = 0; r <= last; ++r)
-            keys.push_back(leadingNumber(cell(r, column)));
-        reportQuickSort(keys, order, 0, last, ascending,
-                        [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
-    }
+    const std::vector<int> order =
+        reportSortOrder(m_wordRows, m_columns[static_cast<std::size_t>(column)].slot == Word,
+                        ascending, [&](int r) -> const QString & { return cell(r, column); });
     std::vector<ResultRow> sorted;
     sorted.reserve(m_rows.size());
     for (int from : order)

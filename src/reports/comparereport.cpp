@@ -1,0 +1,37 @@
+#include "reports/comparereport.h"
+
+#include "reports/reporttitle.h"
+#include "results/compareresults.h"
+#include "texts/texts.h"
+
+namespace zumvo {
+
+ReportTable reportTable(const CompareResults &results)
+{
+    ReportTable table;
+    for (const ColumnInfo &c : results.columns()) {
+        table.columnSlots.push_back(c.slot);
+        table.headers.append(loadString(c.headerId));
+    }
+    table.rowCount = results.rowCount();
+    table.cell = [&results](int row, int column) -> const QString & {
+        return results.cell(row, column);
+    };
+    return table;
+}
+
+PageReport compareReport(const CompareResults &results, const QString &dadaravText,
+                         int columnShowAlso)
+{
+    const QString title = BuildReportTitle();
+    // An empty keyword text still gets its line, ending in the space.
+    const QString dadaravLine = loadString(112) + QLatin1Char(' ') + dadaravText;
+    PageReport report;
+    report.textHead = title + QLatin1String("\r\n\r\n") + dadaravLine + QLatin1String("\r\n\r\n");
+    report.csvTail = dadaravLine + QLatin1String("\r\n") + title;
+    report.table = reportTable(results);
+    report.columnShowAlso = columnShowAlso;
+    return report;
+}
+
+} // namespace zumvo

@@ -1,0 +1,186 @@
+#include "results/compareresults.h"
+
+#include "engine/wordrezidaro.h"
+#include "results/reportsort.h"
+
+#include <cstdio>
+
+namespace zumvo {
+
+const std::array<ColumnInfo, kSlotCount> &compareColumns()
+{
+    static const std::array<ColumnInfo, kSlotCount> columns = [] {
+        std::array<ColumnInfo, kSlotCount> c = statisticColumns();
+        c[Word] = {Word, 140, 250};
+        return c;
+    }();
+    return columns;
+}
+
+int compareFillWidth(const ColumnInfo &column, const AnalysisSettings &settings)
+{
+    if (settings.ColumnShowAlso == 0 || settings.AutoSizeColumns != 0 || column.slot == Word ||
+        column.slot == Percent)
+        return -1;
+    return column.defaultWidth + 30;
+}
+
+CompareValues compareValues(const CWordRezidaro &rezidaro, const AnalysisResult &analysis)
+{
+    CompareValues v;
+    v.analysis = analysis;
+    if (!analysis)
+        return v; // the analyser's tables are empty after a failure anyway
+    rezidaro.Matches().forEach([&v](std::string_view, const WordStats &stats) {
+        for (std::size_t s = 0; s < kSlotCount; ++s) {
+            v.dadaravCounts[s] += stats[s].count;
+            v.dadaravChars[s] += stats[s].chars;
+        }
+    });
+    v.categoryWords = rezidaro.CategoryWordTotal;
+    v.categoryChars = rezidaro.CategoryCharTotal;
+    v.documentWords = rezidaro.DocumentWordCount;
+    v.documentChars = rezidaro.DocumentCharCount;
+    return v;
+}
+
+std::int64_t shownCategoryWords(const CompareValues &values, const std::vector<int> &shownSlots)
+{
+    std::int64_t sum = 0;
+    for (int slot : shownSlots)
+        if (slot >= Title)
+            sum += values.categoryWords[static_cast<std::size_t>(slot)];
+    return sum;
+}
+
+QString formatCompareCount(std::int64_t count, std::int64_t documentWords, std::int64_t shownWords)
+{
+    return QString::number(count) + QLatin1String(" / ") + QString::number(documentWords) +
+           QLatin1String(" (") + QString::number(shownWords) + QLatin1Char(')');
+}
+
+namespace {
+
+// The percentage in single precision, as the page has always shown it: at a rounding
+// boundary the float and the double value print differently.
+float singlePercent(std::int64_t count, std::int64_t total)
+{
+    return total == 0 ? 0.0f : static_cast<float>(count * 100) / static_cast<float>(total);
+}
+
+} // namespace
+
+QString formatComparePercent(std::int64_t count, std::int64_t documentWords,
+                             std::int64_t shownWords)
+{
+    char b[96];
+    const int len = std::snprintf(b, sizeof b, "%05.2f%%(%05.2f%%)",
+                                  static_cast<double>(singlePercent(count, documentWords)),
+                                  static_cast<double>(singlePercent(count, shownWords)));
+    return QString::fromLatin1(b, len);
+}
+
+void CompareResults::setColumns(const AnalysisSettings &settings)
+{
+    m_slots = zumvo::shownSlots(settings);
+    m_columnShowAlso = settings.ColumnShowAlso;
+    m_columns.clear();
+    for (int slot : m_slots)
+        m_columns.push_back(compareColumns()[static_cast<std::size_t>(slot)]);
+    for (CompareRow &row : m_rows)
+        format(row);
+}
+
+void CompareResults::setFiles(const QStringList &names)
+{
+    m_rows.clear();
+    m_rows.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString &name : names)
+        insertRow(rowCount(), name);
+}
+
+QStringList CompareResults::fileNames() const
+{
+    QStringList names;
+    names.reserve(rowCount());
+    for (const CompareRow &row : m_rows)
+        names.append(row.fileName());
+    return names;
+}
+
+void CompareResults::insertRow(int position, const QString &name)
+{
+    CompareRow row;
+    row.texts.append(name);
+    format(row);
+    m_rows.insert(m_rows.begin() + position, std::move(row));
+}
+
+void CompareResults::removeRow(int position)
+{
+    m_rows.erase(m_rows.begin() + position);
+}
+
+void CompareResults::moveRow(int from, int to)
+{
+    if (from == to)
+        return;
+    CompareRow row = std::move(m_rows[static_cast<std::size_t>(from)]);
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, std::move(row));
+}
+
+const QString &CompareResults::cell(int position, int column) const
+{
+    static const QString empty;
+    const QStringList &texts = row(position).texts;
+    return column >= 0 && column < texts.size() ? texts[column] : empty;
+}
+
+void CompareResults::FillCompareRow(int position, const CompareValues &values)
+{
+    CompareRow &row = m_rows[static_cast<std::size_t>(position)];
+    row.values = values;
+    row.filled = true;
+    format(row);
+}
+
+void CompareResults::format(CompareRow &row) const
+{
+    const QString name = row.fileName();
+    row.texts.clear();
+    row.texts.append(name);
+    row.shownWords = shownCategoryWords(row.values, m_slots);
+    const CompareValues &v = row.values;
+    const std::int64_t count = v.dadaravCounts[Count];
+    for (std::size_t c = 1; c < m_slots.size(); ++c) {
+        const auto slot = static_cast<std::size_t>(m_slots[c]);
+        if (!row.filled)
+            row.texts.append(QString());
+        else if (slot == Count)
+            row.texts.append(formatCompareCount(count, v.documentWords, row.shownWords));
+        else if (slot == Percent)
+            row.texts.append(formatComparePercent(count, v.documentWords, row.shownWords));
+        else
+            row.texts.append(formatCategoryCell(m_columnShowAlso, v.dadaravCounts[slot],
+                                                v.dadaravChars[slot], v.categoryWords[slot]));
+    }
+}
+
+std::vector<int> CompareResults::sort(int column, bool ascending)
+{
+    const int last = rowCount() - 1;
+    if (last < 1 || column < 0 || column >= columnCount())
+        return {};
+    const std::vector<int> order =
+        reportSortOrder(rowCount(), m_columns[static_cast<std::size_t>(column)].slot == Word,
+                        ascending, [&](int r) -> const QString & { return cell(r, column); });
+    std::vector<CompareRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int from : order)
+        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(from)]));
+    m_rows = std::move(sorted);
+    return order;
+}
+
+} // namespace zumvo

@@ -1,0 +1,95 @@
+#include "results/comparerun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <optional>
+#include <thread>
+
+namespace zumvo {
+
+AnalysisMode compareMode(int comboIndex)
+{
+    return static_cast<AnalysisMode>(std::clamp(comboIndex, 0, 2) + 1);
+}
+
+CompareValues CompareRunner::compareFile(CWordRezidaro &rezidaro, const std::string &file,
+                                         const std::string &dadaravText, AnalysisMode mode,
+                                         AnalysisSettings &settings)
+{
+    // Analyze consumes the keywords, so they are set again for every file.
+    rezidaro.SetDadaravs(dadaravText);
+    const AnalysisResult result = rezidaro.Analyze(file, mode, settings);
+    return compareValues(rezidaro, result);
+}
+
+void CompareRunner::cancel()
+{
+    m_cancel = true;
+    // Once the lock is ours no delivery is under way, and none starts after it.
+    const std::lock_guard<std::recursive_mutex> wait(m_delivery);
+}
+
+CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady &rowReady)
+{
+    CompareOutcome outcome;
+    outcome.customEndString = request.settings.CustomEndString;
+    const int files = static_cast<int>(request.files.size());
+    int workers = request.workers > 0 ? request.workers
+                                      : static_cast<int>(std::thread::hardware_concurrency());
+    workers = std::clamp(workers, 1, std::max(files, 1));
+
+    std::mutex lock;
+    std::condition_variable ready;
+    std::vector<std::optional<CompareValues>> done(static_cast<std::size_t>(files));
+    std::atomic<int> next{0};
+    std::vector<std::string> trimmed(static_cast<std::size_t>(workers));
+
+    const auto work = [&](int worker) {
+        // Each worker has its own analyser and its own copy of the settings, which the
+        // analyser may write to.
+        CWordRezidaro rezidaro;
+        AnalysisSettings settings = request.settings;
+        for (int i = next++; i < files && !m_cancel; i = next++) {
+            CompareValues values = compareFile(rezidaro, request.files[static_cast<std::size_t>(i)],
+                                               request.dadaravText, request.mode, settings);
+            const std::lock_guard<std::mutex> guard(lock);
+            done[static_cast<std::size_t>(i)] = std::move(values);
+            ready.notify_all();
+        }
+        trimmed[static_cast<std::size_t>(worker)] = settings.CustomEndString;
+    };
+
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(workers));
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(work, w);
+
+    // Deliver in list order as the rows come in; a cancel wakes the wait within a moment.
+    for (int i = 0; i < files && !m_cancel; ++i) {
+        CompareValues values;
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            while (!done[static_cast<std::size_t>(i)] && !m_cancel)
+                ready.wait_for(guard, std::chrono::milliseconds(20));
+            if (m_cancel)
+                break;
+            values = std::move(*done[static_cast<std::size_t>(i)]);
+        }
+        const std::lock_guard<std::recursive_mutex> delivering(m_delivery);
+        if (m_cancel)
+            break;
+        rowReady(i, values);
+        ++outcome.rowsDelivered;
+    }
+    for (std::thread &t : threads)
+        t.join();
+    outcome.cancelled = m_cancel && outcome.rowsDelivered < files;
+    // Trimming is the same on every copy; any worker that analysed a file has the result.
+    for (const std::string &text : trimmed)
+        if (text != request.settings.CustomEndString)
+            outcome.customEndString = text;
+    return outcome;
+}
+
+} // namespace zumvo

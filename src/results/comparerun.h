@@ -1,0 +1,88 @@
+#pragma once
+
+// The keyword comparison over a file list, on worker threads.
+//
+// Usage from a page, which must not block its event loop:
+//
+//   CompareRequest request;
+//   request.files = ...;                  // names as the analyser opens them (fileNameBytes),
+//                                         // in list order; relative ones against the cwd
+//   request.dadaravText = ...;            // the keyword box, UTF-8
+//   request.mode = compareMode(comboIndex);
+//   request.settings = settings;          // a copy; read on the page's thread before starting
+//
+//   auto *runner = new CompareRunner;     // lives until the thread has finished
+//   QThread *thread = QThread::create([=] {
+//       const CompareOutcome outcome = runner->run(request, [=](int row, const CompareValues &v) {
+//           QMetaObject::invokeMethod(page, [=] { page->rowCompared(row, v); },
+//                                     Qt::QueuedConnection);
+//       });
+//       ... hand outcome to the page the same way ...
+//   });
+//   Cancel button: runner->cancel();      // returns at once; the thread ends soon after
+//
+// rowReady is called on the thread that called run, once per row, in list order (row 0, 1,
+// 2, ...); after cancel() returns it is not called again, so the rows not yet delivered stay
+// as they were. A row delivered through a queued call may still be in the page's event
+// queue then; drop rows that arrive for a comparison the page has since cancelled.
+// The results equal those of one analyser going through the list from first to last.
+
+#include "engine/wordrezidaro.h"
+#include "results/compareresults.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zumvo {
+
+// The analysis mode of the Compare page's search-mode combo index (0 to 2): index + 1.
+AnalysisMode compareMode(int comboIndex);
+
+struct CompareRequest
+{
+    std::vector<std::string> files;
+    std::string dadaravText;
+    AnalysisMode mode = AnalysisMode::AnyDadarav;
+    AnalysisSettings settings;
+    int workers = 0; // 0: one per processor core; never more than there are files
+};
+
+struct CompareOutcome
+{
+    int rowsDelivered = 0;
+    bool cancelled = false;
+    // The custom region's opening marker as the analyser trimmed it (the page keeps the
+    // trimmed text, as after a Statistics analysis).
+    std::string customEndString;
+};
+
+class CompareRunner
+{
+public:
+    using RowReady = std::function<void(int row, const CompareValues &values)>;
+
+    // Analyses every file of request (keywords set again for each, one analyser per worker)
+    // and hands each row's values to rowReady in list order. Blocks until all rows are
+    // delivered or cancel() is called. A runner runs one comparison; the next one
+    // gets a new runner.
+    CompareOutcome run(const CompareRequest &request, const RowReady &rowReady);
+
+    // Stops the comparison: safe from any thread, before or during run. A file being
+    // analysed is finished first, but its row is not delivered.
+    void cancel();
+    bool isCancelled() const { return m_cancel.load(); }
+
+    // One file, as each worker analyses it: keywords set, then Analyze in the mode.
+    static CompareValues compareFile(CWordRezidaro &rezidaro, const std::string &file,
+                                     const std::string &dadaravText, AnalysisMode mode,
+                                     AnalysisSettings &settings);
+
+private:
+    std::atomic<bool> m_cancel{false};
+    std::recursive_mutex m_delivery; // held while rowReady runs, so cancel() waits for it
+};
+
+} // namespace zumvo
