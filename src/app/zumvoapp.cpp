@@ -193,6 +193,7 @@ int CZumvoApp::run(int argc, char **argv)
         return 2;
     }
     AppContext context(batch);
+    context.store = &store;
 
     const QString startDirectory = QDir::currentPath();
     if (!settings.ProjectPath.empty())
