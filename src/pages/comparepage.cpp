@@ -279,12 +279,6 @@ int CCompare::FindColumn(const QString &headerText) const
     return -1;
 }
 
-void CCompare::showRow(int row)
-{
-    for (int c = 1; c < m_results.columnCount(); ++c)
-        m_list->SetItemText(row, c, m_results.cell(row, c));
-}
-
 void CCompare::showAllRows()
 {
     m_list->DeleteAllItems();

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QComboBox;
@@ -29,6 +31,7 @@ namespace zumvo {
 class AppContext;
 class CompareRunner;
 class CReportListCtrl;
+struct CompareInbox;
 struct CompareOutcome;
 
 // The "Compare" page: a stored list of files, each with how often the keywords occur in it
@@ -102,11 +105,12 @@ private:
     void insertColumns();
     void loadStoredList();
     void readControls();
-    void showRow(int row);
     void showAllRows();
     void sortList();
     void onColumnClicked(int column);
-    void rowsCompared();
+    // Shows delivered rows for about budgetMs (all of them when negative); ends the run when
+    // every row is shown and the thread is done.
+    void rowsCompared(int budgetMs);
     void comparisonEnded(const CompareOutcome &outcome);
     void setRunning(bool running);
     void waitForThreads();
@@ -133,12 +137,13 @@ private:
     int m_sortColumn = 1;
     bool m_sortAscending = false;
 
-    // The running comparison: its thread, its runner, and the rows it delivered that the
-    // list does not show yet (filled by queued calls, shown in batches).
+    // The running comparison: its thread, its runner, the rows its thread has delivered,
+    // and those taken from there that the list does not show yet. A timer shows them in
+    // slices short enough that the window never waits long.
     QThread *m_thread = nullptr;
     std::shared_ptr<CompareRunner> m_runner;
-    int m_runId = 0;
-    std::vector<int> m_pendingRows;
+    std::shared_ptr<CompareInbox> m_inbox;
+    std::deque<std::pair<int, CompareValues>> m_backlog;
     int m_rowsDone = 0;
     QTimer *m_showTimer = nullptr;
     // Threads of this and of cancelled runs that may still be finishing their last file.

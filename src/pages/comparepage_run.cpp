@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <mutex>
 #include <numeric>
 
 namespace zumvo {
@@ -26,11 +28,21 @@ using namespace CompareIds;
 
 namespace {
 
-// How often delivered rows reach the list while a comparison runs: often enough to watch,
-// seldom enough that showing them never holds up the window.
-constexpr int kShowRowsInterval = 50;
+// How often delivered rows reach the list while a comparison runs, and for how long at most
+// each time: often enough to watch, short enough that the window never waits long.
+constexpr int kShowRowsInterval = 40;
+constexpr int kShowRowsBudget = 12;
 
 } // namespace
+
+// What the comparison's thread hands the page: rows in list order, then the outcome.
+struct CompareInbox
+{
+    std::mutex lock;
+    std::vector<std::pair<int, CompareValues>> rows;
+    bool finished = false;
+    CompareOutcome outcome;
+};
 
 void CCompare::RunComparison()
 {
@@ -46,33 +58,21 @@ void CCompare::RunComparison()
     request.mode = compareMode(m_searchModeIndex);
     request.settings = m_settings;
 
-    const int runId = ++m_runId;
     m_rowsDone = 0;
-    m_pendingRows.clear();
+    m_backlog.clear();
     auto runner = std::make_shared<CompareRunner>();
+    auto inbox = std::make_shared<CompareInbox>();
     m_runner = runner;
-    // Rows come back to this thread by queued calls; one of an earlier run is dropped.
-    m_thread = QThread::create([this, runner, request = std::move(request), runId] {
-        const CompareOutcome outcome =
-            runner->run(request, [this, runId](int row, const CompareValues &values) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, runId, row, values] {
-                        if (runId != m_runId)
-                            return;
-                        m_results.FillCompareRow(row, values);
-                        m_pendingRows.push_back(row);
-                        ++m_rowsDone;
-                    },
-                    Qt::QueuedConnection);
+    m_inbox = inbox;
+    m_thread = QThread::create([runner, inbox, request = std::move(request)] {
+        CompareOutcome outcome =
+            runner->run(request, [&inbox](int row, const CompareValues &values) {
+                const std::lock_guard<std::mutex> guard(inbox->lock);
+                inbox->rows.emplace_back(row, values);
             });
-        QMetaObject::invokeMethod(
-            this,
-            [this, runId, outcome] {
-                if (runId == m_runId)
-                    comparisonEnded(outcome);
-            },
-            Qt::QueuedConnection);
+        const std::lock_guard<std::mutex> guard(inbox->lock);
+        inbox->outcome = std::move(outcome);
+        inbox->finished = true;
     });
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_liveThreads.push_back(m_thread);
@@ -84,32 +84,58 @@ void CCompare::cancelComparison()
 {
     if (!m_thread)
         return;
+    // Once cancel returns no row is added; those delivered before are shown.
     m_runner->cancel();
-    ++m_runId; // rows still queued from it are dropped
-    rowsCompared();
+    rowsCompared(-1);
     m_thread = nullptr;
     m_runner.reset();
+    m_inbox.reset();
     setRunning(false);
-    // What was compared is shown like a finished run's, but not re-sorted: the rows not
-    // reached would be mixed in among them.
+    // Not re-sorted: the rows not reached would be mixed in among the others.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
     emit comparisonFinished();
 }
 
-void CCompare::rowsCompared()
+void CCompare::rowsCompared(int budgetMs)
 {
-    for (int row : m_pendingRows)
-        showRow(row);
-    m_pendingRows.clear();
+    if (!m_inbox)
+        return;
+    bool finished = false;
+    {
+        const std::lock_guard<std::mutex> guard(m_inbox->lock);
+        for (auto &row : m_inbox->rows)
+            m_backlog.push_back(std::move(row));
+        m_inbox->rows.clear();
+        finished = m_inbox->finished;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    // Rows come in list order, so a slice is one run of rows and one change for the list.
+    constexpr std::size_t kSlice = 64;
+    while (!m_backlog.empty() && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
+        const std::size_t n = std::min(kSlice, m_backlog.size());
+        const int first = m_backlog.front().first;
+        for (std::size_t i = 0; i < n; ++i) {
+            m_results.FillCompareRow(m_backlog.front().first, m_backlog.front().second);
+            m_backlog.pop_front();
+        }
+        m_list->reportModel()->setRowTexts(first, first + static_cast<int>(n) - 1,
+                                           [this](int r) { return m_results.row(r).texts; });
+        m_rowsDone += static_cast<int>(n);
+    }
     m_progress->setValue(m_rowsDone);
+    if (finished && m_backlog.empty() && budgetMs >= 0) {
+        const CompareOutcome outcome = m_inbox->outcome;
+        comparisonEnded(outcome);
+    }
 }
 
 void CCompare::comparisonEnded(const CompareOutcome &outcome)
 {
-    rowsCompared();
     m_thread = nullptr;
     m_runner.reset();
     m_settings.CustomEndString = outcome.customEndString;
+    m_inbox.reset();
     int position = 0;
     for (const ColumnInfo &c : m_results.columns()) {
         if (const int width = compareFillWidth(c, m_settings); width >= 0)
@@ -138,7 +164,7 @@ void CCompare::setRunning(bool running)
         if (!m_showTimer) {
             m_showTimer = new QTimer(this);
             m_showTimer->setInterval(kShowRowsInterval);
-            connect(m_showTimer, &QTimer::timeout, this, [this] { rowsCompared(); });
+            connect(m_showTimer, &QTimer::timeout, this, [this] { rowsCompared(kShowRowsBudget); });
         }
         m_showTimer->start();
     } else if (m_showTimer) {
