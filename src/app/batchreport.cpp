@@ -3,10 +3,18 @@
 #include "engine/wordrezidaro.h"
 #include "reports/analysisfailure.h"
 #include "reports/batchmessage.h"
+#include "reports/comparereport.h"
 #include "reports/filenames.h"
+#include "reports/reportfile.h"
 #include "reports/statisticreport.h"
+#include "results/bytestext.h"
+#include "results/comparerun.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace zumvo {
 
@@ -34,6 +42,112 @@ int runBatchReport(AnalysisSettings &settings)
         QString error;
         if (!saveReport(path, documentPath,
                         statisticReport(results, fileText, settings.ColumnShowAlso), &error)) {
+            printFileError(shownFileName(path), error);
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+QStringList storedCompareList(QSettings &store)
+{
+    store.beginGroup(QStringLiteral("FileList"));
+    const int count = store.value(QStringLiteral("FileNum")).toString().trimmed().toInt();
+    std::vector<std::pair<int, QString>> entries;
+    const QStringList keys = store.childKeys();
+    for (const QString &key : keys) {
+        if (!key.startsWith(QLatin1String("File")) || key == QLatin1String("FileNum"))
+            continue;
+        bool ok = false;
+        const int index = key.mid(4).toInt(&ok);
+        // Only the name the page writes: "File7", not "File07" or "File+7".
+        if (!ok || index < 0 || index >= count || key != QStringLiteral("File%1").arg(index))
+            continue;
+        const QVariant value = store.value(key);
+        if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
+            entries.emplace_back(index, value.toString());
+    }
+    store.endGroup();
+    std::sort(entries.begin(), entries.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList names;
+    for (auto &entry : entries)
+        names.append(std::move(entry.second));
+    return names;
+}
+
+int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
+                    const std::string &startFolder, QSettings &store)
+{
+    bool ok = true;
+    QStringList names;
+    std::vector<std::string> written; // as standard error names them
+    CompareRequest request;
+    if (!cl.files.empty()) {
+        for (const std::string &file : cl.files) {
+            names.append(fileNameText(file));
+            written.push_back(file);
+            request.files.push_back(absoluteFileName(startFolder, file));
+        }
+    } else {
+        // As the page loads the list: a vanished file is announced and left out, and so
+        // is a name already listed.
+        for (const QString &name : storedCompareList(store)) {
+            if (names.contains(name))
+                continue;
+            const std::string bytes = fileNameBytes(name);
+            struct stat st;
+            if (::stat(bytes.c_str(), &st) != 0) {
+                printAnalysisFailure(bytes, {AnalysisFailure::Missing, errno});
+                ok = false;
+                continue;
+            }
+            names.append(name);
+            written.push_back(bytes);
+            request.files.push_back(bytes);
+        }
+    }
+    request.dadaravText = cl.keywords.value_or(settings.Dadarav);
+    request.mode = compareMode(cl.searchMode.value_or(settings.SearchMode));
+    request.settings = settings;
+    request.workers = cl.jobs;
+
+    CompareResults results;
+    results.setColumns(settings);
+    results.setFiles(names);
+    CompareRunner runner;
+    runner.run(request, [&](int row, const CompareValues &values) {
+        results.FillCompareRow(row, values);
+        const AnalysisFailure failure = values.analysis.failure;
+        if (failure != AnalysisFailure::None && failure != AnalysisFailure::NoDadaravs) {
+            printAnalysisFailure(written[static_cast<std::size_t>(row)], values.analysis);
+            ok = false;
+        }
+    });
+    CWordRezidaro keywords;
+    keywords.SetDadaravs(request.dadaravText);
+    if (keywords.Dadaravs().empty()) {
+        // Every row is zero then; a script should not take that for a result.
+        printAnalysisFailure("--keywords", {AnalysisFailure::NoDadaravs});
+        ok = false;
+    }
+    if (!settings.DisableSorting)
+        results.sort(1, false);
+
+    if (!settings.CommandLineReport.empty()) {
+        const QString path = fileNameText(settings.CommandLineReport);
+        const bool overDocument =
+            std::any_of(request.files.begin(), request.files.end(), [&](const std::string &f) {
+                return sameExistingFile(settings.CommandLineReport, f);
+            });
+        QString error;
+        if (overDocument) {
+            printFileError(shownFileName(path), loadString(21032));
+            ok = false;
+        } else if (!saveReport(path, QString(),
+                               compareReport(results, textFromBytes(request.dadaravText),
+                                             settings.ColumnShowAlso),
+                               &error)) {
             printFileError(shownFileName(path), error);
             ok = false;
         }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/commandline.h"
 #include "engine/analysissettings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <string>
 
 namespace zumvo {
 
@@ -9,5 +15,20 @@ namespace zumvo {
 // settings.CommandLineReport when one is given, as the Statistics page would. Failures go to
 // standard error. Returns the exit status: 0, or 1 when the analysis or the report failed.
 int runBatchReport(AnalysisSettings &settings);
+
+// The stored Compare list (group FileList): the non-empty text entries File0 to
+// File(FileNum - 1) in index order. Only entries that exist are read, so a garbage FileNum
+// cannot make the reading take long.
+QStringList storedCompareList(QSettings &store);
+
+// The command-line comparison (--compare ... -R REPORT -Q) without any window: compares the
+// files of cl (named as written, opened against startFolder) or else the stored list (whose
+// vanished, empty and repeated entries are left out as the page leaves them out), with cl's
+// keywords and mode or else the stored ones, and writes the Compare report to
+// settings.CommandLineReport. Nothing stored is changed. Returns the exit status: 0, or 1
+// when a file could not be analysed (named on standard error), no keyword was given or the
+// report could not be written.
+int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
+                    const std::string &startFolder, QSettings &store);
 
 } // namespace zumvo

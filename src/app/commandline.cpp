@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace zumvo {
 
@@ -45,14 +46,48 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
         }
         if (arg == "--") {
             // The next argument is a file whatever it starts with; switches may follow it.
-            if (i + 1 < arguments.size())
+            if (i + 1 < arguments.size()) {
                 file = arguments[++i];
+                cl.files.push_back(file);
+            }
+            continue;
+        }
+        if (arg == "--compare") {
+            cl.compare = true;
+            continue;
+        }
+        if (arg == "--keywords" || arg == "--mode" || arg == "--jobs") {
+            if (i + 1 >= arguments.size()) {
+                cl.error = arg + " needs a value";
+                continue;
+            }
+            const std::string &value = arguments[++i];
+            if (arg == "--keywords") {
+                cl.keywords = value;
+            } else if (arg == "--mode") {
+                const char *modes[] = {"any", "phrase", "joined"};
+                cl.searchMode.reset();
+                for (int m = 0; m < 3; ++m)
+                    if (value == modes[m])
+                        cl.searchMode = m;
+                if (!cl.searchMode)
+                    cl.error = "--mode takes any, phrase or joined, not '" + value + "'";
+            } else {
+                int jobs = 0;
+                const auto [end, ec] =
+                    std::from_chars(value.data(), value.data() + value.size(), jobs);
+                if (ec != std::errc() || end != value.data() + value.size() || jobs < 1)
+                    cl.error = "--jobs takes a number of threads from 1 up, not '" + value + "'";
+                else
+                    cl.jobs = jobs;
+            }
             continue;
         }
         const bool isSwitch =
             (arg.size() >= 2 && arg[0] == '-') || (arg.size() == 2 && arg[0] == '/');
         if (!isSwitch) {
             file = arg;
+            cl.files.push_back(file);
             continue;
         }
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(arg[1])));
@@ -60,6 +95,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
             // The help stops parsing; a file named before it is dropped too.
             cl.help = true;
             file.clear();
+            cl.files.clear();
             break;
         }
         if (letter == 'Q') {
@@ -81,21 +117,38 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
 QString usageText(const QString &programName)
 {
     return QStringLiteral("Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]\n"
+                          "       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]\n"
+                          "             [--jobs N] [FILE...] -R REPORT -Q\n"
                           "Measures the keyword density of an HTML or text page.\n"
                           "\n"
                           "  FILE       the page to analyse on the Statistics page\n"
                           "  -R REPORT  write the report of FILE to REPORT (.txt text, .csv\n"
-                          "             comma-separated; the extension is matched exactly)\n"
+                          "             comma-separated, .json JSON; the extension is matched\n"
+                          "             exactly)\n"
                           "  -Q         end after writing the report, without user input\n"
                           "  -? or -H   open the command-line help\n"
                           "  --help     print this text and exit\n"
                           "  --version  print the version and exit\n"
                           "  -- FILE    FILE is the page even when it starts with '-'\n"
                           "\n"
+                          "Comparison (the Compare page without a window):\n"
+                          "  --compare        count the keywords in every FILE given (none: the\n"
+                          "                   stored Compare list) and write the Compare report;\n"
+                          "                   rows show the names as given, sorted by Count,\n"
+                          "                   descending, unless sorting is disabled\n"
+                          "  --keywords TEXT  the keywords (default: the stored ones)\n"
+                          "  --mode MODE      any: sum of every keyword's occurrences; phrase:\n"
+                          "                   the whole phrase; joined: keywords joined by space,\n"
+                          "                   '_' or '-' (default: the stored mode)\n"
+                          "  --jobs N         analyse on N threads (default: one per processor)\n"
+                          "The stored list, keywords and mode are never changed by a comparison.\n"
+                          "\n"
                           "Switch letters are case-insensitive and may also follow '/'.\n"
                           "Exit status: 0 on success, 1 when the analysis or the report\n"
-                          "failed, 2 when no window can be shown (no display, or the\n"
-                          "offscreen or minimal platform) and the run would wait for a user.\n")
+                          "failed (with --compare: a file could not be analysed, named on\n"
+                          "standard error, or there were no keywords), 2 when no window can be\n"
+                          "shown (no display, or the offscreen or minimal platform) and the run\n"
+                          "would wait for a user, or when the command line is wrong.\n")
         .arg(programName);
 }
 

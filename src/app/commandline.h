@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct CommandLine
     bool help = false;    // '?' or 'H': open the command-line help (parsing stopped there)
     bool usage = false;   // --help: print the usage text and exit
     bool version = false; // --version: print the version and exit
+    // --compare: compare files (every file argument, as written; none means the stored
+    // list) for keywords (--keywords) in a search mode (--mode: 0 any, 1 phrase, 2 joined)
+    // on jobs worker threads (--jobs, 0 for one per core). Unset: the stored ones.
+    bool compare = false;
+    std::vector<std::string> files;
+    std::optional<std::string> keywords;
+    std::optional<int> searchMode;
+    int jobs = 0;
+    std::string error; // a long option without its value or with a wrong one
 };
 
 // Parses the arguments after the program name. A switch is an argument that starts with

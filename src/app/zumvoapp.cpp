@@ -147,9 +147,9 @@ int CZumvoApp::run(int argc, char **argv)
     const CommandLine cl = parseCommandLine(arguments, startFolder);
     // A report run (FILE -Q) and the texts --help and --version need no window: they run
     // without the widget and platform start-up.
-    const bool batch = cl.quit && !cl.file.empty();
+    const bool batch = cl.quit && (!cl.file.empty() || cl.compare);
     std::unique_ptr<QCoreApplication> app;
-    if (batch || cl.usage || cl.version) {
+    if (batch || cl.usage || cl.version || cl.compare || !cl.error.empty()) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         // Without a display the offscreen platform still shows what no one can see, so
@@ -170,6 +170,14 @@ int CZumvoApp::run(int argc, char **argv)
     if (cl.version) {
         print(stdout, programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
         return 0;
+    }
+    if (!cl.error.empty() || (cl.compare && !cl.quit)) {
+        // A comparison runs without a window only; the page is there for everything else.
+        const QString reason = !cl.error.empty() ? QString::fromLocal8Bit(cl.error.c_str())
+                                                 : QStringLiteral("--compare needs -Q");
+        print(stderr, programName + QLatin1String(": ") + reason + QLatin1String("; see ") +
+                          programName + QLatin1String(" --help\n"));
+        return 2;
     }
 
     AnalysisSettings settings;
@@ -213,7 +221,8 @@ int CZumvoApp::run(int argc, char **argv)
     if (batch) {
         // No window is made: the report comes from the results directly. The saved window
         // place stays as it was.
-        status = runBatchReport(settings);
+        status = cl.compare ? runBatchCompare(settings, cl, startFolder, store.settings())
+                            : runBatchReport(settings);
     } else {
         auto sheet = std::make_unique<CZumvoPS>(settings, context);
         if (cl.help)

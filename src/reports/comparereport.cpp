@@ -1,5 +1,6 @@
 #include "reports/comparereport.h"
 
+#include "reports/jsonreport.h"
 #include "reports/reporttitle.h"
 #include "results/compareresults.h"
 #include "texts/texts.h"
@@ -31,6 +32,9 @@ PageReport compareReport(const CompareResults &results, const QString &dadaravTe
     report.csvTail = dadaravLine + QLatin1String("\r\n") + title;
     report.table = reportTable(results);
     report.columnShowAlso = columnShowAlso;
+    report.json = [&results, title, dadaravText](const ReportSink &sink) {
+        return writeCompareJson(results, title, dadaravText, sink);
+    };
     return report;
 }
 

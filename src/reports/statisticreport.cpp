@@ -2,6 +2,7 @@
 
 #include "engine/analysissettings.h"
 #include "reports/filenames.h"
+#include "reports/jsonreport.h"
 #include "reports/reportfile.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
@@ -331,6 +332,8 @@ ReportFormat reportFormatForPath(const QString &path)
         return ReportFormat::Text;
     if (extension == QLatin1String("csv"))
         return ReportFormat::Csv;
+    if (extension == QLatin1String("json"))
+        return ReportFormat::Json;
     return ReportFormat::None;
 }
 
@@ -355,6 +358,8 @@ bool writeReport(ReportFormat format, const PageReport &report, const ReportSink
         return writeTextTable(report.textHead, report.table, sink);
     case ReportFormat::Csv:
         return writeCsvTable(report.table, report.columnShowAlso, report.csvTail, sink);
+    case ReportFormat::Json:
+        return !report.json || report.json(sink);
     case ReportFormat::None:
         break;
     }
@@ -373,7 +378,10 @@ PageReport statisticReport(const StatisticResults &results, const QString &fileT
 {
     const QString title = BuildReportTitle();
     return {statisticTextHead(title, fileText, textFromBytes(results.details())), title,
-            reportTable(results), columnShowAlso};
+            reportTable(results), columnShowAlso,
+            [&results, title, fileText](const ReportSink &sink) {
+                return writeStatisticJson(results, title, fileText, sink);
+            }};
 }
 
 bool saveReport(const QString &path, const QString &documentPath, const PageReport &report,

@@ -48,9 +48,9 @@ bool writeCsvReport(const QString &title, const ReportTable &table, int columnSh
 // One comma-separated field followed by ','; quoted only when it holds ',', '"', CR or LF.
 void appendCsvField(QString &line, const QString &field);
 
-enum class ReportFormat { Text, Csv, None };
-// By the exact extension after the last '.' of the file name: "txt" or "csv"; anything
-// else (upper case included) writes an empty file.
+enum class ReportFormat { Text, Csv, Json, None };
+// By the exact extension after the last '.' of the file name: "txt", "csv" or "json";
+// anything else (upper case included) writes an empty file.
 ReportFormat reportFormatForPath(const QString &path);
 
 // A page's report: the lines the page puts around its table, and the table. The layout of
@@ -61,6 +61,8 @@ struct PageReport
     QString csvTail;  // the CSV report's last line, below an empty one
     ReportTable table;
     int columnShowAlso = 0; // how the CSV report splits category cells
+    // Writes the JSON report (jsonreport.h) from the page's results, which outlive the report.
+    std::function<bool(const ReportSink &)> json;
 };
 bool writeReport(ReportFormat format, const PageReport &report, const ReportSink &sink);
 QByteArray buildReport(ReportFormat format, const PageReport &report);

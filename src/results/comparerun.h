@@ -25,7 +25,11 @@
 // 2, ...); after cancel() returns it is not called again, so the rows not yet delivered stay
 // as they were. A row delivered through a queued call may still be in the page's event
 // queue then; drop rows that arrive for a comparison the page has since cancelled.
+// cancel() waits for a delivery under way, so rowReady must never wait for the thread
+// that cancels (post to it, as above; no Qt::BlockingQueuedConnection).
 // The results equal those of one analyser going through the list from first to last.
+// A row index is a position in request.files: keep the list's order fixed while a
+// comparison runs (no dragging or sorting), or map the index to the row it was.
 
 #include "engine/wordrezidaro.h"
 #include "results/compareresults.h"

@@ -32,6 +32,9 @@ void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettin
     m_categoryWords = rezidaro.CategoryWordTotal;
     m_categoryCharacters = rezidaro.CategoryCharTotal;
     rezidaro.FormatDetails(m_details);
+    m_detailCounts = {rezidaro.TitleWordCount,       rezidaro.TitleCharCount,
+                      rezidaro.DadaravsWordCount,    rezidaro.DadaravsCharCount,
+                      rezidaro.DescriptionWordCount, rezidaro.DescriptionCharCount};
     if (!withRows)
         return;
 

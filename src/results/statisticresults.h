@@ -19,6 +19,18 @@ class CWordRezidaro;
 
 enum class ResultRowKind { Word, TotalWords, TotalCharacters };
 
+// The counts of the details block: words and characters of the title, the keyword meta tag
+// and the description.
+struct DocumentDetails
+{
+    std::int64_t titleWords = 0;
+    std::int64_t titleCharacters = 0;
+    std::int64_t dadaravWords = 0;
+    std::int64_t dadaravCharacters = 0;
+    std::int64_t descriptionWords = 0;
+    std::int64_t descriptionCharacters = 0;
+};
+
 // One row of the Statistics results: the display texts, one per shown column, beside what
 // they were made from.
 struct ResultRow
@@ -71,6 +83,7 @@ public:
     }
     // The analyser's details block (CR LF line ends), as bytes of the document.
     const std::string &details() const { return m_details; }
+    const DocumentDetails &detailCounts() const { return m_detailCounts; }
 
 private:
     std::vector<ColumnInfo> m_columns;
@@ -83,6 +96,7 @@ private:
     std::array<std::int64_t, kSlotCount> m_categoryWords{};
     std::array<std::int64_t, kSlotCount> m_categoryCharacters{};
     std::string m_details;
+    DocumentDetails m_detailCounts;
 };
 
 } // namespace zumvo

@@ -131,3 +131,33 @@ TEST(CommandLine, OnlyALargeDocumentRestartsWithHugePages)
             << c.name;
     }
 }
+
+TEST(CommandLine, CompareOptions)
+{
+    const CommandLine cl =
+        parseCommandLine({"--compare", "--keywords", "-red shoes", "a.html", "--mode", "phrase",
+                          "--", "-b.html", "--jobs", "3", "/abs/c.html", "-R", "r.csv", "-Q"},
+                         "/start");
+    EXPECT_TRUE(cl.compare);
+    EXPECT_EQ(cl.keywords, "-red shoes"); // a value, whatever it starts with
+    EXPECT_EQ(cl.searchMode, 1);
+    EXPECT_EQ(cl.jobs, 3);
+    EXPECT_EQ(cl.files, (std::vector<std::string>{"a.html", "-b.html", "/abs/c.html"}));
+    EXPECT_EQ(cl.report, "r.csv");
+    EXPECT_TRUE(cl.quit);
+    EXPECT_TRUE(cl.error.empty());
+
+    const CommandLine stored = parseCommandLine({"--compare", "-Q"}, "/");
+    EXPECT_FALSE(stored.keywords.has_value());
+    EXPECT_FALSE(stored.searchMode.has_value());
+    EXPECT_TRUE(stored.files.empty());
+    EXPECT_EQ(parseCommandLine({"--keywords", ""}, "/").keywords, "");
+
+    for (const std::vector<std::string> &wrong : {std::vector<std::string>{"--mode", "all"},
+                                                  {"--mode"},
+                                                  {"--keywords"},
+                                                  {"--jobs", "0"},
+                                                  {"--jobs", "2x"}})
+        EXPECT_FALSE(parseCommandLine(wrong, "/").error.empty()) << wrong.front();
+    EXPECT_TRUE(usageText("zumvo").contains("--compare [--keywords TEXT]"));
+}

@@ -147,6 +147,8 @@ TEST(StatisticReport, FormatByExactExtension)
 {
     EXPECT_EQ(reportFormatForPath(QStringLiteral("/a/report.txt")), ReportFormat::Text);
     EXPECT_EQ(reportFormatForPath(QStringLiteral("report.csv")), ReportFormat::Csv);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.json")), ReportFormat::Json);
+    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.JSON")), ReportFormat::None);
     EXPECT_EQ(reportFormatForPath(QStringLiteral("report.TXT")), ReportFormat::None);
     EXPECT_EQ(reportFormatForPath(QStringLiteral("report")), ReportFormat::None);
     EXPECT_EQ(reportFormatForPath(QStringLiteral("/a.txt/report")), ReportFormat::None);

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Whole-process time of the command-line comparison of about 500 real-looking pages
+# (bench/make_pages.py builds them from the project's sample pages) against one `wc -w`
+# over the same files, and the comparison on one worker thread against two, in one
+# hyperfine run.
+# Usage: bench/compare.sh [build folder]   (default: build, the usual RelWithDebInfo build)
+set -eu
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${1:-$ROOT/build}
+cmake --build "$BUILD" -j2 --target zumvo >/dev/null
+ZUMVO="$BUILD/src/app/zumvo"
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+python3 "$ROOT/bench/make_pages.py" "$WORK/pages" 500
+mkdir -p "$WORK/config"
+echo "== $(ls "$WORK/pages" | wc -l) pages, $(du -sb "$WORK/pages" | cut -f1) bytes; $(nproc) processors"
+cd "$WORK"
+# hyperfine -N splits commands at spaces: the page names have none.
+FILES=$(ls pages/*.html | tr '\n' ' ')
+RUN="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=$WORK/config $ZUMVO"
+COMPARE="--compare --keywords keyword $FILES -R out.txt -Q"
+hyperfine -N -w 3 -r 40 \
+    -n "wc -w" "wc -w $FILES" \
+    -n "compare, 2 workers" "$RUN --jobs 2 $COMPARE" \
+    -n "compare, 1 worker" "$RUN --jobs 1 $COMPARE"
