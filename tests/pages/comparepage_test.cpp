@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -329,6 +330,68 @@ TEST(ComparePage, CancelKeepsTheRowsNotReached)
     const QStringList counts = f.column(1);
     EXPECT_EQ(counts.last(), QString()) << "not reached";
     EXPECT_EQ(page.fileNames(), names) << "not re-sorted";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ComparePage, SavesTextCsvAndJson)
+{
+    CompareFixture f;
+    const QString comma = f.write(QStringLiteral("a,b.html"), "<html>shoes shoes</html>");
+    f.storeList({comma});
+    CCompare &page = f.make();
+    f.compare();
+    const auto read = [](const QString &p) {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    };
+    for (const char *name : {"r.txt", "r.csv", "r.json"}) {
+        ASSERT_TRUE(page.WriteReportFile(f.dir.filePath(QLatin1String(name)))) << name;
+    }
+    EXPECT_EQ(read(f.dir.filePath(QStringLiteral("r.txt"))), page.BuildTextReport());
+    // A path with a comma is one quoted field.
+    EXPECT_TRUE(read(f.dir.filePath(QStringLiteral("r.csv")))
+                    .contains('"' + comma.toUtf8() + "\",2,2 (2),"));
+    QJsonParseError error;
+    const QJsonDocument json =
+        QJsonDocument::fromJson(read(f.dir.filePath(QStringLiteral("r.json"))), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_TRUE(json.toJson().contains(comma.toUtf8()));
+}
+
+TEST(ComparePage, EditAsTextSplitsTheConfiguredCommand)
+{
+    CompareFixture f;
+    const QString script = f.dir.filePath(QStringLiteral("my editor"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "#!/bin/sh\nprintf '[%s]\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    f.settings.EditTextButtonRun = ('"' + script + QStringLiteral("\" --new-window")).toStdString();
+    QDir::setCurrent(f.dir.path());
+    f.write(QStringLiteral("-odd \"name\".html"), "<html>shoes</html>");
+    f.storeList({QStringLiteral("-odd \"name\".html")});
+    CCompare &page = f.make();
+    f.select({0});
+    QTest::mouseClick(f.button("editTextButton"), Qt::LeftButton);
+    const QString args = script + QStringLiteral(".args");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
+    QFile recorded(args);
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(recorded.readAll(), QByteArray("[--new-window]\n[./-odd \"name\".html]\n"));
+
+    // A program that is not there is named with the whole command line.
+    f.settings.EditTextButtonRun = "/nonexistent/editor -x";
+    f.answeringBoxes([&] { page.menuAction(CompareIds::kEditAsTextCommand)->trigger(); });
+    EXPECT_EQ(f.messages, QStringList{QStringLiteral("Error message - Zumvo|Error executing the "
+                                                     "program:\n\n/nonexistent/editor -x \"-odd "
+                                                     "\"name\".html\"")});
 }
 
 } // namespace
