@@ -518,5 +518,9 @@ The built-in English texts are used instead. The latest release with its languag
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21207">
+        <source>Refresh list &#x9;(F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

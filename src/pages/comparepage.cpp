@@ -183,7 +183,8 @@ void CCompare::buildMenu()
             m_popupMenu->addSeparator();
             continue;
         }
-        QAction *a = m_popupMenu->addAction(loadString(id));
+        // Menu 158 words its Refresh item apart from the Statistics page's menu.
+        QAction *a = m_popupMenu->addAction(loadString(id == kRefreshCommand ? 21207 : id));
         a->setProperty("commandId", id);
         m_actions.insert(id, a);
     }
