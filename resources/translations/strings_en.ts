@@ -99,6 +99,14 @@
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="153">
+        <source>Comparison results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="154">
+        <source>Compare - </source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="155">
         <source>Version</source>
         <translation type="unfinished"></translation>
@@ -123,12 +131,36 @@
         <source>Statistic results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="171">
+        <source>This file does not have a program associated with it for performing this action.
+Please set a default application for this kind of file in the desktop&apos;s settings,
+or define a program to run on the Options page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="172">
+        <source>Error executing the program:
+
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1001">
         <source>List of words found and their statistic</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1019">
+        <source>For each file the keyword(s) count is shown - Double click to display statistic details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1020">
+        <source>Select one or more files you want to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1021">
         <source>Recalculate the statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1030">
+        <source>Remove the selected files from the list</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="1036">
@@ -139,8 +171,16 @@
         <source>Find previous keyword - to enable, check 'Dadaravs' in the 'Options Tab'</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1049">
+        <source>Print report without grids (Press the menu button for grids)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1050">
         <source>Print report without grids (Press the menu button for grids)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1053">
+        <source>Select from different search modes</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="1054">
@@ -180,6 +220,28 @@
 characters including punctuation and spaces.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1063">
+        <source>
+The file &lt;%s&gt; no more exist.
+
+It is automatically removed from the list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1064">
+        <source>
+The selected file is already listed!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1066">
+        <source>Please select an item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1067">
+        <source>please only select one single item</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1069">
         <source>The version of the language module does not match the version of this program.
 
@@ -195,6 +257,10 @@ The built-in English texts are used instead. The latest release with its languag
         <translation type="unfinished"></translation>
     </message>
     <message id="11000">
+        <source>Display the popup menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="11001">
         <source>Display the popup menu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -232,6 +298,10 @@ The built-in English texts are used instead. The latest release with its languag
     </message>
     <message id="32781">
         <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32782">
+        <source>Run statistic&#x9;(F3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="61703">
@@ -418,6 +488,38 @@ The built-in English texts are used instead. The latest release with its languag
     </message>
     <message id="21079">
         <source>Two Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21200">
+        <source>Dadarav(s): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21201">
+        <source>&amp;Add file(s)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21202">
+        <source>Re&amp;move file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21203">
+        <source>Sum occurrences (logical OR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21204">
+        <source>Whole phrase (logical AND)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21205">
+        <source>Find space or &apos;_&apos; or &apos;-&apos; separated keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21206">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21207">
+        <source>Refresh list &#x9;(F5)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -135,6 +135,13 @@ void QtSettingsStore::setInt(std::string_view section, std::string_view key, int
     m_settings->setValue(path, value);
 }
 
+void QtSettingsStore::remove(std::string_view section, std::string_view key)
+{
+    if (m_readOnly)
+        return;
+    m_settings->remove(keyPath(section, key));
+}
+
 void QtSettingsStore::setText(std::string_view section, std::string_view key,
                               std::string_view value)
 {

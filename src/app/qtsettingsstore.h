@@ -22,6 +22,7 @@ public:
                                        std::string_view key) const override;
     void setInt(std::string_view section, std::string_view key, int value) override;
     void setText(std::string_view section, std::string_view key, std::string_view value) override;
+    void remove(std::string_view section, std::string_view key) override;
 
     // Writes pending changes; false when the store could not be written.
     bool sync();

@@ -72,6 +72,7 @@ int runWithWindow(int argc, char **argv)
     }
 
     AppContext context;
+    context.store = start.store.get();
     for (const ProgramStart::Message &message : enterProject(start)) {
         if (!message.critical)
             printText(stderr, message.text + QLatin1Char('\n'));

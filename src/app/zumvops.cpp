@@ -36,13 +36,16 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     setObjectName(QStringLiteral("mainSheet"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/icon150.png")));
     m_statisticPage = new CStatisticPage(settings, app);
-    m_comparePage = new CCompare;
+    m_comparePage = new CCompare(settings, app);
     addPage(m_statisticPage, loadString(21013));
     addPage(m_comparePage, loadString(21014));
     addPage(new CAnalysisOptionsPage, loadString(21015));
     addPage(new COptionsPage, loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
+    // A file of the Compare list, double-clicked, is analysed on the Statistics page.
+    connect(m_comparePage, &CCompare::statisticRequested, this,
+            [this](const QString &file) { runStatistic(file); });
     connect(sheetButton(kExitButton), &QPushButton::clicked, this, [this] { exitSheet(); });
     connect(sheetButton(kAboutButton), &QPushButton::clicked, this, [this] { openAbout(); });
     connect(sheetButton(kHelpButton), &QPushButton::clicked, this, [this] { help(); });
@@ -72,6 +75,9 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     CReportListCtrl *list = m_statisticPage->list();
     connect(list, &CReportListCtrl::previewPrintRequested, this,
             [this, list] { printFromPreview(list); });
+    CReportListCtrl *compareList = m_comparePage->list();
+    connect(compareList, &CReportListCtrl::previewPrintRequested, this,
+            [this, compareList] { printFromPreview(compareList); });
 }
 
 CZumvoPS::~CZumvoPS() = default;
@@ -200,8 +206,21 @@ void CZumvoPS::runModal()
 
 void CZumvoPS::pageActivated(int index)
 {
-    if (auto *page = qobject_cast<CSheetPage *>(tabControl()->widget(index)))
-        page->OnSetActive();
+    if (m_activePage && m_activePage != tabControl()->widget(index))
+        m_activePage->OnKillActive();
+    m_activePage = qobject_cast<CSheetPage *>(tabControl()->widget(index));
+    if (m_activePage)
+        m_activePage->OnSetActive();
+}
+
+void CZumvoPS::runStatistic(const QString &file)
+{
+    tabControl()->setCurrentWidget(m_statisticPage);
+    // The switch completes and the page is drawn before the analysis starts.
+    QCoreApplication::processEvents();
+    m_statisticPage->setFilePath(file);
+    m_statisticPage->RunAnalysis();
+    m_statisticPage->EnableFileCommands(true);
 }
 
 void CZumvoPS::openAbout()
@@ -226,6 +245,8 @@ void CZumvoPS::done(int result)
     if (m_closing)
         return;
     m_closing = true;
+    if (m_activePage)
+        m_activePage->OnKillActive();
     m_settings.MainWindowRect = formatWindowRect(frameGeometry()).toStdString();
     QDialog::done(result);
 }
@@ -256,6 +277,9 @@ bool CZumvoPS::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *w = static_cast<QWidget *>(watched);
+        // The event comes once per widget it is offered to; the page sees it once.
+        if (m_activePage && w == QApplication::focusWidget() && m_activePage->isAncestorOf(w))
+            m_activePage->keyBeforeDispatch(*key);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (w == this || isAncestorOf(w))) {
             // Enter never reaches the focused control: a focused button runs its command,

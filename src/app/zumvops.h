@@ -65,12 +65,14 @@ private:
     void fitPendingFrame();
     void layoutButtons();
     void pageActivated(int index);
+    void runStatistic(const QString &file);
     CSheetPage *activePage() const;
 
     AnalysisSettings &m_settings;
     AppContext &m_app;
     CStatisticPage *m_statisticPage = nullptr;
     CCompare *m_comparePage = nullptr;
+    CSheetPage *m_activePage = nullptr; // the page last activated, told when it is left
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_closing = false;

@@ -5,6 +5,8 @@
 
 namespace zumvo {
 
+class SettingsStore;
+
 // What one run of the program shares: the application owns it and passes it down to the
 // sheet, its pages and the report run, so nothing of it is a global that a test must set
 // and reset. While it lives, the engine's numbered texts come from the installed
@@ -22,6 +24,9 @@ public:
     bool batch = false;
     // The one help window, made on first use and owned by the window it was opened from.
     QPointer<QWidget> helpWindow;
+    // The settings store, for what a page keeps there itself (the Compare page's file list);
+    // null where nothing is stored.
+    SettingsStore *store = nullptr;
 };
 
 } // namespace zumvo

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace zumvo {
 
 // A page of the main sheet. The sheet talks to its pages only through this, so a new page
@@ -23,6 +25,12 @@ public:
             rebuild();
         }
     }
+    // The sheet calls it when the page stops being the active one: another page is chosen
+    // or the sheet ends while this page is shown.
+    virtual void OnKillActive() {}
+    // A key pressed anywhere on the sheet while this page is shown, before the key is
+    // dispatched; it goes on to normal processing afterwards.
+    virtual void keyBeforeDispatch(const QKeyEvent &) {}
     // Ctrl+P: prints as the page's own Print command does; a page without one ignores it.
     virtual void printPage() {}
     // Print chosen in a preview of one of the page's lists. False when the page has no print

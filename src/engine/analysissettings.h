@@ -37,6 +37,7 @@ public:
     virtual void setInt(std::string_view section, std::string_view key, int value) = 0;
     virtual void setText(std::string_view section, std::string_view key,
                          std::string_view value) = 0;
+    virtual void remove(std::string_view section, std::string_view key) = 0;
 };
 
 inline constexpr std::string_view kOptionsSection = "Options";

@@ -43,6 +43,11 @@ public:
         m_writes.emplace_back(key);
         m_values[name(section, key)] = std::string(value);
     }
+    void remove(std::string_view section, std::string_view key) override
+    {
+        m_writes.emplace_back(key);
+        m_values.erase(name(section, key));
+    }
 
     void put(std::string_view section, std::string_view key, Value value)
     {

@@ -1,11 +1,498 @@
 #include "pages/comparepage.h"
 
-namespace zumvo {
+#include "dialogs/appcontext.h"
+#include "dialogs/dialogtemplate.h"
+#include "dialogs/filefilter.h"
+#include "dialogs/messages.h"
+#include "pages/comparefilelist.h"
+#include "pages/compareids.h"
+#include "pages/filelaunch.h"
+#include "reportlist/printpreviewwindow.h"
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
+#include "reportlist/sortheaderctrl.h"
+#include "reportlist/waitcursor.h"
+#include "reports/comparereport.h"
+#include "reports/filenames.h"
+#include "reports/reporttitle.h"
+#include "results/bytestext.h"
+#include "results/comparerun.h"
+#include "texts/texts.h"
 
-CCompare::CCompare(QWidget *parent)
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace zumvo {
+namespace {
+
+using namespace CompareIds;
+
+// Template 103, in dialog units.
+constexpr TemplateItem kTemplate[] = {
+    {TemplateItem::PushButton, kMenuButton, 21003, 4, 4, 40, 14, "menuButton"},
+    {TemplateItem::Label, 0, 21200, 50, 7, 44, 9, "dadaravCaption"},
+    {TemplateItem::LineEdit, kDadaravEdit, 0, 96, 4, 150, 13, "dadaravEdit"},
+    {TemplateItem::Custom, kSearchModeCombo, 0, 250, 4, 146, 14, "searchModeCombo"},
+    {TemplateItem::Custom, kFileList, 0, 4, 22, 392, 176, "fileList"},
+    {TemplateItem::PushButton, kAddFilesButton, 21201, 40, 202, 60, 14, "addFilesButton"},
+    {TemplateItem::PushButton, kRemoveFilesButton, 21202, 104, 202, 56, 14, "removeFilesButton"},
+    {TemplateItem::PushButton, kRefreshButton, 21005, 164, 202, 40, 14, "refreshButton"},
+    {TemplateItem::PushButton, kPrintButton, 21008, 208, 202, 36, 14, "printButton"},
+    {TemplateItem::PushButton, kOpenFileButton, 21009, 248, 202, 44, 14, "openFileButton"},
+    {TemplateItem::PushButton, kEditFileButton, 21010, 296, 202, 44, 14, "editFileButton"},
+    {TemplateItem::PushButton, kEditTextButton, 21011, 344, 202, 52, 14, "editTextButton"},
+    {TemplateItem::Custom, kProgressBar, 0, 4, 202, 340, 14, "progressBar"},
+    {TemplateItem::PushButton, kCancelButton, 21206, 348, 202, 48, 14, "cancelButton"},
+};
+constexpr int kTemplateWidth = 400;
+constexpr int kTemplateHeight = 220;
+
+// Commands of menu 158, in menu order.
+constexpr int kSeparator = 0;
+constexpr int kMenuCommands[] = {kShowDetailsCommand,  kRefreshCommand,  kRunStatisticCommand,
+                                 kSeparator,           kOpenFileCommand, kEditFileCommand,
+                                 kEditAsTextCommand,   kSeparator,       kCopyReportCommand,
+                                 kSaveReportCommand,   kSeparator,       kPrintCommand,
+                                 kPrintWithGridCommand};
+
+} // namespace
+
+CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
     : CSheetPage(parent)
+    , m_settings(settings)
+    , m_app(app)
 {
     setObjectName(QStringLiteral("comparePage"));
+    buildControls();
+    buildMenu();
+    m_dadaravText = QString::fromStdString(m_settings.Dadarav);
+    m_searchModeIndex = std::clamp(m_settings.SearchMode, 0, 2);
+    m_dadaravEdit->setText(m_dadaravText);
+    m_modeCombo->setCurrentIndex(m_searchModeIndex);
+
+    insertColumns();
+    m_sortColumn = 1;
+    m_sortAscending = false;
+    m_list->SetHighlightType(2);
+    m_list->SetHighlightType(1);
+    m_list->SetVerticalGrid(true);
+    m_list->SetUseOwnFont(true);
+    loadStoredList();
+    EnableFileCommands(m_results.rowCount() > 0);
+    // Connected last: filling the combo above is no change of the user's.
+    connect(m_modeCombo, &QComboBox::currentIndexChanged, this, [this] { RunComparison(); });
+}
+
+CCompare::~CCompare()
+{
+    cancelComparison();
+    waitForThreads();
+}
+
+void CCompare::buildControls()
+{
+    buildTemplate(this, kTemplate);
+    const DialogUnits units = DialogUnits::forFont(font());
+    setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
+    const auto place = [&](QWidget *w, unsigned id, WindowKind kind) {
+        setControlId(w, id, kind);
+        for (const TemplateItem &item : kTemplate)
+            if (item.id == id)
+                placeControl(w, item, units);
+    };
+
+    m_dadaravEdit = qobject_cast<QLineEdit *>(findControl(this, kDadaravEdit));
+    m_modeCombo = new QComboBox(this);
+    m_modeCombo->addItems({loadString(21203), loadString(21204), loadString(21205)});
+    place(m_modeCombo, kSearchModeCombo, WindowKind::Other);
+
+    m_list = new CReportListCtrl(this);
+    place(m_list, kFileList, WindowKind::ListView);
+    m_list->SetImageList({QIcon(QStringLiteral(":/icons/icon155.png"))});
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (!isComparing())
+            m_popupMenu->popup(m_list->viewport()->mapToGlobal(pos));
+    });
+    m_list->header()->setSectionsClickable(true);
+    connect(m_list->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { onColumnClicked(column); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { RunStatistic(); });
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+
+    m_progress = new QProgressBar(this);
+    place(m_progress, kProgressBar, WindowKind::Other);
+    m_progress->hide();
+    button(kCancelButton)->hide();
+
+    QWidget *previous = button(kMenuButton);
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             m_dadaravEdit, m_modeCombo, m_list, button(kAddFilesButton),
+             button(kRemoveFilesButton), button(kRefreshButton), button(kPrintButton),
+             button(kOpenFileButton), button(kEditFileButton), button(kEditTextButton),
+             button(kCancelButton)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(button(kMenuButton), &QPushButton::clicked, this,
+            [this] { m_popupMenu->popup(QCursor::pos()); });
+    connect(button(kRefreshButton), &QPushButton::clicked, this, [this] { RunComparison(); });
+    connect(button(kAddFilesButton), &QPushButton::clicked, this, [this] {
+        QFileDialog dialog(window());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setNameFilters(qtFileFilters(loadString(117)));
+        dialog.setDefaultSuffix(QStringLiteral("html"));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        QStringList paths;
+        for (const QString &chosen : dialog.selectedFiles())
+            paths.append(resolveChosenFileName(chosen));
+        AddFiles(paths);
+    });
+    connect(button(kRemoveFilesButton), &QPushButton::clicked, this, [this] { RemoveFiles(); });
+    connect(button(kPrintButton), &QPushButton::clicked, this, [this] { printReport(false); });
+    connect(button(kOpenFileButton), &QPushButton::clicked, this,
+            [this] { launch(LaunchAction::Open); });
+    connect(button(kEditFileButton), &QPushButton::clicked, this,
+            [this] { launch(LaunchAction::Edit); });
+    connect(button(kEditTextButton), &QPushButton::clicked, this,
+            [this] { launch(LaunchAction::EditAsText); });
+    connect(button(kCancelButton), &QPushButton::clicked, this, [this] { cancelComparison(); });
+}
+
+void CCompare::buildMenu()
+{
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("compareMenu"));
+    for (int id : kMenuCommands) {
+        if (id == kSeparator) {
+            m_popupMenu->addSeparator();
+            continue;
+        }
+        // Menu 158 words its Refresh item apart from the Statistics page's menu.
+        QAction *a = m_popupMenu->addAction(loadString(id == kRefreshCommand ? 21207 : id));
+        a->setProperty("commandId", id);
+        m_actions.insert(id, a);
+    }
+    const auto on = [this](int id, auto slot) {
+        connect(m_actions[id], &QAction::triggered, this, slot);
+    };
+    on(kShowDetailsCommand, [this] { ShowDetails(); });
+    on(kRefreshCommand, [this] { RunComparison(); });
+    on(kRunStatisticCommand, [this] { RunStatistic(); });
+    on(kOpenFileCommand, [this] { launch(LaunchAction::Open); });
+    on(kEditFileCommand, [this] { launch(LaunchAction::Edit); });
+    on(kEditAsTextCommand, [this] { launch(LaunchAction::EditAsText); });
+    on(kCopyReportCommand, [this] { CopyReportToClipboard(); });
+    on(kSaveReportCommand, [this] { SaveReportAs(); });
+    on(kPrintCommand, [this] { printReport(false); });
+    on(kPrintWithGridCommand, [this] { printReport(true); });
+
+    // F5 and F3 wherever the focus is on this page.
+    const auto key = [this](Qt::Key k, auto slot) {
+        auto *a = new QAction(this);
+        a->setShortcut(QKeySequence(k));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+    };
+    key(Qt::Key_F5, [this] { RunComparison(); });
+    key(Qt::Key_F3, [this] { RunStatistic(); });
+}
+
+QPushButton *CCompare::button(unsigned id) const
+{
+    return qobject_cast<QPushButton *>(findControl(this, id));
+}
+
+void CCompare::insertColumns()
+{
+    m_results.setColumns(m_settings);
+    int position = 0;
+    for (const ColumnInfo &c : m_results.columns())
+        m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+}
+
+void CCompare::loadStoredList()
+{
+    if (!m_app.store)
+        return;
+    const StoredFileList stored =
+        loadFileList(*m_app.store, [](const QString &name) { return QFileInfo::exists(name); });
+    for (const QString &name : stored.vanished)
+        showMessage(m_app, nullptr, QMessageBox::NoIcon, errorCaption(),
+                    loadString(1063).replace(QLatin1String("%s"), name));
+    m_results.setFiles(stored.files);
+    showAllRows();
+}
+
+void CCompare::OnKillActive()
+{
+    readControls();
+    m_settings.Dadarav = m_dadaravText.toStdString();
+    m_settings.SearchMode = m_searchModeIndex;
+    if (m_app.store)
+        saveFileList(*m_app.store, m_results.fileNames());
+}
+
+void CCompare::keyBeforeDispatch(const QKeyEvent &key)
+{
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+        QApplication::focusWidget() == m_dadaravEdit)
+        RunComparison();
+}
+
+void CCompare::readControls()
+{
+    m_dadaravText = m_dadaravEdit->text();
+    m_searchModeIndex = std::max(0, m_modeCombo->currentIndex());
+}
+
+void CCompare::EnableFileCommands(bool enable)
+{
+    for (unsigned id :
+         {kRemoveFilesButton, kEditTextButton, kOpenFileButton, kEditFileButton, kPrintButton})
+        button(id)->setEnabled(enable);
+    for (QAction *action : std::as_const(m_actions))
+        action->setEnabled(enable);
+}
+
+int CCompare::FindColumn(const QString &headerText) const
+{
+    const int columns = std::min(m_list->GetColumnCount(), kSlotCount);
+    for (int c = 0; c < columns; ++c)
+        if (m_list->GetColumnCaption(c).compare(headerText, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+void CCompare::showAllRows()
+{
+    m_list->DeleteAllItems();
+    std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
+    for (int i = 0; i < m_results.rowCount(); ++i) {
+        rows[static_cast<std::size_t>(i)].texts = m_results.row(i).texts;
+        rows[static_cast<std::size_t>(i)].image = kFileImage;
+    }
+    m_list->reportModel()->appendRows(std::move(rows));
+}
+
+void CCompare::sortList()
+{
+    const std::vector<int> order = m_results.sort(m_sortColumn, m_sortAscending);
+    if (!order.empty())
+        m_list->reportModel()->permuteRows(0, order);
+    m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
+}
+
+void CCompare::onColumnClicked(int column)
+{
+    if (m_settings.DisableSorting || isComparing())
+        return;
+    WaitCursor wait;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : false;
+    m_sortColumn = column;
+    sortList();
+}
+
+void CCompare::warn(int textId)
+{
+    showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(textId));
+}
+
+QString CCompare::singleSelectedFile()
+{
+    const std::vector<int> selected = m_list->GetSelectedItems();
+    if (selected.empty()) {
+        warn(1066);
+        return {};
+    }
+    if (selected.size() > 1) {
+        warn(1067);
+        return {};
+    }
+    return m_results.row(selected.front()).fileName();
+}
+
+void CCompare::AddFiles(const QStringList &paths)
+{
+    if (isComparing())
+        return;
+    const QString project = QString::fromStdString(m_settings.ProjectPath);
+    int insertAt = 0;
+    for (const QString &path : paths) {
+        const QString name = listedName(path, project);
+        // Names compare exactly: on Linux "a.html" and "A.html" are two files.
+        if (m_results.fileNames().contains(name)) {
+            showMessage(m_app, window(), QMessageBox::Critical, errorCaption(), loadString(1064));
+            continue;
+        }
+        m_results.insertRow(insertAt, name);
+        m_list->InsertItem(insertAt, name);
+        m_list->SetItemImage(insertAt, kFileImage);
+        ++insertAt;
+    }
+    RunComparison();
+    EnableFileCommands(true);
+}
+
+void CCompare::RemoveFiles()
+{
+    if (isComparing())
+        return;
+    const std::vector<int> selected = m_list->GetSelectedItems();
+    if (selected.empty()) {
+        warn(1066);
+        return;
+    }
+    const int target = rowAfterRemoving(selected.front());
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        m_results.removeRow(*it);
+        m_list->DeleteItem(*it);
+    }
+    if (m_results.rowCount() == 0) {
+        EnableFileCommands(false);
+        return;
+    }
+    m_list->clearSelection();
+    m_list->SetItemState(target, StateSelected | StateFocused, StateSelected | StateFocused);
+    m_list->setFocus();
+}
+
+void CCompare::RunStatistic()
+{
+    if (isComparing())
+        return;
+    const std::vector<int> selected = m_list->GetSelectedItems();
+    if (selected.empty()) {
+        warn(1066);
+        return;
+    }
+    emit statisticRequested(m_results.row(selected.front()).fileName());
+}
+
+void CCompare::ShowDetails()
+{
+    const QString file = singleSelectedFile();
+    if (file.isEmpty())
+        return;
+    readControls();
+    std::string details;
+    {
+        WaitCursor wait;
+        AnalysisSettings settings = m_settings;
+        CompareRunner::compareFile(m_rezidaro, fileNameBytes(file), m_dadaravText.toStdString(),
+                                   compareMode(m_searchModeIndex), settings);
+        m_rezidaro.FormatDetails(details);
+    }
+    showMessage(m_app, window(), QMessageBox::Information, detailsCaption(),
+                textFromBytes(details));
+}
+
+void CCompare::launch(LaunchAction action)
+{
+    const QString file = singleSelectedFile();
+    if (!file.isEmpty())
+        launchFromPage(m_app, window(), action, file, m_settings, TextEditorForm::CommandLine);
+}
+
+PageReport CCompare::report() const
+{
+    return compareReport(m_results, m_dadaravText, m_settings.ColumnShowAlso);
+}
+
+QByteArray CCompare::BuildTextReport() const
+{
+    return buildReport(ReportFormat::Text, report());
+}
+
+QByteArray CCompare::BuildCsvReport() const
+{
+    return buildReport(ReportFormat::Csv, report());
+}
+
+void CCompare::CopyReportToClipboard()
+{
+    readControls();
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromUtf8(BuildTextReport()));
+}
+
+void CCompare::SaveReportAs()
+{
+    readControls();
+    QFileDialog dialog(window());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = qtFileFilters(loadString(110));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // A name typed without extension gets the one of the chosen filter.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &f) {
+        dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("csv")
+                                                        : QStringLiteral("txt"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    WriteReportFile(resolveChosenFileName(dialog.selectedFiles().constFirst()));
+}
+
+bool CCompare::WriteReportFile(const QString &path)
+{
+    WaitCursor wait;
+    QString error;
+    if (!saveReport(path, QString(), report(), &error)) {
+        showFileError(m_app, window(), shownFileName(path), error);
+        return false;
+    }
+    return true;
+}
+
+void CCompare::printReport(bool withGrid)
+{
+    if (!button(kPrintButton)->isEnabled())
+        return;
+    m_list->SetHeaderLines({BuildReportTitle(), loadString(153)});
+    m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
+    m_list->SetPrintRowLines(withGrid);
+    m_list->SetPrintColumnLines(withGrid);
+    m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
+                         m_settings.PrintFontHeight);
+    if (m_settings.EnablePrintPreview)
+        m_list->PrintPreview(kPreviewMenuId, loadString(154) + loadString(1087));
+    else
+        m_list->Print();
+}
+
+bool CCompare::printFromPreview()
+{
+    m_list->Print();
+    return true;
+}
+
+void CCompare::rebuild()
+{
+    cancelComparison();
+    for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
+        m_list->DeleteColumn(c);
+    insertColumns();
+    showAllRows();
+    RunComparison();
 }
 
 } // namespace zumvo

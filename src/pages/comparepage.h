@@ -1,22 +1,161 @@
 #pragma once
 
 #include "dialogs/sheetpage.h"
+#include "engine/analysissettings.h"
+#include "engine/wordrezidaro.h"
+#include "launcher/launcher.h"
+#include "reports/statisticreport.h"
+#include "results/compareresults.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <utility>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QTimer;
 
 namespace zumvo {
 
-// The "Compare" page of the main sheet. The keyword comparison across files is not built
-// yet: the page is empty.
+class AppContext;
+class CompareRunner;
+class CReportListCtrl;
+struct CompareInbox;
+struct CompareOutcome;
+
+// The "Compare" page: a stored list of files, each with how often the keywords occur in it
+// per part of the page. The comparison runs on worker threads; the page stays responsive and
+// shows its progress with a Cancel button.
 class CCompare : public CSheetPage
 {
     Q_OBJECT
 public:
-    explicit CCompare(QWidget *parent = nullptr);
+    CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *parent = nullptr);
+    ~CCompare() override;
 
-    // The page's "&Menu" button; the sheet's layout never moves it.
+    // Starts the comparison of every listed file; the rows fill as the files are done.
+    void RunComparison();
+    bool isComparing() const { return m_thread != nullptr; }
+    // Stops a running comparison; the rows not reached keep their texts.
+    void cancelComparison();
+
+    void EnableFileCommands(bool enable);
+    // Adds files (full paths) at the top in this order, as the Add button does after its
+    // dialog: named after the project folder, repeated names refused with a message. Runs
+    // the comparison when the list is not empty.
+    void AddFiles(const QStringList &paths);
+    void RemoveFiles();
+    void RunStatistic();
+    void ShowDetails();
+    void launch(LaunchAction action);
+    // Moves the row as a drop at point (list viewport coordinates) does.
+    void dropRow(int dragRow, const QPoint &dropPoint);
+    int FindColumn(const QString &headerText) const;
+
+    PageReport report() const;
+    QByteArray BuildTextReport() const;
+    QByteArray BuildCsvReport() const;
+    void CopyReportToClipboard();
+    void SaveReportAs();
+    bool WriteReportFile(const QString &path);
+    void printReport(bool withGrid);
+
+    CReportListCtrl *list() const { return m_list; }
+    QMenu *popupMenu() const { return m_popupMenu; }
+    QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
+    const CompareResults &results() const { return m_results; }
+    QStringList fileNames() const { return m_results.fileNames(); }
+    int sortColumn() const { return m_sortColumn; }
+    bool sortAscending() const { return m_sortAscending; }
+    const QString &dadaravText() const { return m_dadaravText; }
+
     static constexpr unsigned kMenuButton = 11001;
-
     static constexpr int kHelpContext = 3;
+    static constexpr int kFileImage = 0;
     int helpContext() const override { return kHelpContext; }
+    void OnKillActive() override;
+    void keyBeforeDispatch(const QKeyEvent &key) override;
+    void printPage() override { printReport(false); }
+    bool printFromPreview() override;
+
+signals:
+    // RunStatistic: the sheet shows the file on the Statistics page.
+    void statisticRequested(const QString &file);
+    void comparisonFinished();
+
+protected:
+    int *dirtyFlag() override { return &m_settings.CompareDirty; }
+    void rebuild() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void insertColumns();
+    void loadStoredList();
+    void readControls();
+    void showAllRows();
+    void sortList();
+    void onColumnClicked(int column);
+    // Shows delivered rows for about budgetMs (all of them when negative); ends the run when
+    // every row is shown and the thread is done.
+    void rowsCompared(int budgetMs);
+    void comparisonEnded(const CompareOutcome &outcome);
+    void setRunning(bool running);
+    void waitForThreads();
+    // The one selected row's file, or empty after the warning.
+    QString singleSelectedFile();
+    void warn(int textId);
+    QPushButton *button(unsigned id) const;
+    void startDrag(int row, const QPoint &globalPos);
+    void moveDrag(const QPoint &globalPos);
+    void endDrag(const QPoint &globalPos);
+
+    AnalysisSettings &m_settings;
+    const AppContext &m_app;
+    CWordRezidaro m_rezidaro;
+    CompareResults m_results;
+    CReportListCtrl *m_list = nullptr;
+    QLineEdit *m_dadaravEdit = nullptr;
+    QComboBox *m_modeCombo = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QHash<int, QAction *> m_actions;
+    QString m_dadaravText;
+    int m_searchModeIndex = 0;
+    int m_sortColumn = 1;
+    bool m_sortAscending = false;
+
+    // The running comparison: its thread, its runner, the rows its thread has delivered,
+    // and those taken from there that the list does not show yet. A timer shows them in
+    // slices short enough that the window never waits long.
+    QThread *m_thread = nullptr;
+    std::shared_ptr<CompareRunner> m_runner;
+    std::shared_ptr<CompareInbox> m_inbox;
+    std::deque<std::pair<int, CompareValues>> m_backlog;
+    int m_rowsDone = 0;
+    QTimer *m_showTimer = nullptr;
+    // Threads of this and of cancelled runs that may still be finishing their last file.
+    std::vector<QPointer<QThread>> m_liveThreads;
+
+    // Dragging a row.
+    bool m_dragging = false;
+    int m_dragRow = -1;
+    int m_pressRow = -1;
+    QPoint m_pressPos;
+    QPoint m_dropPoint;
+    QPointer<QLabel> m_dragImage;
 };
 
 } // namespace zumvo

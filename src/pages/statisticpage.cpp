@@ -3,6 +3,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
+#include "pages/filelaunch.h"
 #include "pages/pathlabel.h"
 #include "pages/statisticids.h"
 #include "reportlist/printpreviewwindow.h"
@@ -57,13 +58,6 @@ constexpr int kMenuCommands[] = {kShowDetailsCommand, kRefreshCommand,    kSepar
                                  kOpenFileCommand,    kEditFileCommand,   kEditAsTextCommand,
                                  kSeparator,          kCopyReportCommand, kSaveReportCommand,
                                  kSeparator,          kPrintCommand,      kPrintWithGridCommand};
-
-// Commands whose work belongs to the program launcher, which is not built yet.
-bool launcherCommand(int id)
-{
-    return id == kOpenFileCommand || id == kEditFileCommand || id == kEditAsTextCommand ||
-           id == kOpenFileButton || id == kEditFileButton || id == kEditTextButton;
-}
 
 } // namespace
 
@@ -147,6 +141,12 @@ void CStatisticPage::buildControls()
             [this] { FindDadaravRow(false); });
     connect(button(kSelectFileButton), &QPushButton::clicked, this, [this] { SelectFile(); });
     connect(button(kPrintButton), &QPushButton::clicked, this, [this] { printReport(false); });
+    connect(button(kOpenFileButton), &QPushButton::clicked, this,
+            [this] { launch(LaunchAction::Open); });
+    connect(button(kEditFileButton), &QPushButton::clicked, this,
+            [this] { launch(LaunchAction::Edit); });
+    connect(button(kEditTextButton), &QPushButton::clicked, this,
+            [this] { launch(LaunchAction::EditAsText); });
 }
 
 void CStatisticPage::buildMenu()
@@ -168,6 +168,12 @@ void CStatisticPage::buildMenu()
             [this] { CopyReportToClipboard(); });
     connect(m_actions[kSaveReportCommand], &QAction::triggered, this, [this] { SaveReportAs(); });
     connect(m_actions[kPrintCommand], &QAction::triggered, this, [this] { printReport(false); });
+    connect(m_actions[kOpenFileCommand], &QAction::triggered, this,
+            [this] { launch(LaunchAction::Open); });
+    connect(m_actions[kEditFileCommand], &QAction::triggered, this,
+            [this] { launch(LaunchAction::Edit); });
+    connect(m_actions[kEditAsTextCommand], &QAction::triggered, this,
+            [this] { launch(LaunchAction::EditAsText); });
     connect(m_actions[kPrintWithGridCommand], &QAction::triggered, this,
             [this] { printReport(true); });
 
@@ -217,12 +223,15 @@ int CStatisticPage::FindColumn(const QString &headerText) const
 void CStatisticPage::EnableFileCommands(bool enable)
 {
     m_fileCommandsEnabled = enable;
-    // Launching other programs is not available yet.
-    const auto allowed = [&](int id) { return enable && !launcherCommand(id); };
     for (unsigned id : {kEditTextButton, kOpenFileButton, kEditFileButton, kPrintButton})
-        button(id)->setEnabled(allowed(static_cast<int>(id)));
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        it.value()->setEnabled(allowed(it.key()));
+        button(id)->setEnabled(enable);
+    for (QAction *action : std::as_const(m_actions))
+        action->setEnabled(enable);
+}
+
+void CStatisticPage::launch(LaunchAction action)
+{
+    launchFromPage(m_app, window(), action, m_filePath, m_settings, TextEditorForm::Program);
 }
 
 void CStatisticPage::SelectFile()

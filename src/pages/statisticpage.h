@@ -3,6 +3,7 @@
 #include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
+#include "launcher/launcher.h"
 #include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 
@@ -45,6 +46,8 @@ public:
     void RunAnalysis();
     void EnableFileCommands(bool enable);
     void SelectFile();
+    // Open, Edit or Edit as text on the file, with the configured or the desktop's program.
+    void launch(LaunchAction action);
     // Position of the column whose header equals text ignoring case, or -1.
     int FindColumn(const QString &headerText) const;
     // Next (below = true) or previous keyword row from the selection; selects it and

@@ -181,6 +181,16 @@ bool ReportListModel::setText(int r, int c, const QString &text)
     return true;
 }
 
+void ReportListModel::setRowTexts(int first, int last, const std::function<QStringList(int)> &texts)
+{
+    if (!isValidRow(first) || !isValidRow(last) || last < first)
+        return;
+    for (int r = first; r <= last; ++r)
+        m_rows[static_cast<std::size_t>(r)].texts = texts(r);
+    if (columnCount() > 0)
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole});
+}
+
 bool ReportListModel::setItemData(int r, const ReportItemData &data)
 {
     if (!isValidRow(r))

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace zumvo {
@@ -70,6 +71,9 @@ public:
     const Row &row(int r) const { return m_rows[static_cast<std::size_t>(r)]; }
     QString text(int row, int column) const;
     bool setText(int row, int column, const QString &text);
+    // Every text of the rows first to last, taken from texts(row); one change notice for them
+    // all, so rows that fill in batches cost one repaint.
+    void setRowTexts(int first, int last, const std::function<QStringList(int)> &texts);
     bool setItemData(int row, const ReportItemData &data);
     bool setImage(int row, int image);
     bool setState(int row, unsigned state, unsigned mask);

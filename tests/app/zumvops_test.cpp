@@ -4,6 +4,8 @@
 #include "app/zumvops.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
+#include "engine/memorysettingsstore.h"
+#include "pages/comparefilelist.h"
 #include "pages/comparepage.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
@@ -17,6 +19,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -344,7 +347,7 @@ TEST(ZumvoPS, TabGoesInReadingOrder)
     CStatisticPage *stats = f.sheet->statisticPage();
     f.sheet->tabControl()->setCurrentWidget(stats);
     const auto named = [&](const char *name) {
-        return f.sheet->findChild<QWidget *>(QLatin1String(name));
+        return stats->findChild<QWidget *>(QLatin1String(name));
     };
     stats->EnableFileCommands(true);
     const QList<QWidget *> expected{named("menuButton"),
@@ -352,10 +355,13 @@ TEST(ZumvoPS, TabGoesInReadingOrder)
                                     named("selectFileButton"),
                                     named("refreshButton"),
                                     named("printButton"),
+                                    named("openFileButton"),
+                                    named("editFileButton"),
+                                    named("editTextButton"),
                                     f.sheet->sheetButton(CZumvoPS::kHelpButton),
                                     f.sheet->sheetButton(CZumvoPS::kAboutButton),
                                     f.sheet->sheetButton(CZumvoPS::kExitButton)};
-    // The keyword buttons stay disabled without keywords; launcher buttons are off.
+    // The keyword buttons stay disabled without keywords.
     named("menuButton")->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return named("menuButton")->hasFocus(); }));
     QList<QWidget *> seen{QApplication::focusWidget()};
@@ -432,4 +438,39 @@ TEST(ZumvoPS, NoToolTipOverTheHoverTip)
     QApplication::sendEvent(list->viewport(), &rest);
     EXPECT_FALSE(QToolTip::isVisible());
     list->GetTitleTip()->HideTip(true);
+}
+
+TEST(ZumvoPS, CompareListThroughTheSheet)
+{
+    SheetFixture f;
+    MemorySettingsStore store;
+    f.app.store = &store;
+    const QString page = f.writePage("<p>apples and pears and apples</p>");
+    store.put(kFileListSection, "FileNum", 1);
+    store.put(kFileListSection, "File0", page.toStdString());
+    f.settings.Dadarav = "apples";
+    f.open();
+    CCompare *compare = f.sheet->comparePage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !compare->isComparing(); }));
+    EXPECT_EQ(compare->list()->GetItemText(0, 1), QStringLiteral("2 / 5 (5)"));
+
+    // Enter in the keyword box compares again, through the sheet's key handling.
+    auto *edit = compare->findChild<QLineEdit *>(QStringLiteral("dadaravEdit"));
+    edit->setText(QStringLiteral("pears"));
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !compare->isComparing(); }));
+    EXPECT_EQ(compare->list()->GetItemText(0, 1), QStringLiteral("1 / 5 (5)"));
+
+    // A double click shows the file on the Statistics page; leaving stores the list.
+    store.remove(kFileListSection, "File0");
+    const QRect row = compare->list()->visualRect(compare->list()->model()->index(0, 0));
+    QTest::mouseClick(compare->list()->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(compare->list()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(f.sheet->tabControl()->currentWidget(), f.sheet->statisticPage());
+    EXPECT_EQ(f.sheet->statisticPage()->filePath(), page);
+    EXPECT_TRUE(f.sheet->statisticPage()->lastAnalysisSucceeded());
+    EXPECT_EQ(store.getText(kFileListSection, "File0"), page.toStdString());
+    EXPECT_EQ(f.settings.Dadarav, "pears");
 }

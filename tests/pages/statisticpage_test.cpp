@@ -312,11 +312,52 @@ TEST(StatisticPage, FileCommandsWaitForAFile)
                    StatisticIds::kPrintWithGridCommand, StatisticIds::kShowDetailsCommand})
         EXPECT_TRUE(page.menuAction(id)->isEnabled()) << id;
     EXPECT_TRUE(f.button("printButton")->isEnabled());
-    // Opening and editing in other programs are not available yet.
     for (int id : {StatisticIds::kEditAsTextCommand, StatisticIds::kOpenFileCommand,
                    StatisticIds::kEditFileCommand})
-        EXPECT_FALSE(page.menuAction(id)->isEnabled()) << id;
-    EXPECT_FALSE(f.button("openFileButton")->isEnabled());
+        EXPECT_TRUE(page.menuAction(id)->isEnabled()) << id;
+    EXPECT_TRUE(f.button("openFileButton")->isEnabled());
+}
+
+TEST(StatisticPage, OpenEditAndEditAsTextStartTheConfiguredPrograms)
+{
+    PageFixture f;
+    // Records its arguments, one per line, in <its name>.args beside it.
+    const QString script = f.dir.filePath(QStringLiteral("rec"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    f.settings.OpenButtonRun = script.toStdString();
+    f.settings.EditButtonRun = script.toStdString();
+    f.settings.EditTextButtonRun = script.toStdString();
+    CStatisticPage &page = f.analyse();
+    page.EnableFileCommands(true);
+    const QString args = script + QStringLiteral(".args");
+    for (const char *name : {"openFileButton", "editFileButton", "editTextButton"}) {
+        QFile::remove(args);
+        QTest::mouseClick(f.button(name), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000)) << name;
+        QFile recorded(args);
+        ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+        EXPECT_EQ(recorded.readAll(), f.path().toUtf8() + '\n') << name;
+    }
+
+    // A program that cannot start is named in an error box.
+    f.settings.OpenButtonRun = "/nonexistent/viewer";
+    QString caption, text;
+    whenModalShown([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    page.menuAction(StatisticIds::kOpenFileCommand)->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Error message - Zumvo"));
+    EXPECT_EQ(text, QStringLiteral("Error executing the program:\n\n/nonexistent/viewer"));
 }
 
 TEST(StatisticPage, ReportsFileAndClipboard)

@@ -1,0 +1,4 @@
+# The Compare page's responsiveness while it compares a long file list.
+add_executable(bench_compare_page ${CMAKE_CURRENT_LIST_DIR}/bench_compare_page.cpp)
+target_link_libraries(bench_compare_page PRIVATE
+    zumvo_pages Qt6::Widgets benchmark::benchmark zumvo_warnings zumvo_qt_defs)

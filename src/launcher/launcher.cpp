@@ -1,0 +1,158 @@
+#include "launcher/launcher.h"
+
+#include "launcher/desktopapps.h"
+#include "results/bytestext.h"
+#include "texts/texts.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace zumvo {
+namespace {
+
+// Text 172 with the program named.
+QString executionError(const QString &program)
+{
+    return loadString(172).replace(QLatin1String("%s"), program);
+}
+
+LaunchOutcome failed(QString message)
+{
+    return {LaunchOutcome::Failed, std::move(message)};
+}
+
+QString safeArgument(const QString &file)
+{
+    return file.startsWith(QLatin1Char('-')) ? QLatin1String("./") + file : file;
+}
+
+LaunchOutcome startProgram(const QString &program, const QStringList &arguments,
+                           const QString &shown)
+{
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments))
+        return failed(executionError(shown));
+    return {};
+}
+
+LaunchOutcome startDesktopApp(const desktop::App &app, const QString &file)
+{
+    if (!app.found())
+        return failed(loadString(171));
+    std::string reason;
+    if (!desktop::launch(app, bytesFromText(file).toStdString(), &reason))
+        return failed(executionError(QString::fromStdString(app.commandLine)));
+    return {};
+}
+
+// The desktop's text editor as a command line: its Exec line with the file in place.
+LaunchOutcome startTextEditorCommand(const QString &file)
+{
+    const desktop::App app = desktop::defaultFor("text/plain");
+    if (!app.found())
+        return failed(loadString(171));
+    if (app.terminal)
+        return startDesktopApp(app, file);
+    QString program;
+    QStringList arguments;
+    const QString line = QString::fromStdString(app.commandLine);
+    if (!buildCommand(line, safeArgument(file), true, &program, &arguments))
+        return failed(executionError(line));
+    return startProgram(program, arguments, line);
+}
+
+QString quoted(const QString &file)
+{
+    return QLatin1Char('"') + file + QLatin1Char('"');
+}
+
+} // namespace
+
+bool buildCommand(const QString &commandLine, const QString &file, bool hasFieldCodes,
+                  QString *program, QStringList *arguments)
+{
+    std::vector<std::string> argv;
+    if (!desktop::splitCommandLine(commandLine.toStdString(), &argv))
+        return false;
+    QStringList parts;
+    bool placed = false;
+    for (const std::string &a : argv) {
+        const QString arg = QString::fromStdString(a);
+        if (!hasFieldCodes) {
+            parts << arg;
+            continue;
+        }
+        if (arg == QLatin1String("%f") || arg == QLatin1String("%F") ||
+            arg == QLatin1String("%u") || arg == QLatin1String("%U")) {
+            if (!placed)
+                parts << file;
+            placed = true;
+            continue;
+        }
+        // Other field codes (%i, %c, %k and the retired ones) are left out; %% is a '%'.
+        QString kept;
+        for (qsizetype i = 0; i < arg.size(); ++i) {
+            if (arg[i] == QLatin1Char('%') && i + 1 < arg.size()) {
+                if (arg[i + 1] == QLatin1Char('%'))
+                    kept += QLatin1Char('%');
+                ++i;
+                continue;
+            }
+            kept += arg[i];
+        }
+        if (!kept.isEmpty() || arg.isEmpty())
+            parts << kept;
+    }
+    if (!placed)
+        parts << file;
+    if (parts.isEmpty() || parts.front().isEmpty())
+        return false;
+    *program = parts.takeFirst();
+    *arguments = parts;
+    return true;
+}
+
+LaunchOutcome launchFile(LaunchAction action, const QString &file, const AnalysisSettings &settings,
+                         TextEditorForm form)
+{
+    if (file.isEmpty())
+        return {LaunchOutcome::NoFile, {}};
+    const std::string &configured = action == LaunchAction::Open   ? settings.OpenButtonRun
+                                    : action == LaunchAction::Edit ? settings.EditButtonRun
+                                                                   : settings.EditTextButtonRun;
+    const QString program = QString::fromStdString(configured);
+    const QString argument = safeArgument(file);
+
+    if (!program.isEmpty()) {
+        if (action == LaunchAction::EditAsText && form == TextEditorForm::CommandLine) {
+            const QString shown = program + QLatin1Char(' ') + quoted(file);
+            QString command;
+            QStringList arguments;
+            if (!buildCommand(program, argument, false, &command, &arguments))
+                return failed(executionError(shown));
+            return startProgram(command, arguments, shown);
+        }
+        return startProgram(program, {argument}, program);
+    }
+
+    const std::string path = bytesFromText(file).toStdString();
+    switch (action) {
+    case LaunchAction::Open:
+        return startDesktopApp(desktop::defaultFor(desktop::contentType(path)), file);
+    case LaunchAction::Edit: {
+        desktop::App editor = desktop::editorFor(desktop::contentType(path));
+        if (!editor.found())
+            editor = desktop::defaultFor("text/plain");
+        return startDesktopApp(editor, file);
+    }
+    case LaunchAction::EditAsText:
+        if (form == TextEditorForm::CommandLine)
+            return startTextEditorCommand(file);
+        return startDesktopApp(desktop::defaultFor("text/plain"), file);
+    }
+    return {};
+}
+
+} // namespace zumvo

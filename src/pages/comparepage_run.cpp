@@ -1,0 +1,288 @@
+// The Compare page's comparison run and its row dragging.
+#include "pages/comparefilelist.h"
+#include "pages/compareids.h"
+#include "pages/comparepage.h"
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
+#include "reports/filenames.h"
+#include "results/comparerun.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <mutex>
+#include <numeric>
+
+namespace zumvo {
+
+using namespace CompareIds;
+
+namespace {
+
+// How often delivered rows reach the list while a comparison runs, and for how long at most
+// each time: often enough to watch, short enough that the window never waits long.
+constexpr int kShowRowsInterval = 40;
+constexpr int kShowRowsBudget = 12;
+
+} // namespace
+
+// What the comparison's thread hands the page: rows in list order, then the outcome.
+struct CompareInbox
+{
+    std::mutex lock;
+    std::vector<std::pair<int, CompareValues>> rows;
+    bool finished = false;
+    CompareOutcome outcome;
+};
+
+void CCompare::RunComparison()
+{
+    readControls();
+    if (m_results.rowCount() == 0)
+        return;
+    cancelComparison();
+
+    CompareRequest request;
+    for (const QString &name : m_results.fileNames())
+        request.files.push_back(fileNameBytes(name));
+    request.dadaravText = m_dadaravText.toStdString();
+    request.mode = compareMode(m_searchModeIndex);
+    request.settings = m_settings;
+
+    m_rowsDone = 0;
+    m_backlog.clear();
+    auto runner = std::make_shared<CompareRunner>();
+    auto inbox = std::make_shared<CompareInbox>();
+    m_runner = runner;
+    m_inbox = inbox;
+    m_thread = QThread::create([runner, inbox, request = std::move(request)] {
+        CompareOutcome outcome =
+            runner->run(request, [&inbox](int row, const CompareValues &values) {
+                const std::lock_guard<std::mutex> guard(inbox->lock);
+                inbox->rows.emplace_back(row, values);
+            });
+        const std::lock_guard<std::mutex> guard(inbox->lock);
+        inbox->outcome = std::move(outcome);
+        inbox->finished = true;
+    });
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_liveThreads.push_back(m_thread);
+    setRunning(true);
+    m_thread->start();
+}
+
+void CCompare::cancelComparison()
+{
+    if (!m_thread)
+        return;
+    // Once cancel returns no row is added; those delivered before are shown.
+    m_runner->cancel();
+    rowsCompared(-1);
+    m_thread = nullptr;
+    m_runner.reset();
+    m_inbox.reset();
+    setRunning(false);
+    // Not re-sorted: the rows not reached would be mixed in among the others.
+    m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
+    emit comparisonFinished();
+}
+
+void CCompare::rowsCompared(int budgetMs)
+{
+    if (!m_inbox)
+        return;
+    bool finished = false;
+    {
+        const std::lock_guard<std::mutex> guard(m_inbox->lock);
+        for (auto &row : m_inbox->rows)
+            m_backlog.push_back(std::move(row));
+        m_inbox->rows.clear();
+        finished = m_inbox->finished;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    // Rows come in list order, so a slice is one run of rows and one change for the list.
+    constexpr std::size_t kSlice = 64;
+    while (!m_backlog.empty() && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
+        const std::size_t n = std::min(kSlice, m_backlog.size());
+        const int first = m_backlog.front().first;
+        for (std::size_t i = 0; i < n; ++i) {
+            m_results.FillCompareRow(m_backlog.front().first, m_backlog.front().second);
+            m_backlog.pop_front();
+        }
+        m_list->reportModel()->setRowTexts(first, first + static_cast<int>(n) - 1,
+                                           [this](int r) { return m_results.row(r).texts; });
+        m_rowsDone += static_cast<int>(n);
+    }
+    m_progress->setValue(m_rowsDone);
+    if (finished && m_backlog.empty() && budgetMs >= 0) {
+        const CompareOutcome outcome = m_inbox->outcome;
+        comparisonEnded(outcome);
+    }
+}
+
+void CCompare::comparisonEnded(const CompareOutcome &outcome)
+{
+    m_thread = nullptr;
+    m_runner.reset();
+    m_settings.CustomEndString = outcome.customEndString;
+    m_inbox.reset();
+    int position = 0;
+    for (const ColumnInfo &c : m_results.columns()) {
+        if (const int width = compareFillWidth(c, m_settings); width >= 0)
+            m_list->SetColumnWidth(position, width);
+        ++position;
+    }
+    m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
+    if (!m_settings.DisableSorting)
+        sortList();
+    setRunning(false);
+    emit comparisonFinished();
+}
+
+void CCompare::setRunning(bool running)
+{
+    for (unsigned id : kBottomButtons)
+        button(id)->setVisible(!running);
+    m_progress->setVisible(running);
+    button(kCancelButton)->setVisible(running);
+    button(kMenuButton)->setEnabled(!running);
+    m_dadaravEdit->setEnabled(!running);
+    m_modeCombo->setEnabled(!running);
+    if (running) {
+        m_progress->setRange(0, m_results.rowCount());
+        m_progress->setValue(0);
+        if (!m_showTimer) {
+            m_showTimer = new QTimer(this);
+            m_showTimer->setInterval(kShowRowsInterval);
+            connect(m_showTimer, &QTimer::timeout, this, [this] { rowsCompared(kShowRowsBudget); });
+        }
+        m_showTimer->start();
+    } else if (m_showTimer) {
+        m_showTimer->stop();
+    }
+}
+
+void CCompare::waitForThreads()
+{
+    for (const QPointer<QThread> &thread : m_liveThreads)
+        if (thread)
+            thread->wait();
+    m_liveThreads.clear();
+}
+
+bool CCompare::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        RemoveFiles();
+        return true;
+    }
+    if (watched != m_list->viewport() || isComparing())
+        return CSheetPage::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressRow = mouse->button() == Qt::LeftButton && !(mouse->modifiers() & Qt::ShiftModifier)
+                         ? m_list->indexAt(mouse->position().toPoint()).row()
+                         : -1;
+        m_pressPos = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_dragging) {
+            moveDrag(mouse->globalPosition().toPoint());
+            return true;
+        }
+        if (m_pressRow >= 0 && (mouse->buttons() & Qt::LeftButton) &&
+            (mouse->position().toPoint() - m_pressPos).manhattanLength() >=
+                QApplication::startDragDistance()) {
+            startDrag(m_pressRow, mouse->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressRow = -1;
+        if (m_dragging) {
+            endDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return CSheetPage::eventFilter(watched, event);
+}
+
+void CCompare::startDrag(int row, const QPoint &globalPos)
+{
+    m_dragRow = row;
+    m_dragging = true;
+    // The picture of the row, its hot spot 8 pixels in from its top-left corner.
+    const QModelIndex first = m_list->model()->index(row, 0);
+    const QModelIndex last = m_list->model()->index(row, m_list->model()->columnCount() - 1);
+    const QRect rect = m_list->visualRect(first)
+                           .united(m_list->visualRect(last))
+                           .intersected(m_list->viewport()->rect());
+    m_dragImage =
+        new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    m_dragImage->setAttribute(Qt::WA_DeleteOnClose);
+    m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragImage->setPixmap(m_list->viewport()->grab(rect));
+    m_dragImage->setWindowOpacity(0.7);
+    m_dragImage->adjustSize();
+    moveDrag(globalPos);
+    m_dragImage->show();
+    m_list->viewport()->grabMouse();
+}
+
+void CCompare::moveDrag(const QPoint &globalPos)
+{
+    if (m_dragImage)
+        m_dragImage->move(globalPos - QPoint(8, 8));
+    m_dropPoint = m_list->viewport()->mapFromGlobal(globalPos);
+}
+
+void CCompare::endDrag(const QPoint &globalPos)
+{
+    m_list->viewport()->releaseMouse();
+    m_dragging = false;
+    if (m_dragImage)
+        m_dragImage->close();
+    moveDrag(globalPos);
+    // Only a drop on the list moves the row.
+    QWidget *under = QApplication::widgetAt(globalPos);
+    if (under == m_list->viewport() || (under && m_list->isAncestorOf(under)))
+        dropRow(m_dragRow, m_dropPoint);
+    m_dragRow = -1;
+}
+
+void CCompare::dropRow(int dragRow, const QPoint &dropPoint)
+{
+    if (isComparing() || dragRow < 0 || dragRow >= m_results.rowCount())
+        return;
+    // The row hit 10 pixels below the pointer, or the end of the list when none is.
+    const QModelIndex hit = m_list->indexAt(dropPoint + QPoint(0, 10));
+    const int to = dropPosition(dragRow, hit.isValid() ? hit.row() : -1, m_results.rowCount());
+    if (to == dragRow)
+        return;
+    m_results.moveRow(dragRow, to);
+    std::vector<int> order(static_cast<std::size_t>(m_results.rowCount()));
+    std::iota(order.begin(), order.end(), 0);
+    order.erase(order.begin() + dragRow);
+    order.insert(order.begin() + to, dragRow);
+    m_list->reportModel()->permuteRows(0, order);
+}
+
+} // namespace zumvo

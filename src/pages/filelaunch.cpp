@@ -1,0 +1,24 @@
+#include "pages/filelaunch.h"
+
+#include "dialogs/messages.h"
+#include "reportlist/waitcursor.h"
+#include "texts/texts.h"
+
+namespace zumvo {
+
+void launchFromPage(const AppContext &app, QWidget *parent, LaunchAction action,
+                    const QString &file, const AnalysisSettings &settings, TextEditorForm form)
+{
+    LaunchOutcome outcome;
+    {
+        // Finding the desktop's application may read its folders.
+        WaitCursor wait;
+        outcome = launchFile(action, file, settings, form);
+    }
+    if (outcome.status == LaunchOutcome::NoFile)
+        questionBeep();
+    else if (outcome.status == LaunchOutcome::Failed)
+        showMessage(app, parent, QMessageBox::Critical, errorCaption(), outcome.message);
+}
+
+} // namespace zumvo
