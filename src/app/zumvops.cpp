@@ -39,8 +39,8 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     m_comparePage = new CCompare;
     addPage(m_statisticPage, loadString(21013));
     addPage(m_comparePage, loadString(21014));
-    addPage(new CAnalysisOptionsPage, loadString(21015));
-    addPage(new COptionsPage, loadString(21016));
+    addPage(new CAnalysisOptionsPage(settings, app), loadString(21015));
+    addPage(new COptionsPage(settings, app), loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
     connect(sheetButton(kExitButton), &QPushButton::clicked, this, [this] { exitSheet(); });
@@ -200,7 +200,24 @@ void CZumvoPS::runModal()
 
 void CZumvoPS::pageActivated(int index)
 {
-    if (auto *page = qobject_cast<CSheetPage *>(tabControl()->widget(index)))
+    if (m_switchingPage)
+        return;
+    // The page being left may refuse (bad input): it is shown again while it says why, and
+    // the new page only comes up once the old one let go.
+    QTabWidget *tabs = tabControl();
+    if (auto *left = qobject_cast<CSheetPage *>(tabs->widget(m_activeIndex));
+        left && m_activeIndex != index) {
+        m_switchingPage = true;
+        tabs->setCurrentIndex(m_activeIndex);
+        const bool mayLeave = left->OnKillActive();
+        if (mayLeave)
+            tabs->setCurrentIndex(index);
+        m_switchingPage = false;
+        if (!mayLeave)
+            return;
+    }
+    m_activeIndex = index;
+    if (auto *page = qobject_cast<CSheetPage *>(tabs->widget(index)))
         page->OnSetActive();
 }
 
@@ -218,6 +235,9 @@ void CZumvoPS::help()
 
 void CZumvoPS::exitSheet()
 {
+    // The active page is left first, so its options are taken; it may refuse.
+    if (CSheetPage *page = activePage(); page && !m_closing && !page->OnKillActive())
+        return;
     done(QDialog::Accepted);
 }
 
@@ -241,7 +261,10 @@ void CZumvoPS::closeEvent(QCloseEvent *event)
     // The window's close button ends the program as Exit does.
     if (!m_closing)
         exitSheet();
-    event->accept();
+    if (m_closing)
+        event->accept();
+    else
+        event->ignore(); // the active page refused to be left
 }
 
 bool CZumvoPS::toolTipText(unsigned id, QString &text) const

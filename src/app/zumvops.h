@@ -74,7 +74,9 @@ private:
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_closing = false;
-    QSize m_pendingFrameSize; // saved frame size still to fit once the frame is known
+    int m_activeIndex = 0;        // the page shown before the tab control's change
+    bool m_switchingPage = false; // the page being left is asked whether it may go
+    QSize m_pendingFrameSize;     // saved frame size still to fit once the frame is known
 };
 
 } // namespace zumvo

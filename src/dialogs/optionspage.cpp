@@ -2,7 +2,7 @@
 
 namespace zumvo {
 
-COptionsPage::COptionsPage(QWidget *parent)
+COptionsPage::COptionsPage(AnalysisSettings &, const AppContext &, QWidget *parent)
     : CSheetPage(parent)
 {
     setObjectName(QStringLiteral("optionsPage"));

@@ -23,6 +23,9 @@ public:
             rebuild();
         }
     }
+    // The sheet asks the active page before another page is shown or the sheet closes: a
+    // page takes its controls' values here, and false keeps it shown (bad input).
+    virtual bool OnKillActive() { return true; }
     // Ctrl+P: prints as the page's own Print command does; a page without one ignores it.
     virtual void printPage() {}
     // Print chosen in a preview of one of the page's lists. False when the page has no print
