@@ -812,5 +812,13 @@ The built-in English texts are used instead. The latest release with its languag
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21525">
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21526">
+        <source>File System</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "app/zumvops.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/dialogtemplate.h"
+#include "dialogs/optionspage.h"
 #include "dialogs/updowncontrol.h"
 #include "pages/statisticpage.h"
 #include "texts/texts.h"
@@ -343,4 +344,23 @@ TEST(AnalysisOptionsPage, TheSheetKeepsThePageWhileTheLengthIsBad)
     f.sheet->exitSheet();
     EXPECT_FALSE(f.sheet->isVisible());
     EXPECT_EQ(f.settings.MinWordLength, 3);
+}
+
+TEST(OptionPages, NothingMovesWhenTheSheetGrows)
+{
+    SheetFixture f;
+    f.open();
+    QTabWidget *tabs = f.sheet->tabControl();
+    std::vector<QWidget *> pages{f.optionsPage(), f.sheet->findChild<COptionsPage *>()};
+    for (QWidget *page : pages)
+        tabs->setCurrentWidget(page); // builds and shows each page once
+    std::vector<std::pair<QWidget *, QRect>> before;
+    for (QWidget *page : pages)
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (controlId(w) != 0)
+                before.emplace_back(w, w->geometry());
+    ASSERT_GT(before.size(), 40u);
+    f.sheet->resize(f.sheet->size() + QSize(300, 200));
+    for (const auto &[w, g] : before)
+        EXPECT_EQ(w->geometry(), g) << controlId(w);
 }
