@@ -364,3 +364,30 @@ TEST(OptionPages, NothingMovesWhenTheSheetGrows)
     for (const auto &[w, g] : before)
         EXPECT_EQ(w->geometry(), g) << controlId(w);
 }
+
+namespace {
+class TipSheet : public CZumvoPS
+{
+public:
+    using CZumvoPS::CZumvoPS;
+    using CZumvoPS::toolTipText;
+};
+} // namespace
+
+TEST(OptionPages, ToolTipsOfEveryPageFollowTheOptionsBoxAtOnce)
+{
+    AnalysisSettings settings;
+    AppContext app;
+    TipSheet sheet(settings, app);
+    sheet.OnInitDialog();
+    sheet.show();
+    auto *options = sheet.findChild<COptionsPage *>();
+    sheet.tabControl()->setCurrentWidget(options);
+    QString text;
+    EXPECT_TRUE(sheet.toolTipText(kTitleWords, text));
+    EXPECT_EQ(text, loadString(static_cast<int>(kTitleWords)));
+    qobject_cast<QAbstractButton *>(findControl(options, OptionsIds::kEnableToolTips))->click();
+    // Still on the Options page: the tips are gone before it is left.
+    EXPECT_FALSE(sheet.toolTipText(kTitleWords, text));
+    EXPECT_FALSE(sheet.toolTipText(OptionsIds::kBrowseFolder, text));
+}
