@@ -174,7 +174,12 @@ CFolderPicker::CFolderPicker(QWidget *parent)
     OnInitDialog();
 }
 
-CFolderPicker::~CFolderPicker() = default;
+CFolderPicker::~CFolderPicker()
+{
+    // Closed in the middle of a search: the wait cursor goes with it.
+    if (m_searching)
+        QApplication::restoreOverrideCursor();
+}
 
 QWidget *CFolderPicker::busyWheel() const
 {

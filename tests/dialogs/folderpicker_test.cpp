@@ -238,3 +238,17 @@ TEST(FolderPicker, ControlsFollowTheSizeAndThePathShortens)
     EXPECT_EQ(grip->geometry().bottomRight(), f.picker->rect().bottomRight());
     EXPECT_EQ(f.picker->pathEdit()->text(), target);
 }
+
+TEST(FolderPicker, ClosingWhileABranchIsReadLeavesNoWaitCursor)
+{
+    PickerFixture f;
+    const QString target = f.mkdir(QStringLiteral("x/y"));
+    f.picker->SetInitialPath(target);
+    f.picker->show();
+    // The search starts with the first filling and waits for the home branch.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.picker->busy(); }, 5000));
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    f.picker.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::qWait(50); // the worker's end reaches no dialog
+}
