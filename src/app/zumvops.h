@@ -74,9 +74,11 @@ private:
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_closing = false;
-    int m_activeIndex = 0;        // the page shown before the tab control's change
-    bool m_switchingPage = false; // the page being left is asked whether it may go
-    QSize m_pendingFrameSize;     // saved frame size still to fit once the frame is known
+    QSize m_pendingFrameSize; // saved frame size still to fit once the frame is known
+    // The page shown before the tab control's change, and whether it is being asked if it
+    // may be left.
+    int m_activeIndex = 0;
+    bool m_switchingPage = false;
 };
 
 } // namespace zumvo
