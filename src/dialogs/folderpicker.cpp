@@ -59,8 +59,11 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        const QColor lit = palette().color(QPalette::Highlight);
-        const QColor dim = palette().color(QPalette::Mid);
+        // The tree around it is disabled while it turns; the wheel keeps its live colours
+        // and covers the icon under it.
+        p.fillRect(rect(), palette().color(QPalette::Active, QPalette::Base));
+        const QColor lit = palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor dim = palette().color(QPalette::Active, QPalette::Mid);
         constexpr int span = 360 * 16 / kSegments;
         for (int i = 0; i < kSegments; ++i) {
             p.setPen(Qt::NoPen);
