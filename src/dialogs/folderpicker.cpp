@@ -362,10 +362,14 @@ void CFolderPicker::refresh()
     if (busy())
         return;
     const QString path = m_selectedPath;
+    if (path.isEmpty()) {
+        fillRoots(); // nothing was selected, and nothing will be
+        return;
+    }
     m_tree->setUpdatesEnabled(false);
     fillRoots();
     m_selectedPath.clear();
-    startSearch(path.isEmpty() ? QStringLiteral("/") : path, true);
+    startSearch(path, true);
 }
 
 QTreeWidgetItem *CFolderPicker::itemForPath(const QString &path) const

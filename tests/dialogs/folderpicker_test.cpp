@@ -119,6 +119,11 @@ TEST(FolderPicker, AMissingInitialPathSelectsNothing)
     EXPECT_EQ(f.picker->tree()->currentItem(), nullptr);
     EXPECT_EQ(f.picker->pathEdit()->text(), f.home.filePath(QStringLiteral("gone")));
     EXPECT_FALSE(f.picker->okButton()->isEnabled());
+    // F5 with nothing selected reads the roots again and selects nothing.
+    f.picker->refresh();
+    EXPECT_GT(f.picker->tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(f.picker->tree()->currentItem(), nullptr);
+    EXPECT_FALSE(f.picker->busy());
 }
 
 TEST(FolderPicker, BranchListsHiddenFoldersGhostedAndNoLinksOrFiles)
