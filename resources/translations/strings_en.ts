@@ -131,6 +131,10 @@
         <source>Statistic results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="170">
+        <source>Programs|*|All Files|*||</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="171">
         <source>This file does not have a program associated with it for performing this action.
 Please set a default application for this kind of file in the desktop&apos;s settings,
@@ -147,6 +151,54 @@ or define a program to run on the Options page.</source>
         <source>List of words found and their statistic</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1004">
+        <source>Enable the print preview before to print a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1005">
+        <source>Words inside a meta description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1006">
+        <source>Words inside comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1007">
+        <source>Words inside title tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1008">
+        <source>Words defined as meta keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1009">
+        <source>Words inside alternate text for images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1010">
+        <source>Words inside custom defined tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1011">
+        <source>Define here the start string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1012">
+        <source>Define here the end string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1013">
+        <source>Words in the body text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1016">
+        <source>The minimum word length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1017">
+        <source>Click on these arrows to change the numeric value</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1019">
         <source>For each file the keyword(s) count is shown - Double click to display statistic details.</source>
         <translation type="unfinished"></translation>
@@ -159,8 +211,40 @@ or define a program to run on the Options page.</source>
         <source>Recalculate the statistic</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1023">
+        <source>Makes analysis case insensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1026">
+        <source>Shows the character count near each word count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1027">
+        <source>Add total words in each column - 'Statistic Tab' only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1028">
+        <source>Add total character in each column - 'Statistic Tab' only</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1030">
         <source>Remove the selected files from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1031">
+        <source>Check to see if Meta Dadaravs are repeated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1032">
+        <source>Words inside header text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1034">
+        <source>Enable these little help messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1035">
+        <source>Two words joined by a hyphen symbol will be considered one word</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="1036">
@@ -171,12 +255,40 @@ or define a program to run on the Options page.</source>
         <source>Find previous keyword - to enable, check 'Dadaravs' in the 'Options Tab'</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1039">
+        <source>Ignore numbers (eg: 45, 45.23,45.23E4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1040">
+        <source>Ignore words with numbers (eg: cnt1, az31b)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1042">
+        <source>Disable the sort option for all columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1045">
+        <source>Words inside href= tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1046">
+        <source>Two words joined by an underscore symbol will be considered one word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1047">
+        <source>Two words joined by a slash symbol will be considered one word</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1049">
         <source>Print report without grids (Press the menu button for grids)</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="1050">
         <source>Print report without grids (Press the menu button for grids)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1052">
+        <source>Kill the last character of a word if this character is 's' or 'S'</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="1053">
@@ -248,8 +360,56 @@ The selected file is already listed!
 The built-in English texts are used instead. The latest release with its language modules is available at https://www.brellix.example/zumvo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1072">
+        <source>Show the word count only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1073">
+        <source>Shows the word percent in the column category near each word count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1076">
+        <source>Disable the autosize function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1077">
+        <source>Enable autosize based on header text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1078">
+        <source>Enable autosize based on list text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1079">
+        <source>Enable autosize based both on header and list text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1080">
+        <source>Run this program on "Open" button press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1081">
+        <source>If checked you are allowed to change printer Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1082">
+        <source>Run this program on "Edit" button press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1083">
+        <source>Words inside hypertext links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1085">
+        <source>Run this program on "Edit as Text" button press</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1087">
         <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1089">
+        <source>This is the folder where you have placed the html files</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="5022">
@@ -264,52 +424,24 @@ The built-in English texts are used instead. The latest release with its languag
         <source>Display the popup menu</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="32771">
-        <source>Report to clipboard</source>
+    <message id="11002">
+        <source>Browse folders to select the program to run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="32772">
-        <source>Save report as ...</source>
+    <message id="11003">
+        <source>Browse folders to select the program to run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="32773">
-        <source>Edit as text file</source>
+    <message id="11004">
+        <source>Browse folders to select the program to run</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="32774">
-        <source>Open file</source>
+    <message id="11005">
+        <source>Browse to select the project folder</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="32775">
-        <source>Edit file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="32776">
-        <source>Refresh list&#x9;F5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="32779">
-        <source>Print report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="32780">
-        <source>Print report with grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="32781">
-        <source>Show details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="32782">
-        <source>Run statistic&#x9;(F3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="61703">
-        <source>Failed to launch help.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="61705">
-        <source>Command failed.</source>
+    <message id="11006">
+        <source>Press to change Font Name and Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="21001">
@@ -402,12 +534,12 @@ The built-in English texts are used instead. The latest release with its languag
 %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="21032">
-        <source>It is the document being analysed; a report is never written over it.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="21031">
         <source>Zumvo Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21032">
+        <source>It is the document being analysed; a report is never written over it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="21060">
@@ -520,6 +652,278 @@ The built-in English texts are used instead. The latest release with its languag
     </message>
     <message id="21207">
         <source>Refresh list &#x9;(F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21400">
+        <source> Collect statistic about: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21401">
+        <source>&amp;Title (&lt;title&gt; word &lt;/title&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21402">
+        <source>&amp;Header (&lt;h[1-6]&gt; word &lt;/h[1-6]&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21403">
+        <source>&amp;Dadaravs (&lt;meta name="keywords")</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21404">
+        <source>&amp;Description (&lt;meta name="description")</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21405">
+        <source>&amp;Body text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21406">
+        <source>Comment (&lt;! word &gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21407">
+        <source>Alternate text (alt=" word ")</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21408">
+        <source>Links (&lt;a href="word"&gt;...&lt;/a&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21409">
+        <source>Link's Text (&lt;a href="..."&gt;word&lt;/a&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21410">
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21411">
+        <source>Do not collect words shorter than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21412">
+        <source>characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21413">
+        <source>&amp;Make Word search case insensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21414">
+        <source>Check Multi&amp;ple Dadaravs (highlight in red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21415">
+        <source>Allow the hyphen ( - ) character to &amp;join words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21416">
+        <source>Allow the underscore ( _ ) character to join words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21417">
+        <source>Allow the slash ( / ) character to join words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21418">
+        <source>&amp;Ignore numeric words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21419">
+        <source>Ignore words with embedded &amp;numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21420">
+        <source>Kill the &amp;final character 's' of all words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21421">
+        <source> For each column show also </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21422">
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21423">
+        <source>the character count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21424">
+        <source>the word percent in column </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21425">
+        <source>Show total word count for each column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21426">
+        <source>Show total character count for each column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21500">
+        <source> On push button Run </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21501">
+        <source>Open File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21502">
+        <source>Browse ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21503">
+        <source>Edit File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21504">
+        <source>Edit as text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21505">
+        <source> Project </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21506">
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21507">
+        <source>&amp;Enable Tool Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21508">
+        <source>Disable columns header sortin&amp;g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21509">
+        <source> Column autosize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21510">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21511">
+        <source>Based on header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21512">
+        <source>Based on contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21513">
+        <source>Based on both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21514">
+        <source> Printer options </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21515">
+        <source>Enable &amp;Print preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21516">
+        <source>Enable Print Font selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21517">
+        <source> Current Font </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21518">
+        <source>Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21519">
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21520">
+        <source>Change Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21521">
+        <source>Zumvo - Select Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21522">
+        <source>Current selected path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21523">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21524">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21525">
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21526">
+        <source>File System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32771">
+        <source>Report to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32772">
+        <source>Save report as ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32773">
+        <source>Edit as text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32774">
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32775">
+        <source>Edit file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32776">
+        <source>Refresh list&#x9;F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32779">
+        <source>Print report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32780">
+        <source>Print report with grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32781">
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="32782">
+        <source>Run statistic&#x9;(F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="61703">
+        <source>Failed to launch help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="61705">
+        <source>Command failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="61712">
+        <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="61714">
+        <source>Please enter an integer between %1 and %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,8 +39,8 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     m_comparePage = new CCompare(settings, app);
     addPage(m_statisticPage, loadString(21013));
     addPage(m_comparePage, loadString(21014));
-    addPage(new CAnalysisOptionsPage, loadString(21015));
-    addPage(new COptionsPage, loadString(21016));
+    addPage(new CAnalysisOptionsPage(settings, app), loadString(21015));
+    addPage(new COptionsPage(settings, app), loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
     // A file of the Compare list, double-clicked, is analysed on the Statistics page.
@@ -206,11 +206,25 @@ void CZumvoPS::runModal()
 
 void CZumvoPS::pageActivated(int index)
 {
-    if (m_activePage && m_activePage != tabControl()->widget(index))
-        m_activePage->OnKillActive();
-    m_activePage = qobject_cast<CSheetPage *>(tabControl()->widget(index));
-    if (m_activePage)
-        m_activePage->OnSetActive();
+    if (m_switchingPage)
+        return;
+    // The page being left may refuse (bad input): it is shown again while it says why, and
+    // the new page only comes up once the old one let go.
+    QTabWidget *tabs = tabControl();
+    if (auto *left = qobject_cast<CSheetPage *>(tabs->widget(m_activeIndex));
+        left && m_activeIndex != index) {
+        m_switchingPage = true;
+        tabs->setCurrentIndex(m_activeIndex);
+        const bool mayLeave = left->OnKillActive();
+        if (mayLeave)
+            tabs->setCurrentIndex(index);
+        m_switchingPage = false;
+        if (!mayLeave)
+            return;
+    }
+    m_activeIndex = index;
+    if (auto *page = qobject_cast<CSheetPage *>(tabs->widget(index)))
+        page->OnSetActive();
 }
 
 void CZumvoPS::runStatistic(const QString &file)
@@ -237,6 +251,10 @@ void CZumvoPS::help()
 
 void CZumvoPS::exitSheet()
 {
+    // The active page is left first, so its options are taken; it may refuse.
+    if (CSheetPage *page = activePage(); page && !m_closing && !page->OnKillActive())
+        return;
+    m_pageLeft = true;
     done(QDialog::Accepted);
 }
 
@@ -245,8 +263,9 @@ void CZumvoPS::done(int result)
     if (m_closing)
         return;
     m_closing = true;
-    if (m_activePage)
-        m_activePage->OnKillActive();
+    // Ended another way than by Exit: the page still takes its controls' values.
+    if (CSheetPage *page = activePage(); page && !m_pageLeft)
+        page->OnKillActive();
     m_settings.MainWindowRect = formatWindowRect(frameGeometry()).toStdString();
     QDialog::done(result);
 }
@@ -262,7 +281,10 @@ void CZumvoPS::closeEvent(QCloseEvent *event)
     // The window's close button ends the program as Exit does.
     if (!m_closing)
         exitSheet();
-    event->accept();
+    if (m_closing)
+        event->accept();
+    else
+        event->ignore(); // the active page refused to be left
 }
 
 bool CZumvoPS::toolTipText(unsigned id, QString &text) const
@@ -278,8 +300,9 @@ bool CZumvoPS::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *w = static_cast<QWidget *>(watched);
         // The event comes once per widget it is offered to; the page sees it once.
-        if (m_activePage && w == QApplication::focusWidget() && m_activePage->isAncestorOf(w))
-            m_activePage->keyBeforeDispatch(*key);
+        if (CSheetPage *page = activePage();
+            page && w == QApplication::focusWidget() && page->isAncestorOf(w))
+            page->keyBeforeDispatch(*key);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (w == this || isAncestorOf(w))) {
             // Enter never reaches the focused control: a focused button runs its command,

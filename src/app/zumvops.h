@@ -72,11 +72,15 @@ private:
     AppContext &m_app;
     CStatisticPage *m_statisticPage = nullptr;
     CCompare *m_comparePage = nullptr;
-    CSheetPage *m_activePage = nullptr; // the page last activated, told when it is left
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_closing = false;
+    bool m_pageLeft = false;  // Exit has left the active page already
     QSize m_pendingFrameSize; // saved frame size still to fit once the frame is known
+    // The page shown before the tab control's change, and whether it is being asked if it
+    // may be left.
+    int m_activeIndex = 0;
+    bool m_switchingPage = false;
 };
 
 } // namespace zumvo

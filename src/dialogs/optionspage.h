@@ -2,18 +2,78 @@
 
 #include "dialogs/sheetpage.h"
 
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
 namespace zumvo {
 
-// The "Options" page of the main sheet. Its controls (programs to run, project folder,
-// autosize, sorting, tool tips, preview, print font) are not built yet: the page is empty.
+class AppContext;
+struct AnalysisSettings;
+
+// Control ids of template 105; the string table holds each one's tool tip under its id.
+namespace OptionsIds {
+inline constexpr unsigned kEnablePrintPreview = 1004;
+inline constexpr unsigned kEnableToolTips = 1034;
+inline constexpr unsigned kDisableSorting = 1042;
+inline constexpr unsigned kAutoSizeNone = 1076;
+inline constexpr unsigned kAutoSizeHeader = 1077;
+inline constexpr unsigned kAutoSizeContents = 1078;
+inline constexpr unsigned kAutoSizeBoth = 1079;
+inline constexpr unsigned kOpenProgram = 1080;
+inline constexpr unsigned kEnablePrintFont = 1081;
+inline constexpr unsigned kEditProgram = 1082;
+inline constexpr unsigned kEditTextProgram = 1085;
+inline constexpr unsigned kProjectFolder = 1089;
+inline constexpr unsigned kFontName = 1091;
+inline constexpr unsigned kFontSize = 1092;
+inline constexpr unsigned kBrowseOpen = 11002;
+inline constexpr unsigned kBrowseEdit = 11003;
+inline constexpr unsigned kBrowseEditText = 11004;
+inline constexpr unsigned kBrowseFolder = 11005;
+inline constexpr unsigned kChangeFont = 11006;
+} // namespace OptionsIds
+
+// The "Options" page: the programs the Open and Edit buttons start, the project folder,
+// column autosize, sorting, tool tips, print preview and the print font. The check boxes,
+// Browse and Change Font act on the settings at once; typed text and the autosize choice
+// are taken when the page is left.
 class COptionsPage : public CSheetPage
 {
     Q_OBJECT
 public:
-    explicit COptionsPage(QWidget *parent = nullptr);
+    COptionsPage(AnalysisSettings &settings, const AppContext &app, QWidget *parent = nullptr);
 
     static constexpr int kHelpContext = 4;
     int helpContext() const override { return kHelpContext; }
+
+    bool OnKillActive() override;
+    // Shows the settings in the controls; runs when the page is first shown.
+    void OnInitDialog();
+
+    void browseProgram(unsigned browseId);
+    void browseProjectFolder();
+    void changeFont();
+    // Logical dots per inch of the screen the page is on.
+    int screenDpi() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void onPrintFontBox();
+    // Makes folder the project folder: stored with its final '/', and the current directory.
+    void setProjectFolder(const QString &folder);
+    void showFont(const QString &name, const QString &size);
+    QAbstractButton *button(unsigned id) const;
+    QLineEdit *edit(unsigned id) const;
+
+    AnalysisSettings &m_settings;
+    const AppContext &m_app;
+    bool m_initialized = false;
 };
 
 } // namespace zumvo

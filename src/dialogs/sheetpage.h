@@ -25,9 +25,9 @@ public:
             rebuild();
         }
     }
-    // The sheet calls it when the page stops being the active one: another page is chosen
-    // or the sheet ends while this page is shown.
-    virtual void OnKillActive() {}
+    // The sheet asks the active page before another page is shown or the sheet closes: a
+    // page takes its controls' values here, and false keeps it shown (bad input).
+    virtual bool OnKillActive() { return true; }
     // A key pressed anywhere on the sheet while this page is shown, before the key is
     // dispatched; it goes on to normal processing afterwards.
     virtual void keyBeforeDispatch(const QKeyEvent &) {}

@@ -240,13 +240,14 @@ void CCompare::loadStoredList()
     showAllRows();
 }
 
-void CCompare::OnKillActive()
+bool CCompare::OnKillActive()
 {
     readControls();
     m_settings.Dadarav = m_dadaravText.toStdString();
     m_settings.SearchMode = m_searchModeIndex;
     if (m_app.store)
         saveFileList(*m_app.store, m_results.fileNames());
+    return true;
 }
 
 void CCompare::keyBeforeDispatch(const QKeyEvent &key)

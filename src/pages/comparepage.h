@@ -84,7 +84,7 @@ public:
     static constexpr int kHelpContext = 3;
     static constexpr int kFileImage = 0;
     int helpContext() const override { return kHelpContext; }
-    void OnKillActive() override;
+    bool OnKillActive() override;
     void keyBeforeDispatch(const QKeyEvent &key) override;
     void printPage() override { printReport(false); }
     bool printFromPreview() override;
