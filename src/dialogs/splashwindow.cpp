@@ -5,6 +5,7 @@
 #include "texts/texts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,8 +23,13 @@ void drawText(QPainter &painter, int top, int pixelSize, bool bold, QColor color
               const QString &text)
 {
     QFont font = painter.font();
-    font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // A translated text may be longer: it gets smaller rather than cut off.
+    for (;; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        if (pixelSize <= 8 || QFontMetrics(font).horizontalAdvance(text) <= kTextWidth)
+            break;
+    }
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(QRect(kTextLeft, top, kTextWidth, pixelSize * 2),

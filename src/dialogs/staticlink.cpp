@@ -65,7 +65,7 @@ bool CStaticLink::click()
     }
     Visited = true;
     applyLook();
-    m_label->update();
+    m_label->repaint(); // at once: the About box closes right after the click
     return true;
 }
 
