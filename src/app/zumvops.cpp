@@ -93,12 +93,12 @@ void CZumvoPS::OnInitDialog()
 {
     setProperty("userData", static_cast<qulonglong>(kWindowTag));
     CSizeablePropertySheet::OnInitDialog();
-    m_buttonStyler.Attach(this);
     if (!m_settings.MainWindowRect.empty())
         restoreWindowRect();
     sheetButton(kHelpButton)->setText(loadString(114));
     sheetButton(kAboutButton)->setText(loadString(113));
     sheetButton(kExitButton)->setText(loadString(115));
+    m_buttonStyler.Attach(this); // once the sheet's own buttons have their captions
     layoutButtons();
     SetTitleFont(QStringLiteral("arial"), 23, 700, true, false);
     SetTitleText(loadString(21017));

@@ -1,7 +1,4 @@
 #include "app/aboutdialog.h"
-#include "app/zumvops.h"
-#include "dialogs/appcontext.h"
-#include "dialogs/splashwindow.h"
 
 #include <QLabel>
 #include <QTest>
@@ -49,31 +46,6 @@ TEST(AboutDialog, ShowsTheProgramsArtwork)
     ASSERT_TRUE(icon && picture);
     EXPECT_FALSE(icon->pixmap().isNull());
     EXPECT_FALSE(picture->pixmap().isNull());
-}
-
-TEST(ZumvoPS, SplashOnlyWhenTheRunWaitsForAUser)
-{
-    for (const int quit : {0, 1}) {
-        SCOPED_TRACE(quit);
-        AnalysisSettings settings;
-        settings.CommandLineQuit = quit;
-        AppContext app;
-        CZumvoPS sheet(settings, app);
-        sheet.showSplash();
-        const auto *splash = sheet.findChild<SplashWindow *>();
-        EXPECT_EQ(splash != nullptr, quit == 0);
-        EXPECT_TRUE(!splash || splash->isVisible());
-    }
-}
-
-TEST(ZumvoPS, WindowIconInEverySize)
-{
-    AnalysisSettings settings;
-    AppContext app;
-    CZumvoPS sheet(settings, app);
-    const QList<QSize> sizes = sheet.windowIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 } // namespace

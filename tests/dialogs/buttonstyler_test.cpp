@@ -1,5 +1,6 @@
 #include "dialogs/buttonstyler.h"
 #include "dialogs/hoverbutton.h"
+#include "dialogs/sheetpage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +64,25 @@ TEST(ButtonStyler, WantedOnlyWhenAskedFor)
         qunsetenv("ZUMVO_HOVER_BUTTONS");
     else
         qputenv("ZUMVO_HOVER_BUTTONS", saved);
+}
+
+class ButtonPage : public CSheetPage
+{
+public:
+    ButtonPage() { new QPushButton(QStringLiteral("&Browse..."), this); }
+    int helpContext() const override { return 4; }
+};
+
+TEST(ButtonStyler, EveryPageAttachesItsOwnOnRequest)
+{
+    qputenv("ZUMVO_HOVER_BUTTONS", "1");
+    ButtonPage page;
+    qunsetenv("ZUMVO_HOVER_BUTTONS");
+    ButtonPage plain;
+    page.show();
+    plain.show();
+    EXPECT_NE(page.findChild<HoverButton *>(), nullptr);
+    EXPECT_EQ(plain.findChild<HoverButton *>(), nullptr);
 }
 
 struct ButtonFixture
