@@ -622,6 +622,14 @@ The built-in English texts are used instead. The latest release with its languag
         <source>Two Pages</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21140">
+        <source>Zumvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21141">
+        <source>Keyword density for web authors</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21200">
         <source>Dadarav(s): </source>
         <translation type="unfinished"></translation>

@@ -1,6 +1,8 @@
 #include "app/aboutdialog.h"
 
+#include "dialogs/artwork.h"
 #include "dialogs/dialogtemplate.h"
+#include "dialogs/staticlink.h"
 #include "reports/reporttitle.h"
 #include "texts/texts.h"
 
@@ -57,7 +59,7 @@ QString AboutDialog::caption()
            QLatin1String(" ...");
 }
 
-AboutDialog::AboutDialog(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent, const CStaticLink::Opener &opener)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
@@ -67,9 +69,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     setFixedSize(units.toPixels(0, 0, 260, 177).size());
 
     if (auto *icon = qobject_cast<QLabel *>(findControl(this, kIcon)))
-        icon->setPixmap(QPixmap(QStringLiteral(":/icons/icon150.png")));
+        icon->setPixmap(applicationIcon().pixmap(QSize(32, 32), icon->devicePixelRatioF()));
     if (auto *picture = findChild<QLabel *>(QStringLiteral("aboutPicture"))) {
-        picture->setPixmap(QPixmap(QStringLiteral(":/icons/bitmap131.png")));
+        picture->setPixmap(artworkPicture(QStringLiteral("bitmap131"), devicePixelRatioF()));
         picture->setScaledContents(true);
     }
     setText(this, kProductName, QLatin1String(kProductShortName));
@@ -77,12 +79,12 @@ AboutDialog::AboutDialog(QWidget *parent)
     setText(this, kFileVersion, fileVersionText());
     setText(this, kPrivateBuildLabel, QLatin1String(kPrivateBuild));
     setText(this, kCopyrightLabel, QLatin1String(kCopyright));
-    // Plain labels for now; the links become clickable with the hyperlink label.
     setText(this, kMailLink, QLatin1String(kSupportMail));
     setText(this, kWebLink, QLatin1String(kWebSite));
+    // The labels' texts are the targets; a click on either link also closes the box.
     for (unsigned id : {kMailLink, kWebLink})
         if (auto *label = qobject_cast<QLabel *>(findControl(this, id)))
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            connect(new CStaticLink(label, opener), &CStaticLink::clicked, this, &QDialog::accept);
 
     auto *ok = qobject_cast<QPushButton *>(findControl(this, kOkButton));
     ok->setDefault(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/staticlink.h"
+
 #include <QDialog>
 
 namespace zumvo {
@@ -9,7 +11,8 @@ class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutDialog(QWidget *parent = nullptr);
+    // opener: how the two links open their targets (the desktop unless a test records them).
+    explicit AboutDialog(QWidget *parent = nullptr, const CStaticLink::Opener &opener = {});
 
     static QString caption();
 };

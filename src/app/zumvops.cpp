@@ -4,8 +4,10 @@
 #include "app/analysisoptionspage.h"
 #include "app/helpwindow.h"
 #include "app/sheetgeometry.h"
+#include "dialogs/artwork.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/optionspage.h"
+#include "dialogs/splashwindow.h"
 #include "pages/comparepage.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
@@ -16,7 +18,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -34,7 +35,7 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     , m_app(app)
 {
     setObjectName(QStringLiteral("mainSheet"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/icon150.png")));
+    setWindowIcon(applicationIcon());
     m_statisticPage = new CStatisticPage(settings, app);
     m_comparePage = new CCompare(settings, app);
     addPage(m_statisticPage, loadString(21013));
@@ -103,6 +104,7 @@ void CZumvoPS::OnInitDialog()
     sheetButton(kHelpButton)->setText(loadString(114));
     sheetButton(kAboutButton)->setText(loadString(113));
     sheetButton(kExitButton)->setText(loadString(115));
+    m_buttonStyler.Attach(this); // once the sheet's own buttons have their captions
     layoutButtons();
     SetTitleFont(QStringLiteral("arial"), 23, 700, true, false);
     SetTitleText(loadString(21017));
@@ -194,8 +196,19 @@ void CZumvoPS::runCommandLine()
         m_endRequested = true;
 }
 
+void CZumvoPS::showSplash()
+{
+    // A run that ends after its report shows nothing that would need a splash.
+    if (m_settings.CommandLineQuit)
+        return;
+    auto *splash = new SplashWindow(splashPicture(devicePixelRatioF()), kSplashMilliseconds, this);
+    if (!splash->Show())
+        delete splash; // no picture, no splash; the window comes up as ever
+}
+
 void CZumvoPS::runModal()
 {
+    showSplash();
     OnInitDialog();
     if (m_endRequested) {
         exitSheet();

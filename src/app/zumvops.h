@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/buttonstyler.h"
 #include "dialogs/sizeablepropertysheet.h"
 #include "engine/analysissettings.h"
 
@@ -28,6 +29,10 @@ public:
     // The standard buttons as this sheet uses them: OK ends it, Cancel opens the About box.
     static constexpr unsigned kExitButton = kOkButton;
     static constexpr unsigned kAboutButton = kCancelButton;
+
+    // The splash window while the sheet comes up; none in a run that ends after its report.
+    void showSplash();
+    static constexpr int kSplashMilliseconds = 3500;
 
     // Opens the About box modally.
     void openAbout();
@@ -81,6 +86,7 @@ private:
     // may be left.
     int m_activeIndex = 0;
     bool m_switchingPage = false;
+    ButtonStyler m_buttonStyler;
 };
 
 } // namespace zumvo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dialogs/buttonstyler.h"
+
+#include <QEvent>
 #include <QWidget>
 
 class QKeyEvent;
@@ -42,6 +45,17 @@ protected:
     virtual int *dirtyFlag() { return nullptr; }
     // Brings the page up to the options now in force.
     virtual void rebuild() {}
+
+    bool event(QEvent *event) override
+    {
+        // Once the page has built its controls and is about to be shown first.
+        if (event->type() == QEvent::Polish)
+            m_buttonStyler.Attach(this);
+        return QWidget::event(event);
+    }
+
+private:
+    ButtonStyler m_buttonStyler;
 };
 
 } // namespace zumvo

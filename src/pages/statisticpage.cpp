@@ -1,5 +1,6 @@
 #include "pages/statisticpage.h"
 
+#include "dialogs/artwork.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
@@ -94,9 +95,7 @@ void CStatisticPage::buildControls()
         if (item.id == kWordList)
             placeControl(m_list, item, units);
     m_list->SetImageList(
-        {QIcon(QStringLiteral(":/icons/icon154.png")), QIcon(QStringLiteral(":/icons/icon151.png")),
-         QIcon(QStringLiteral(":/icons/icon155.png")), QIcon(QStringLiteral(":/icons/icon152.png")),
-         QIcon(QStringLiteral(":/icons/icon153.png"))});
+        {artworkIcon(154), artworkIcon(151), artworkIcon(155), artworkIcon(152), artworkIcon(153)});
     m_list->SetHighlightType(1);
     m_list->SetVerticalGrid(true);
     m_list->SetUseOwnFont(true);

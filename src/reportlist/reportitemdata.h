@@ -1,23 +1,15 @@
 #pragma once
 
+#include "results/colorref.h"
+
 #include <QColor>
 #include <QStringList>
 
-#include <cstdint>
-
 namespace zumvo {
-
-// Colours are 0x00BBGGRR (red in the low byte), as the settings and pages store them.
-using ColorRef = std::int32_t;
-
-// 0xFFFFFF stands for "the default colour", so pure white cannot be a row colour.
-inline constexpr ColorRef DefaultColor = 0xFFFFFF;
-// Passed to a colour setter, leaves that colour as it is.
-inline constexpr ColorRef KeepColor = -1;
 
 inline QColor colorFromRef(ColorRef c)
 {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return QColor::fromRgb(rgbFromRef(c));
 }
 
 // The per-row colour record; it moves with its row when the list is sorted.

@@ -3,7 +3,9 @@
 #include "app/helpwindow.h"
 #include "app/zumvops.h"
 #include "dialogs/appcontext.h"
+#include "dialogs/hoverbutton.h"
 #include "dialogs/messages.h"
+#include "dialogs/splashwindow.h"
 #include "engine/memorysettingsstore.h"
 #include "pages/comparefilelist.h"
 #include "pages/comparepage.h"
@@ -473,4 +475,47 @@ TEST(ZumvoPS, CompareListThroughTheSheet)
     EXPECT_TRUE(f.sheet->statisticPage()->lastAnalysisSucceeded());
     EXPECT_EQ(store.getText(kFileListSection, "File0"), page.toStdString());
     EXPECT_EQ(f.settings.Dadarav, "pears");
+}
+
+TEST(ZumvoPS, HoverButtonsOnRequestOnTheSheetAndItsPages)
+{
+    qputenv("ZUMVO_HOVER_BUTTONS", "1");
+    SheetFixture f;
+    f.open();
+    qunsetenv("ZUMVO_HOVER_BUTTONS");
+    for (QPushButton *button :
+         {f.sheet->sheetButton(CZumvoPS::kExitButton),
+          f.sheet->statisticPage()->findChild<QPushButton *>(QStringLiteral("printButton"))}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->findChild<HoverButton *>(), nullptr) << button->text().toStdString();
+    }
+
+    SheetFixture plain;
+    plain.open();
+    EXPECT_TRUE(plain.sheet->findChildren<HoverButton *>().isEmpty()) << "idle by default";
+}
+
+TEST(ZumvoPS, SplashOnlyWhenTheRunWaitsForAUser)
+{
+    for (const int quit : {0, 1}) {
+        SCOPED_TRACE(quit);
+        AnalysisSettings settings;
+        settings.CommandLineQuit = quit;
+        AppContext app;
+        CZumvoPS sheet(settings, app);
+        sheet.showSplash();
+        const auto *splash = sheet.findChild<SplashWindow *>();
+        EXPECT_EQ(splash != nullptr, quit == 0);
+        EXPECT_TRUE(!splash || splash->isVisible());
+    }
+}
+
+TEST(ZumvoPS, WindowIconInEverySize)
+{
+    AnalysisSettings settings;
+    AppContext app;
+    CZumvoPS sheet(settings, app);
+    const QList<QSize> sizes = sheet.windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
