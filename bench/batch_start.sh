@@ -23,10 +23,15 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/config"
 RUN="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=$WORK/config"
 
-echo "== typical page: $(stat -c %s "$PAGE") bytes"
-set -- "wc -w $PAGE" "$BUILD/bench/core_start $PAGE" "$RUN $ZUMVO $PAGE -R $WORK/page.txt -Q"
+# The floor runs under the same env wrapper as the program, so both pay its exec.
+echo "== typical page: $(stat -c %s "$PAGE") bytes, a new report each run"
+set -- "wc -w $PAGE" "$RUN $BUILD/bench/core_start $PAGE" "$RUN $ZUMVO $PAGE -R $WORK/page.txt -Q"
 [ -n "$BEFORE" ] && set -- "$@" "$RUN $BEFORE $PAGE -R $WORK/before.txt -Q"
-hyperfine -N -w 5 -r 100 "$@"
+hyperfine -N -w 5 -r 100 --prepare "rm -f $WORK/page.txt $WORK/before.txt" "$@"
+
+# Replacing a report syncs the new one to the disk first (about 1 to 20 ms on this disk).
+echo "== typical page, replacing the report of the run before"
+hyperfine -N -w 5 -r 50 "$RUN $ZUMVO $PAGE -R $WORK/page.txt -Q"
 
 echo "== real.html: $(stat -c %s "$DATA/real.html") bytes"
 set -- "$BUILD/bench/bench_engine_files $DATA/real.html" "$RUN $ZUMVO $DATA/real.html -R $WORK/real.txt -Q"
