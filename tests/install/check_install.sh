@@ -13,8 +13,8 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # Nothing of the person running the tests: settings, data folders, display.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
-export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+export XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_DATA_DIRS
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -95,7 +95,7 @@ fi
 # ...and without the module the same run says so, which is what the check above rules out.
 mv "$prefix/$moduledir" "$work/moved"
 rc=$(window_run)
-[ "$rc" -eq 2 ] && grep -q "cannot be loaded" "$work/window.err" ||
+{ [ "$rc" -eq 2 ] && grep -q "cannot be loaded" "$work/window.err"; } ||
     fail "a missing window module went unnoticed (exit $rc)"
 mv "$work/moved" "$prefix/$moduledir"
 
