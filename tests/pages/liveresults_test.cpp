@@ -105,7 +105,10 @@ TEST_P(LiveStatistics, SaveReanalysesKeepingSortAndSelection)
     EXPECT_TRUE(f.selectedWord().isEmpty()) << "the selected word is gone from the page";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, LiveStatistics, ::testing::Values(Save::InPlace, Save::RenameOver));
+INSTANTIATE_TEST_SUITE_P(Saves, LiveStatistics, ::testing::Values(Save::InPlace, Save::RenameOver),
+                         [](const ::testing::TestParamInfo<Save> &param) {
+                             return param.param == Save::InPlace ? "InPlace" : "RenameOver";
+                         });
 
 // The file goes away (deleted, or a folder takes its name): the page says so once and
 // shows the file again when it is back.
