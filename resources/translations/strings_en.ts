@@ -412,6 +412,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>This is the folder where you have placed the html files</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1094">
+        <source>When a file you look at is saved, the Statistics page analyses it again and the Compare page marks its row until the next comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="5022">
         <source>About</source>
         <translation type="unfinished"></translation>
@@ -876,6 +880,10 @@ The built-in English texts are used instead. The latest release with its languag
     </message>
     <message id="21526">
         <source>File System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21530">
+        <source>Update the results when a file is saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="32771">

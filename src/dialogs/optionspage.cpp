@@ -53,6 +53,8 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, 0, 21519, 188, 174, 30, 9, "sizeCaption"},
     {TemplateItem::Label, kFontSize, 0, 220, 174, 40, 9, "fontSize"},
     {TemplateItem::PushButton, kChangeFont, 21520, 336, 170, 56, 14, "changeFont"},
+    // Below the specified controls, in the page's free bottom margin, so none of them moves.
+    {TemplateItem::CheckBox, kLiveResults, 21530, 8, 206, 300, 10, "liveResults"},
 };
 constexpr int kTemplateWidth = 410;
 constexpr int kTemplateHeight = 223;
@@ -86,6 +88,8 @@ void COptionsPage::buildControls()
             [this](bool on) { m_settings.EnableToolTips = on ? 1 : 0; });
     connect(button(kEnablePrintPreview), &QAbstractButton::clicked, this,
             [this](bool on) { m_settings.EnablePrintPreview = on ? 1 : 0; });
+    connect(button(kLiveResults), &QAbstractButton::clicked, this,
+            [this](bool on) { m_settings.LiveResults = on ? 1 : 0; });
     connect(button(kEnablePrintFont), &QAbstractButton::clicked, this,
             [this] { onPrintFontBox(); });
     for (unsigned id : {kBrowseOpen, kBrowseEdit, kBrowseEditText})
@@ -126,6 +130,7 @@ void COptionsPage::OnInitDialog()
     button(kDisableSorting)->setChecked(s.DisableSorting != 0);
     button(kEnablePrintPreview)->setChecked(s.EnablePrintPreview != 0);
     button(kEnablePrintFont)->setChecked(s.EnablePrintFont != 0);
+    button(kLiveResults)->setChecked(s.LiveResults != 0);
     for (int i = 0; i < 4; ++i) {
         QAbstractButton *radio = button(kAutoSizeButtons[i]);
         radio->setAutoExclusive(false);

@@ -29,6 +29,7 @@ inline constexpr unsigned kEditTextProgram = 1085;
 inline constexpr unsigned kProjectFolder = 1089;
 inline constexpr unsigned kFontName = 1091;
 inline constexpr unsigned kFontSize = 1092;
+inline constexpr unsigned kLiveResults = 1094;
 inline constexpr unsigned kBrowseOpen = 11002;
 inline constexpr unsigned kBrowseEdit = 11003;
 inline constexpr unsigned kBrowseEditText = 11004;
@@ -37,9 +38,9 @@ inline constexpr unsigned kChangeFont = 11006;
 } // namespace OptionsIds
 
 // The "Options" page: the programs the Open and Edit buttons start, the project folder,
-// column autosize, sorting, tool tips, print preview and the print font. The check boxes,
-// Browse and Change Font act on the settings at once; typed text and the autosize choice
-// are taken when the page is left.
+// column autosize, sorting, tool tips, print preview, the print font and live results. The check
+// boxes, Browse and Change Font act on the settings at once; typed text and the autosize choice are
+// taken when the page is left.
 class COptionsPage : public CSheetPage
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "dialogs/messages.h"
 #include "pages/comparefilelist.h"
 #include "pages/compareids.h"
+#include "pages/filechangewatcher.h"
 #include "pages/filelaunch.h"
 #include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
@@ -72,8 +73,11 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     : CSheetPage(parent)
     , m_settings(settings)
     , m_app(app)
+    , m_watcher(new FileChangeWatcher(this))
 {
     setObjectName(QStringLiteral("comparePage"));
+    connect(m_watcher, &FileChangeWatcher::fileChanged, this,
+            [this](const QString &path) { markChangedFile(path); });
     buildControls();
     buildMenu();
     m_dadaravText = QString::fromStdString(m_settings.Dadarav);

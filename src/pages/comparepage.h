@@ -31,6 +31,7 @@ namespace zumvo {
 class AppContext;
 class CompareRunner;
 class CReportListCtrl;
+class FileChangeWatcher;
 struct CompareInbox;
 struct CompareOutcome;
 
@@ -79,6 +80,9 @@ public:
     int sortColumn() const { return m_sortColumn; }
     bool sortAscending() const { return m_sortAscending; }
     const QString &dadaravText() const { return m_dadaravText; }
+    // Watches the compared files; a row whose file changes is marked until it is compared
+    // again, while LiveResults is on.
+    const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
 
     static constexpr unsigned kMenuButton = 11001;
     static constexpr int kHelpContext = 3;
@@ -113,6 +117,8 @@ private:
     void rowsCompared(int budgetMs);
     void comparisonEnded(const CompareOutcome &outcome);
     void setRunning(bool running);
+    void watchListedFiles();
+    void markChangedFile(const QString &path);
     void waitForThreads();
     // The one selected row's file, or empty after the warning.
     QString singleSelectedFile();
@@ -148,6 +154,10 @@ private:
     QTimer *m_showTimer = nullptr;
     // Threads of this and of cancelled runs that may still be finishing their last file.
     std::vector<QPointer<QThread>> m_liveThreads;
+
+    FileChangeWatcher *m_watcher = nullptr;
+    // The listed name of each watched file, by its absolute path.
+    QHash<QString, QString> m_watchedNames;
 
     // Dragging a row.
     bool m_dragging = false;

@@ -2,6 +2,7 @@
 #include "pages/comparefilelist.h"
 #include "pages/compareids.h"
 #include "pages/comparepage.h"
+#include "pages/filechangewatcher.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reports/filenames.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,7 @@ void CCompare::RunComparison()
     if (m_results.rowCount() == 0)
         return;
     cancelComparison();
+    watchListedFiles();
 
     CompareRequest request;
     for (const QString &name : m_results.fileNames())
@@ -117,6 +120,7 @@ void CCompare::rowsCompared(int budgetMs)
         const int first = m_backlog.front().first;
         for (std::size_t i = 0; i < n; ++i) {
             m_results.FillCompareRow(m_backlog.front().first, m_backlog.front().second);
+            m_list->reportModel()->setChanged(m_backlog.front().first, false);
             m_backlog.pop_front();
         }
         m_list->reportModel()->setRowTexts(first, first + static_cast<int>(n) - 1,
@@ -147,6 +151,29 @@ void CCompare::comparisonEnded(const CompareOutcome &outcome)
         sortList();
     setRunning(false);
     emit comparisonFinished();
+}
+
+void CCompare::watchListedFiles()
+{
+    // Watched from the start of the run, so a save while it reads is not missed.
+    m_watchedNames.clear();
+    QStringList paths;
+    for (const QString &name : m_results.fileNames()) {
+        const QString path = QFileInfo(name).absoluteFilePath();
+        m_watchedNames.insert(path, name);
+        paths.append(path);
+    }
+    m_watcher->setFiles(paths);
+}
+
+void CCompare::markChangedFile(const QString &path)
+{
+    if (!m_settings.LiveResults)
+        return;
+    const QString name = m_watchedNames.value(path);
+    for (int row = 0, rows = m_results.rowCount(); row < rows; ++row)
+        if (m_results.row(row).fileName() == name)
+            m_list->reportModel()->setChanged(row, true);
 }
 
 void CCompare::setRunning(bool running)

@@ -4,6 +4,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
+#include "pages/filechangewatcher.h"
 #include "pages/filelaunch.h"
 #include "pages/pathlabel.h"
 #include "pages/statisticids.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace zumvo {
 namespace {
@@ -66,8 +68,10 @@ CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app
     : CSheetPage(parent)
     , m_settings(settings)
     , m_app(app)
+    , m_watcher(new FileChangeWatcher(this))
 {
     setObjectName(QStringLiteral("statisticPage"));
+    connect(m_watcher, &FileChangeWatcher::fileChanged, this, [this] { reanalyseChangedFile(); });
     buildControls();
     buildMenu();
 
@@ -250,8 +254,15 @@ void CStatisticPage::SelectFile()
 
 void CStatisticPage::RunAnalysis()
 {
+    analyse(false);
+}
+
+void CStatisticPage::analyse(bool live)
+{
     WaitCursor wait;
     m_list->DeleteAllItems();
+    // Watched from before the read, so a save during the analysis is not missed.
+    m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
     const std::string path = fileNameBytes(m_filePath);
     m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
     buildResults(m_lastAnalysis.ok());
@@ -260,7 +271,9 @@ void CStatisticPage::RunAnalysis()
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
         m_fileText = m_filePath;
     } else {
-        questionBeep();
+        // A file that went away while watched is shown as missing without a sound.
+        if (!live)
+            questionBeep();
         // The real path stays for the next try; only the display carries the mark.
         m_fileText = m_filePath + loadString(21012);
     }
@@ -268,6 +281,26 @@ void CStatisticPage::RunAnalysis()
     // A new analysis starts at the top; only a new sort keeps the place.
     m_list->scrollToTop();
     updateControls();
+}
+
+void CStatisticPage::reanalyseChangedFile()
+{
+    if (!m_settings.LiveResults || m_filePath.isEmpty())
+        return;
+    const std::vector<int> selected = m_list->GetSelectedItems();
+    const QString word = selected.empty() ? QString() : m_list->GetItemText(selected.front(), 0);
+    const int scrolled = m_list->verticalScrollBar()->value();
+    analyse(true);
+    m_list->verticalScrollBar()->setValue(scrolled);
+    if (word.isEmpty())
+        return;
+    for (int row = 0, rows = m_list->GetItemCount(); row < rows; ++row) {
+        if (m_list->GetItemText(row, 0) == word) {
+            m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
+            m_list->EnsureVisible(row);
+            return;
+        }
+    }
 }
 
 void CStatisticPage::FillList()

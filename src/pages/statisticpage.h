@@ -21,6 +21,7 @@ namespace zumvo {
 
 class AppContext;
 class CReportListCtrl;
+class FileChangeWatcher;
 class PathLabel;
 
 // The "Statistics" page: analyses one file and lists every collected word with its count,
@@ -44,6 +45,8 @@ public:
     const AnalysisResult &lastAnalysis() const { return m_lastAnalysis; }
 
     void RunAnalysis();
+    // Watches the shown file; a save re-analyses it while LiveResults is on.
+    const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
     void EnableFileCommands(bool enable);
     void SelectFile();
     // Open, Edit or Edit as text on the file, with the configured or the desktop's program.
@@ -104,6 +107,10 @@ private:
     void insertColumns();
     void buildResults(bool withRows);
     void FillList();
+    void analyse(bool live);
+    // The shown file changed on disk: analysed again, keeping the sort, the selected word
+    // and the place in the list.
+    void reanalyseChangedFile();
     void onColumnClicked(int column);
     void showPopupMenu(const QPoint &globalPos);
     void updateControls();
@@ -116,6 +123,7 @@ private:
     PathLabel *m_fileLabel = nullptr;
     int m_fileLabelRightMargin = 0;
     QLabel *m_totalLabel = nullptr;
+    FileChangeWatcher *m_watcher = nullptr;
     QMenu *m_popupMenu = nullptr;
     QHash<int, QAction *> m_actions;
     QString m_filePath;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace zumvo {
 
@@ -41,6 +42,8 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
         return m_font;
     case RowTextsRole:
         return r.texts;
+    case ChangedRole:
+        return r.changed;
     default:
         return {};
     }
@@ -221,6 +224,26 @@ bool ReportListModel::setState(int r, unsigned state, unsigned mask)
     if (columnCount() > 0)
         emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::UserRole});
     return true;
+}
+
+bool ReportListModel::setChanged(int r, bool changed)
+{
+    if (!isValidRow(r))
+        return false;
+    if (std::exchange(m_rows[static_cast<std::size_t>(r)].changed, changed) == changed)
+        return true;
+    if (columnCount() > 0)
+        emit dataChanged(index(r, 0), index(r, columnCount() - 1), {ChangedRole});
+    return true;
+}
+
+void ReportListModel::clearChanged()
+{
+    bool any = false;
+    for (Row &r : m_rows)
+        any = std::exchange(r.changed, false) || any;
+    if (any)
+        allCellsChanged({ChangedRole});
 }
 
 void ReportListModel::permuteRows(int low, const std::vector<int> &order)

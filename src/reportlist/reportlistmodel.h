@@ -26,7 +26,8 @@ public:
         QStringList texts; // one per column; missing ones are empty
         int image = -1;
         ReportItemData data;
-        unsigned state = 0; // ItemState bits other than selected and focused
+        unsigned state = 0;   // ItemState bits other than selected and focused
+        bool changed = false; // its file changed since the row was filled; drawn in italics
     };
     struct Column
     {
@@ -37,6 +38,8 @@ public:
     // Every cell text of a row at once (a QStringList; missing cells are empty), for painting
     // a whole row with one look-up.
     static constexpr int RowTextsRole = Qt::UserRole + 1;
+    // Whether the row's file changed since the row was filled (a bool).
+    static constexpr int ChangedRole = Qt::UserRole + 2;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -77,6 +80,9 @@ public:
     bool setItemData(int row, const ReportItemData &data);
     bool setImage(int row, int image);
     bool setState(int row, unsigned state, unsigned mask);
+    bool setChanged(int row, bool changed);
+    // Takes the mark off every row.
+    void clearChanged();
 
     // Puts rows low..high in the given order (order[i] = the row that goes to low + i), as one
     // layout change: persistent indexes, and so the selection and focus, follow their rows.

@@ -20,6 +20,13 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     const int r = rowIndex.row();
     const int columns = static_cast<int>(row.columnWidths.size());
     const QModelIndex first = model->index(r, 0);
+    // A row whose file changed since it was filled shows in italics until the next fill;
+    // paper shows the values as they are.
+    if (!row.printing && first.data(ReportListModel::ChangedRole).toBool()) {
+        QFont italic = painter.font();
+        italic.setItalic(true);
+        painter.setFont(italic);
+    }
     const QFontMetrics fm = painter.fontMetrics();
     const bool hasIcons = row.hasIcons;
     const QStringList texts = first.data(ReportListModel::RowTextsRole).toStringList();

@@ -64,7 +64,7 @@ constexpr unsigned kControls[] = {
     kEnablePrintPreview, kEnableToolTips, kDisableSorting, kAutoSizeNone,    kAutoSizeHeader,
     kAutoSizeContents,   kAutoSizeBoth,   kOpenProgram,    kEnablePrintFont, kEditProgram,
     kEditTextProgram,    kProjectFolder,  kBrowseOpen,     kBrowseEdit,      kBrowseEditText,
-    kBrowseFolder,       kChangeFont};
+    kBrowseFolder,       kChangeFont,     kLiveResults};
 
 } // namespace
 
@@ -87,6 +87,18 @@ TEST(OptionsPage, EveryControlIsThereWithItsTipAndInsideThePage)
     ASSERT_TRUE(findControl(f.page.get(), kFontSize));
 }
 
+TEST(OptionsPage, LiveResultsBoxCoversNoOtherControl)
+{
+    PageFixture f;
+    f.show();
+    const QRect live = f.button(kLiveResults)->geometry();
+    for (const QWidget *w : f.page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w != f.button(kLiveResults)) {
+            EXPECT_FALSE(live.intersects(w->geometry())) << w->objectName().toStdString();
+        }
+    }
+}
+
 TEST(OptionsPage, ShowsTheSettings)
 {
     PageFixture f;
@@ -98,7 +110,9 @@ TEST(OptionsPage, ShowsTheSettings)
     f.settings.EnablePrintFont = 1;
     f.settings.PrintFontName = "Courier";
     f.settings.PrintFontHeight = -16;
+    f.settings.LiveResults = 0;
     f.show();
+    EXPECT_FALSE(f.button(kLiveResults)->isChecked());
     EXPECT_TRUE(f.button(kAutoSizeBoth)->isChecked());
     EXPECT_FALSE(f.button(kAutoSizeHeader)->isChecked());
     EXPECT_TRUE(f.button(kDisableSorting)->isChecked());
@@ -122,6 +136,9 @@ TEST(OptionsPage, CheckBoxesActAtOnce)
     f.button(kEnablePrintFont)->click();
     EXPECT_EQ(f.settings.EnablePrintFont, 1);
     EXPECT_TRUE(f.button(kChangeFont)->isEnabled());
+    ASSERT_TRUE(f.button(kLiveResults)->isChecked()) << "on by default";
+    f.button(kLiveResults)->click();
+    EXPECT_EQ(f.settings.LiveResults, 0);
     // Typed text waits for the page to be left.
     f.edit(kEditProgram)->setText(QStringLiteral("/usr/bin/my editor"));
     EXPECT_EQ(f.settings.EditButtonRun, "");

@@ -28,6 +28,7 @@ TEST(AnalysisSettings, EmptyStoreGivesDefaults)
     EXPECT_EQ(s.EnableToolTips, 1);
     EXPECT_EQ(s.AutoSizeColumns, 1);
     EXPECT_EQ(s.EnablePrintPreview, 1);
+    EXPECT_EQ(s.LiveResults, 1);
     EXPECT_EQ(s.CheckMultipleDadarav, 1);
     EXPECT_EQ(s.PrintFontName, "Arial");
     EXPECT_EQ(s.PrintFontHeight, 10);

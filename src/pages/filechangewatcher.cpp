@@ -1,0 +1,117 @@
+#include "pages/filechangewatcher.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <utility>
+
+namespace zumvo {
+
+FileChangeWatcher::FileChangeWatcher(QObject *parent)
+    : QObject(parent)
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_quiet(new QTimer(this))
+{
+    m_quiet->setSingleShot(true);
+    m_quiet->setInterval(kQuietMs);
+    connect(m_quiet, &QTimer::timeout, this, &FileChangeWatcher::settle);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FileChangeWatcher::onFileEvent);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &FileChangeWatcher::onFolderEvent);
+}
+
+FileChangeWatcher::~FileChangeWatcher() = default;
+
+FileChangeWatcher::DiskState FileChangeWatcher::stateOf(const QString &path)
+{
+    DiskState s;
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.regular = S_ISREG(st.st_mode);
+    s.size = st.st_size;
+    s.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.inode = st.st_ino;
+    s.device = st.st_dev;
+    return s;
+}
+
+void FileChangeWatcher::setFiles(const QStringList &paths)
+{
+    m_quiet->stop();
+    m_pending.clear();
+    m_states.clear();
+    if (const QStringList watched = m_watcher->files() + m_watcher->directories();
+        !watched.isEmpty())
+        m_watcher->removePaths(watched);
+    for (const QString &path : paths) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const DiskState state = stateOf(absolute);
+        m_states.insert(absolute, state);
+        watch(absolute, state);
+    }
+}
+
+void FileChangeWatcher::watch(const QString &path, const DiskState &state)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+    // Only a regular file gets a watch of its own: one on a folder that took the file's
+    // place would report every change inside that folder.
+    if (state.regular && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+}
+
+void FileChangeWatcher::onFileEvent(const QString &path)
+{
+    if (!m_states.contains(path))
+        return;
+    m_pending.insert(path, true);
+    m_quiet->start();
+}
+
+void FileChangeWatcher::onFolderEvent(const QString &folder)
+{
+    bool any = false;
+    for (auto it = m_states.cbegin(); it != m_states.cend(); ++it) {
+        if (QFileInfo(it.key()).absolutePath() == folder) {
+            if (!m_pending.contains(it.key()))
+                m_pending.insert(it.key(), false);
+            any = true;
+        }
+    }
+    if (any)
+        m_quiet->start();
+}
+
+void FileChangeWatcher::settle()
+{
+    QStringList changed;
+    const QHash<QString, bool> pending = std::exchange(m_pending, {});
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        const auto known = m_states.find(it.key());
+        if (known == m_states.end())
+            continue;
+        const DiskState now = stateOf(it.key());
+        // The file's own watch fires for a write that keeps size and time too; a removed
+        // file's watch fires as well, but a file that stays missing is told only once.
+        const bool ownEvent = it.value() && now.exists;
+        if (now != *known || ownEvent)
+            changed.append(it.key());
+        *known = now;
+        watch(it.key(), now);
+    }
+    // Told after the states are up to date: a receiver may set new files.
+    for (const QString &path : std::as_const(changed))
+        if (m_states.contains(path))
+            emit fileChanged(path);
+}
+
+} // namespace zumvo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QFileSystemWatcher;
+class QTimer;
+
+namespace zumvo {
+
+// Tells when files change on disk, as an editor saves them: written in place, or written
+// to a new file that is renamed over the old one. The files and their folders are watched
+// (a rename-over drops the watch on the file itself, the folder's watch sees it), and the
+// events of one save are gathered for a short quiet time before a change is told.
+// A folder event only counts for a file whose type, size, time or inode differ from
+// what was last seen, so other files of the folder changing tell nothing.
+class FileChangeWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kQuietMs = 300;
+
+    explicit FileChangeWatcher(QObject *parent = nullptr);
+    ~FileChangeWatcher() override;
+
+    // Watches exactly these files (made absolute); what is on disk now is the state later
+    // changes are measured against. An empty list stops all watching.
+    void setFiles(const QStringList &paths);
+    QStringList files() const { return m_states.keys(); }
+
+signals:
+    // The file (as made absolute by setFiles) was changed, replaced, removed or created.
+    void fileChanged(const QString &path);
+
+private:
+    struct DiskState
+    {
+        bool exists = false;
+        bool regular = false;
+        qint64 size = -1;
+        qint64 modifiedNs = -1;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const DiskState &) const = default;
+    };
+    static DiskState stateOf(const QString &path);
+    void onFileEvent(const QString &path);
+    void onFolderEvent(const QString &folder);
+    void settle();
+    void watch(const QString &path, const DiskState &state);
+
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_quiet = nullptr;
+    QHash<QString, DiskState> m_states;
+    // Files with events since the last settle; true where the file's own watch fired.
+    QHash<QString, bool> m_pending;
+};
+
+} // namespace zumvo
