@@ -53,6 +53,7 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, 0, 21519, 188, 174, 30, 9, "sizeCaption"},
     {TemplateItem::Label, kFontSize, 0, 220, 174, 40, 9, "fontSize"},
     {TemplateItem::PushButton, kChangeFont, 21520, 336, 170, 56, 14, "changeFont"},
+    {TemplateItem::CheckBox, kDensityBars, 21527, 8, 206, 200, 10, "densityBars"},
 };
 constexpr int kTemplateWidth = 410;
 constexpr int kTemplateHeight = 223;
@@ -124,6 +125,7 @@ void COptionsPage::OnInitDialog()
     const AnalysisSettings &s = m_settings;
     button(kEnableToolTips)->setChecked(s.EnableToolTips != 0);
     button(kDisableSorting)->setChecked(s.DisableSorting != 0);
+    button(kDensityBars)->setChecked(s.DensityBars != 0);
     button(kEnablePrintPreview)->setChecked(s.EnablePrintPreview != 0);
     button(kEnablePrintFont)->setChecked(s.EnablePrintFont != 0);
     for (int i = 0; i < 4; ++i) {
@@ -244,6 +246,7 @@ bool COptionsPage::OnKillActive()
     DisplayOptions o;
     o.EnableToolTips = button(kEnableToolTips)->isChecked() ? 1 : 0;
     o.DisableSorting = button(kDisableSorting)->isChecked() ? 1 : 0;
+    o.DensityBars = button(kDensityBars)->isChecked() ? 1 : 0;
     o.EnablePrintPreview = button(kEnablePrintPreview)->isChecked() ? 1 : 0;
     o.AutoSizeColumns = m_settings.AutoSizeColumns;
     for (int i = 0; i < 4; ++i)

@@ -23,7 +23,7 @@ constexpr SettingField text(std::string_view key, std::string S::*member)
     return {key, Kind::Text, -1, nullptr, member};
 }
 
-const std::array<SettingField, 38> kFields{{
+const std::array<SettingField, 39> kFields{{
     collect("BodyWords", Body),
     collect("TitleWords", Title),
     collect("DadAravs", MetaDadarav),
@@ -61,6 +61,7 @@ const std::array<SettingField, 38> kFields{{
     text("PrintFontName", &S::PrintFontName),
     integer("PrintFontHeight", &S::PrintFontHeight),
     flag("EnablePrintFont", &S::EnablePrintFont),
+    flag("DensityBars", &S::DensityBars),
     text("MainWindowRect", &S::MainWindowRect),
 }};
 
@@ -74,7 +75,7 @@ int intField(const AnalysisSettings &s, const SettingField &f)
 }
 } // namespace
 
-const std::array<SettingField, 38> &settingFields()
+const std::array<SettingField, 39> &settingFields()
 {
     return kFields;
 }

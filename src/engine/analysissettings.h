@@ -76,6 +76,7 @@ struct AnalysisSettings
     std::string PrintFontName = "Arial";
     int PrintFontHeight = 10;
     int EnablePrintFont = 0;
+    int DensityBars = 0; // a bar behind each Percent cell of the Statistics list
     std::string MainWindowRect;
 
     // Run-time values, never stored.
@@ -98,7 +99,7 @@ struct SettingField
 };
 
 // The stored fields in load order; MainWindowRect is the last entry.
-const std::array<SettingField, 38> &settingFields();
+const std::array<SettingField, 39> &settingFields();
 
 // Reads every stored field (defaults for missing values), MainWindowRect last, and
 // sets both dirty flags. No range checks: stored values are used as they are.

@@ -283,6 +283,20 @@ void CStatisticPage::FillList()
     if (!m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty())
         m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
 
+    // The density bars measure each word's count against the most frequent word's.
+    int densityColumn = -1;
+    std::int32_t largestCount = 0;
+    if (m_settings.DensityBars != 0) {
+        for (int c = 0; c < m_results.columnCount(); ++c)
+            if (m_results.columns()[static_cast<std::size_t>(c)].slot == Percent)
+                densityColumn = c;
+        for (int i = 0; i < m_results.rowCount(); ++i)
+            if (const ResultRow &result = m_results.row(i);
+                result.kind == ResultRowKind::Word && result.stats)
+                largestCount = std::max(largestCount, (*result.stats)[Count].count);
+    }
+    m_list->reportModel()->setDensityColumn(largestCount > 0 ? densityColumn : -1);
+
     // All rows go into the list's model in one insertion; the texts are shared, not copied.
     std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
     for (int i = 0; i < m_results.rowCount(); ++i) {
@@ -294,6 +308,9 @@ void CStatisticPage::FillList()
                                                      : kWordImage;
         if (result.red)
             r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
+        if (largestCount > 0 && result.kind == ResultRowKind::Word && result.stats)
+            r.density =
+                static_cast<float>((*result.stats)[Count].count) / static_cast<float>(largestCount);
     }
     m_list->reportModel()->appendRows(std::move(rows));
 

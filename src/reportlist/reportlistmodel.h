@@ -27,6 +27,7 @@ public:
         int image = -1;
         ReportItemData data;
         unsigned state = 0; // ItemState bits other than selected and focused
+        float density = -1; // 0 to 1: the bar of the density column; negative: no bar
     };
     struct Column
     {
@@ -37,6 +38,9 @@ public:
     // Every cell text of a row at once (a QStringList; missing cells are empty), for painting
     // a whole row with one look-up.
     static constexpr int RowTextsRole = Qt::UserRole + 1;
+    // The length of a cell's bar as a share of the cell, 0 to 1 (a qreal), for the cells of
+    // the density column; invalid elsewhere, and everywhere when no column has bars.
+    static constexpr int DensityRole = Qt::UserRole + 2;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -54,6 +58,9 @@ public:
     // The font the cells show in.
     void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
+    // The column whose cells draw their row's density bar; -1 for none.
+    void setDensityColumn(int column);
+    int densityColumn() const { return m_densityColumn; }
 
     int insertColumnAt(int column, const QString &caption, Qt::Alignment alignment);
     bool removeColumnAt(int column);
@@ -89,6 +96,7 @@ private:
     QList<QIcon> m_icons;
     QSize m_iconSize;
     QFont m_font;
+    int m_densityColumn = -1;
     std::vector<Column> m_columns;
 };
 

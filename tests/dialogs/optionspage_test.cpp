@@ -64,7 +64,7 @@ constexpr unsigned kControls[] = {
     kEnablePrintPreview, kEnableToolTips, kDisableSorting, kAutoSizeNone,    kAutoSizeHeader,
     kAutoSizeContents,   kAutoSizeBoth,   kOpenProgram,    kEnablePrintFont, kEditProgram,
     kEditTextProgram,    kProjectFolder,  kBrowseOpen,     kBrowseEdit,      kBrowseEditText,
-    kBrowseFolder,       kChangeFont};
+    kBrowseFolder,       kChangeFont,     kDensityBars};
 
 } // namespace
 
@@ -98,7 +98,9 @@ TEST(OptionsPage, ShowsTheSettings)
     f.settings.EnablePrintFont = 1;
     f.settings.PrintFontName = "Courier";
     f.settings.PrintFontHeight = -16;
+    f.settings.DensityBars = 1;
     f.show();
+    EXPECT_TRUE(f.button(kDensityBars)->isChecked());
     EXPECT_TRUE(f.button(kAutoSizeBoth)->isChecked());
     EXPECT_FALSE(f.button(kAutoSizeHeader)->isChecked());
     EXPECT_TRUE(f.button(kDisableSorting)->isChecked());
@@ -109,6 +111,14 @@ TEST(OptionsPage, ShowsTheSettings)
     EXPECT_EQ(f.label(kFontName), QStringLiteral("Courier"));
     EXPECT_EQ(f.label(kFontSize), QString::number(pointSizeForHeight(-16, f.page->screenDpi())));
     EXPECT_TRUE(f.button(kChangeFont)->isEnabled());
+
+    f.settings.StatisticsDirty = f.settings.CompareDirty = 0;
+    f.button(kDensityBars)->click();
+    EXPECT_EQ(f.settings.DensityBars, 1) << "kept until the page is left";
+    EXPECT_TRUE(f.page->OnKillActive());
+    EXPECT_EQ(f.settings.DensityBars, 0);
+    EXPECT_EQ(f.settings.StatisticsDirty, 1) << "the list draws again";
+    EXPECT_EQ(f.settings.CompareDirty, 0);
 }
 
 TEST(OptionsPage, CheckBoxesActAtOnce)

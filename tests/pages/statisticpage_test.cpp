@@ -108,6 +108,44 @@ TEST(StatisticPage, AnalysesAFileIntoRowsAndColumns)
     EXPECT_EQ(words, sorted);
 }
 
+TEST(StatisticPage, DensityBarsFollowTheSettingAndTheMostFrequentWord)
+{
+    PageFixture f;
+    f.settings.ShowTotalWordCount = 1;
+    CStatisticPage &page = f.analyse();
+    const ReportListModel *model = page.list()->reportModel();
+    const auto share = [&](const QString &word, int column) {
+        return model->index(f.rowOf(word), column).data(ReportListModel::DensityRole);
+    };
+    EXPECT_EQ(model->densityColumn(), -1) << "off by default";
+    EXPECT_FALSE(share(QStringLiteral("shoes"), 2).isValid());
+
+    f.settings.DensityBars = 1;
+    f.settings.StatisticsDirty = 1;
+    page.OnSetActive();
+    const auto count = [&](const QString &word) {
+        return page.list()->GetItemText(f.rowOf(word), 1).section(u' ', 0, 0).toDouble();
+    };
+    const double shopShare = count(QStringLiteral("shop")) / count(QStringLiteral("shoes"));
+    EXPECT_EQ(model->densityColumn(), 2) << "the Percent column";
+    EXPECT_DOUBLE_EQ(share(QStringLiteral("shoes"), 2).toReal(), 1.0) << "the most frequent";
+    EXPECT_NEAR(share(QStringLiteral("shop"), 2).toReal(), shopShare, 1e-6);
+    EXPECT_FALSE(share(QStringLiteral("shoes"), 1).isValid());
+    const int totalRow = page.list()->GetItemCount() - 1;
+    EXPECT_FALSE(model->index(totalRow, 2).data(ReportListModel::DensityRole).isValid())
+        << "total rows have no bar";
+
+    // The share follows its word through a sort.
+    page.list()->header()->sectionClicked(1);
+    EXPECT_NEAR(share(QStringLiteral("shop"), 2).toReal(), shopShare, 1e-6);
+    EXPECT_EQ(f.rowOf(QStringLiteral("shoes")), 0) << "sorted by count, descending";
+
+    f.settings.DensityBars = 0;
+    f.settings.StatisticsDirty = 1;
+    page.OnSetActive();
+    EXPECT_EQ(model->densityColumn(), -1);
+}
+
 TEST(StatisticPage, KeywordRowsIconsRedRowAndButtons)
 {
     PageFixture f;
