@@ -895,7 +895,7 @@ The built-in English texts are used instead. The latest release with its languag
         <translation type="unfinished"></translation>
     </message>
     <message id="21530">
-        <source>This is a folder, not a page. Drop the pages themselves.</source>
+        <source>This is a folder or a special file, not a page. Drop the pages themselves.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="21531">

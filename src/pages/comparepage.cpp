@@ -6,6 +6,7 @@
 #include "dialogs/messages.h"
 #include "pages/comparefilelist.h"
 #include "pages/compareids.h"
+#include "pages/filedrop.h"
 #include "pages/filelaunch.h"
 #include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
@@ -24,12 +25,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -74,6 +77,7 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     , m_app(app)
 {
     setObjectName(QStringLiteral("comparePage"));
+    setAcceptDrops(true);
     buildControls();
     buildMenu();
     m_dadaravText = QString::fromStdString(m_settings.Dadarav);
@@ -349,6 +353,29 @@ void CCompare::AddFiles(const QStringList &paths)
     }
     RunComparison();
     EnableFileCommands(true);
+}
+
+void CCompare::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (offersFiles(event->mimeData()) && !isComparing())
+        event->acceptProposedAction();
+}
+
+void CCompare::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (offersFiles(event->mimeData()) && !isComparing())
+        event->acceptProposedAction();
+}
+
+void CCompare::dropEvent(QDropEvent *event)
+{
+    if (!offersFiles(event->mimeData()) || isComparing())
+        return;
+    event->acceptProposedAction();
+    const DroppedFiles drop = checkDroppedFiles(event->mimeData()->urls());
+    reportRefusedFiles(m_app, window(), drop);
+    if (!drop.files.isEmpty())
+        AddFiles(drop.files);
 }
 
 void CCompare::RemoveFiles()

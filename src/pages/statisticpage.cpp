@@ -4,6 +4,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
+#include "pages/filedrop.h"
 #include "pages/filelaunch.h"
 #include "pages/pathlabel.h"
 #include "pages/statisticids.h"
@@ -22,9 +23,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace zumvo {
@@ -68,6 +71,7 @@ CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app
     , m_app(app)
 {
     setObjectName(QStringLiteral("statisticPage"));
+    setAcceptDrops(true);
     buildControls();
     buildMenu();
 
@@ -242,10 +246,44 @@ void CStatisticPage::SelectFile()
     dialog.setDefaultSuffix(QStringLiteral("html"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    openFile(resolveChosenFileName(dialog.selectedFiles().constFirst()));
+}
+
+void CStatisticPage::openFile(const QString &path)
+{
     m_list->DeleteAllItems();
-    setFilePath(resolveChosenFileName(dialog.selectedFiles().constFirst()));
+    setFilePath(path);
     RunAnalysis();
     EnableFileCommands(true);
+}
+
+void CStatisticPage::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (offersFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CStatisticPage::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (offersFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CStatisticPage::dropEvent(QDropEvent *event)
+{
+    if (!offersFiles(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // The page shows one file: several at once would leave all but one unseen.
+    if (urls.size() > 1) {
+        showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(21532));
+        return;
+    }
+    const DroppedFiles drop = checkDroppedFiles(urls);
+    reportRefusedFiles(m_app, window(), drop);
+    if (!drop.files.isEmpty())
+        openFile(drop.files.constFirst());
 }
 
 void CStatisticPage::RunAnalysis()

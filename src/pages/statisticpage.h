@@ -46,6 +46,8 @@ public:
     void RunAnalysis();
     void EnableFileCommands(bool enable);
     void SelectFile();
+    // Shows path's analysis, as choosing it in the Select File dialog does.
+    void openFile(const QString &path);
     // Open, Edit or Edit as text on the file, with the configured or the desktop's program.
     void launch(LaunchAction action);
     // Position of the column whose header equals text ignoring case, or -1.
@@ -97,6 +99,10 @@ protected:
     // Inserts the shown columns again and analyses the file again.
     void rebuild() override;
     void resizeEvent(QResizeEvent *event) override;
+    // One page dropped on the page is analysed.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();

@@ -1,3 +1,4 @@
+#include "../common/filedrops.h"
 #include "../common/modaldialogs.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
@@ -6,6 +7,7 @@
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
+#include "texts/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -144,6 +148,58 @@ TEST(StatisticPage, DensityBarsFollowTheSettingAndTheMostFrequentWord)
     f.settings.StatisticsDirty = 1;
     page.OnSetActive();
     EXPECT_EQ(model->densityColumn(), -1);
+}
+
+TEST(StatisticPage, DroppedPageIsAnalysedAndBadDropsSayWhy)
+{
+    PageFixture f;
+    CStatisticPage &page = f.make();
+    QStringList boxes;
+    const auto answering = [&](const std::function<void()> &act) {
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+        act();
+    };
+
+    ASSERT_TRUE(zumvo::testing::dropUrls(&page, {QUrl::fromLocalFile(f.path())}));
+    EXPECT_EQ(page.filePath(), f.path());
+    EXPECT_TRUE(page.lastAnalysisSucceeded());
+    EXPECT_GE(f.rowOf(QStringLiteral("shoes")), 0);
+    EXPECT_TRUE(f.button("printButton")->isEnabled());
+
+    const int rows = page.list()->GetItemCount();
+    answering([&] { zumvo::testing::dropUrls(&page, {QUrl::fromLocalFile(f.dir.path())}); });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(f.dir.path())) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(loadString(21530)));
+    EXPECT_EQ(page.filePath(), f.path()) << "the shown file stays";
+    EXPECT_EQ(page.list()->GetItemCount(), rows);
+
+    const QString gone = f.dir.filePath(QStringLiteral("gone.html"));
+    answering([&] { zumvo::testing::dropUrls(&page, {QUrl::fromLocalFile(gone)}); });
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].contains(gone));
+
+    answering([&] {
+        zumvo::testing::dropUrls(&page,
+                                 {QUrl::fromLocalFile(f.path()), QUrl::fromLocalFile(f.path())});
+    });
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[2], loadString(21532)) << "one page at a time";
+
+    QMimeData text;
+    text.setText(f.path());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page, &enter);
+    EXPECT_FALSE(enter.isAccepted()) << "plain text is no file";
 }
 
 TEST(StatisticPage, KeywordRowsIconsRedRowAndButtons)
