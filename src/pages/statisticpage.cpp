@@ -1,5 +1,6 @@
 #include "pages/statisticpage.h"
 
+#include "dialogs/appcontext.h"
 #include "dialogs/artwork.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -180,6 +183,21 @@ void CStatisticPage::buildMenu()
     connect(m_actions[kPrintWithGridCommand], &QAction::triggered, this,
             [this] { printReport(true); });
 
+    // The recent files stay available while no file is shown, so they are no file command.
+    m_popupMenu->addSeparator();
+    m_recentMenu = m_popupMenu->addMenu(loadString(21528));
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    if (m_app.store)
+        m_recent.load(*m_app.store);
+    fillRecentMenu();
+
+    // Ctrl+O chooses a file wherever the focus is on this page.
+    auto *select = new QAction(this);
+    select->setShortcut(QKeySequence::Open);
+    select->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(select, &QAction::triggered, this, [this] { SelectFile(); });
+    addAction(select);
+
     // F5 refreshes wherever the focus is on this page.
     auto *refresh = new QAction(this);
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
@@ -257,6 +275,49 @@ void CStatisticPage::openFile(const QString &path)
     EnableFileCommands(true);
 }
 
+void CStatisticPage::openRecentFile(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(fileNameBytes(path).c_str(), &info) != 0) {
+        forgetFile(path);
+        showFileError(m_app, window(), shownFileName(path), loadString(21529));
+        return;
+    }
+    openFile(path);
+}
+
+void CStatisticPage::rememberFile(const QString &path)
+{
+    m_recent.add(path);
+    if (m_app.store)
+        m_recent.save(*m_app.store);
+    fillRecentMenu();
+}
+
+void CStatisticPage::forgetFile(const QString &path)
+{
+    if (!m_recent.remove(path))
+        return;
+    if (m_app.store)
+        m_recent.save(*m_app.store);
+    fillRecentMenu();
+}
+
+void CStatisticPage::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (const QString &path : m_recent.files()) {
+        QString caption = shownFileName(path);
+        caption.replace(u'&', QStringLiteral("&&")); // a file name has no mnemonic
+        QAction *a = m_recentMenu->addAction(caption);
+        a->setData(path);
+        connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(!m_recent.files().isEmpty());
+}
+
 void CStatisticPage::dragEnterEvent(QDragEnterEvent *event)
 {
     if (offersFiles(event->mimeData()))
@@ -294,6 +355,7 @@ void CStatisticPage::RunAnalysis()
     m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
     buildResults(m_lastAnalysis.ok());
     if (m_lastAnalysis) {
+        rememberFile(m_filePath);
         FillList();
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
         m_fileText = m_filePath;

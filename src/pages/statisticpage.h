@@ -4,6 +4,7 @@
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
+#include "pages/recentfiles.h"
 #include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 
@@ -69,6 +70,11 @@ public:
 
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
+    // The Recent Files submenu of the popup menu: one item per recent file, newest first.
+    QMenu *recentMenu() const { return m_recentMenu; }
+    const RecentFiles &recentFiles() const { return m_recent; }
+    // Shows a recent file; one that no longer exists leaves the list with a message.
+    void openRecentFile(const QString &path);
     // The menu item of a command (StatisticIds), or null.
     QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
     int sortColumn() const { return m_sortColumn; }
@@ -113,6 +119,9 @@ private:
     void onColumnClicked(int column);
     void showPopupMenu(const QPoint &globalPos);
     void updateControls();
+    void rememberFile(const QString &path);
+    void forgetFile(const QString &path);
+    void fillRecentMenu();
     QPushButton *button(unsigned id) const;
 
     AnalysisSettings &m_settings;
@@ -123,6 +132,8 @@ private:
     int m_fileLabelRightMargin = 0;
     QLabel *m_totalLabel = nullptr;
     QMenu *m_popupMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    RecentFiles m_recent;
     QHash<int, QAction *> m_actions;
     QString m_filePath;
     QString m_fileText;

@@ -2,6 +2,7 @@
 #include "../common/modaldialogs.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
+#include "engine/memorysettingsstore.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
@@ -200,6 +201,76 @@ TEST(StatisticPage, DroppedPageIsAnalysedAndBadDropsSayWhy)
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&page, &enter);
     EXPECT_FALSE(enter.isAccepted()) << "plain text is no file";
+}
+
+TEST(StatisticPage, RecentFilesMenuRemembersAnalysedFilesAndDropsVanishedOnes)
+{
+    PageFixture f;
+    MemorySettingsStore store;
+    const QString gone = f.dir.filePath(QStringLiteral("gone.html"));
+    store.put(kRecentFilesSection, "File1", gone.toStdString());
+    f.app.store = &store;
+    CStatisticPage &page = f.make();
+    QMenu *menu = page.recentMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isEnabled()) << "usable before any file is shown";
+    EXPECT_TRUE(page.popupMenu()->actions().contains(menu->menuAction()));
+
+    const QString other = f.dir.filePath(QStringLiteral("a&b.html"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>other words</p>");
+    file.close();
+    page.openFile(other);
+    page.openFile(f.path());
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions()[0]->data().toString(), f.path()) << "newest first";
+    EXPECT_TRUE(menu->actions()[1]->text().endsWith(QStringLiteral("a&&b.html")));
+    EXPECT_EQ(store.getText(kRecentFilesSection, "File1"), f.path().toStdString())
+        << "stored at once";
+
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(page.filePath(), other);
+    EXPECT_EQ(menu->actions()[0]->data().toString(), other);
+
+    QStringList boxes;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    timer.start();
+    menu->actions()[2]->trigger();
+    timer.stop();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(gone) && boxes[0].contains(loadString(21529)))
+        << boxes[0].toStdString();
+    EXPECT_EQ(page.filePath(), other) << "the shown file stays";
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_FALSE(store.getText(kRecentFilesSection, "File3")) << "gone from the settings too";
+
+    f.app.store = nullptr;
+}
+
+TEST(StatisticPage, CtrlOOpensTheSelectFileDialog)
+{
+    PageFixture f;
+    CStatisticPage &page = f.make();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.list()->setFocus();
+    bool opened = false;
+    zumvo::testing::whenModalShown([&](QWidget *w) {
+        opened = qobject_cast<QFileDialog *>(w) != nullptr;
+        w->close();
+    });
+    QTest::keyClick(page.list(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(opened);
 }
 
 TEST(StatisticPage, KeywordRowsIconsRedRowAndButtons)
