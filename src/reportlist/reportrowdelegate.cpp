@@ -25,7 +25,7 @@ void drawDensityBar(QPainter &painter, const QModelIndex &cell, const QRect &tex
     if (length <= 0)
         return;
     QColor color = pal.color(selected ? QPalette::HighlightedText : QPalette::Highlight);
-    color.setAlpha(selected ? 90 : 70);
+    color.setAlpha(selected ? 110 : 100);
     painter.fillRect(
         QRect(textRect.left(), textRect.top() + 2, length, std::max(1, textRect.height() - 4)),
         color);
