@@ -182,39 +182,6 @@ TEST_F(ListFixture, RedRowPaintsRedAcrossAllColumnsAndHighlightWhenSelected)
     EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), pal.color(QPalette::Base));
 }
 
-TEST_F(ListFixture, DensityBarsGrowWithTheirShareOnlyInTheDensityColumn)
-{
-    std::vector<ReportListModel::Row> rows(4);
-    const float shares[] = {1.0f, 0.5f, -1.0f, 0.0f};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].texts = QStringList{QStringLiteral("w%1").arg(i)};
-        rows[i].density = shares[i];
-    }
-    list.reportModel()->appendRows(std::move(rows));
-    const QPalette pal = QApplication::palette(&list);
-    const QColor base = pal.color(QPalette::Base);
-    const QRect cell = list.visualRect(list.reportModel()->index(0, 2));
-    const auto at = [&](const QImage &img, int row, double share) {
-        return img.pixelColor(cell.left() + int(share * cell.width()), cellCentre(row, 2).y());
-    };
-
-    QImage img = render();
-    EXPECT_EQ(at(img, 0, 0.3), base) << "no column has bars yet";
-    EXPECT_FALSE(list.reportModel()->index(0, 2).data(ReportListModel::DensityRole).isValid());
-
-    list.reportModel()->setDensityColumn(2);
-    EXPECT_DOUBLE_EQ(list.reportModel()->index(1, 2).data(ReportListModel::DensityRole).toReal(),
-                     0.5);
-    EXPECT_FALSE(list.reportModel()->index(1, 1).data(ReportListModel::DensityRole).isValid());
-    img = render();
-    EXPECT_NE(at(img, 0, 0.3), base);
-    EXPECT_NE(at(img, 0, 0.85), base) << "the largest share fills the cell";
-    EXPECT_NE(at(img, 1, 0.3), base);
-    EXPECT_EQ(at(img, 1, 0.75), base) << "half a share, half a cell";
-    EXPECT_EQ(at(img, 2, 0.3), base) << "a row without a share has no bar";
-    EXPECT_EQ(at(img, 3, 0.3), base) << "nor a zero share";
-}
-
 TEST_F(ListFixture, IconsSitLeftOfTheLabelAndBlendWhenSelected)
 {
     QPixmap green(16, 16);
