@@ -1,9 +1,11 @@
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
+#include "reportlist/reportrowdelegate.h"
 #include "testutil.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,4 +55,37 @@ TEST(DensityBars, GrowWithTheirShareOnlyInTheDensityColumn)
     EXPECT_EQ(at(img, 1, 0.75), base) << "half a share, half a cell";
     EXPECT_EQ(at(img, 2, 0.3), base) << "a row without a share has no bar";
     EXPECT_EQ(at(img, 3, 0.3), base) << "nor a zero share";
+}
+
+TEST(DensityBars, StayOffPaper)
+{
+    ReportListModel model;
+    model.insertColumnAt(0, QStringLiteral("Word"), Qt::AlignLeft);
+    model.insertColumnAt(1, QStringLiteral("Percent"), Qt::AlignLeft);
+    ReportListModel::Row row;
+    row.texts = QStringList{QStringLiteral("shoes"), QStringLiteral("10%")};
+    row.density = 1.0f;
+    model.appendRows({row});
+    ReportRowDelegate delegate;
+    QWidget widget;
+    ReportRowContext context;
+    context.bounds = QRect(0, 0, 200, 20);
+    context.columnWidths = {100, 100};
+    context.columnAlignments = {Qt::AlignLeft, Qt::AlignLeft};
+    context.clientRight = 200;
+    context.printing = true;
+    const auto paint = [&] {
+        QImage img(200, 20, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        delegate.paintRow(painter, model.index(0, 0), context, &widget);
+        return img;
+    };
+    const QImage paper = paint();
+    context.printing = false;
+    const QImage screen = paint();
+    model.setDensityColumn(1);
+    EXPECT_NE(paint(), screen) << "the screen shows the bar";
+    context.printing = true;
+    EXPECT_EQ(paint(), paper) << "a printed list looks as without bars";
 }
