@@ -241,6 +241,8 @@ TEST(ComparePage, DroppedPagesAreAddedAndBadOnesRefused)
     f.settings.DisableSorting = 1;
     const QString a = f.doc(1), b = f.doc(2);
     CCompare &page = f.make();
+    EXPECT_FALSE(page.list()->viewport()->acceptDrops() || page.list()->acceptDrops())
+        << "a drop over the list reaches the page";
     f.answeringBoxes([&] {
         EXPECT_TRUE(zumvo::testing::dropUrls(
             &page,

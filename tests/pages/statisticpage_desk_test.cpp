@@ -133,6 +133,8 @@ TEST(StatisticPageDesk, DroppedPageIsAnalysedAndBadDropsSayWhy)
         act();
     };
 
+    // A drop over the list reaches the page: Qt hands it to the nearest parent that takes drops.
+    EXPECT_FALSE(page.list()->viewport()->acceptDrops() || page.list()->acceptDrops());
     ASSERT_TRUE(zumvo::testing::dropUrls(&page, {QUrl::fromLocalFile(f.path())}));
     EXPECT_EQ(page.filePath(), f.path());
     EXPECT_TRUE(page.lastAnalysisSucceeded());
