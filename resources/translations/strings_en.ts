@@ -412,6 +412,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>This is the folder where you have placed the html files</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="1093">
+        <source>Draws a bar behind each percentage on the Statistics page, scaled to the most frequent word. Printed and saved reports are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="1094">
         <source>When a file you look at is saved, the Statistics page analyses it again and the Compare page marks its row until the next comparison</source>
         <translation type="unfinished"></translation>
@@ -882,8 +886,32 @@ The built-in English texts are used instead. The latest release with its languag
         <source>File System</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21527">
+        <source>Show &amp;density bars in the Percent column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21528">
+        <source>&amp;Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21529">
+        <source>The file no longer exists. It has been removed from the recent files.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21530">
         <source>Update the results when a file is saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21531">
+        <source>Only files on this computer can be dropped here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21532">
+        <source>Drop one page at a time on the Statistics page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21533">
+        <source>This is a folder or a special file, not a page. Drop the pages themselves.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="32771">

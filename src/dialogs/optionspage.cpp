@@ -54,7 +54,8 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, kFontSize, 0, 220, 174, 40, 9, "fontSize"},
     {TemplateItem::PushButton, kChangeFont, 21520, 336, 170, 56, 14, "changeFont"},
     // Below the specified controls, in the page's free bottom margin, so none of them moves.
-    {TemplateItem::CheckBox, kLiveResults, 21530, 8, 206, 300, 10, "liveResults"},
+    {TemplateItem::CheckBox, kDensityBars, 21527, 8, 206, 162, 10, "densityBars"},
+    {TemplateItem::CheckBox, kLiveResults, 21530, 172, 206, 234, 10, "liveResults"},
 };
 constexpr int kTemplateWidth = 410;
 constexpr int kTemplateHeight = 223;
@@ -128,6 +129,7 @@ void COptionsPage::OnInitDialog()
     const AnalysisSettings &s = m_settings;
     button(kEnableToolTips)->setChecked(s.EnableToolTips != 0);
     button(kDisableSorting)->setChecked(s.DisableSorting != 0);
+    button(kDensityBars)->setChecked(s.DensityBars != 0);
     button(kEnablePrintPreview)->setChecked(s.EnablePrintPreview != 0);
     button(kEnablePrintFont)->setChecked(s.EnablePrintFont != 0);
     button(kLiveResults)->setChecked(s.LiveResults != 0);
@@ -249,6 +251,7 @@ bool COptionsPage::OnKillActive()
     DisplayOptions o;
     o.EnableToolTips = button(kEnableToolTips)->isChecked() ? 1 : 0;
     o.DisableSorting = button(kDisableSorting)->isChecked() ? 1 : 0;
+    o.DensityBars = button(kDensityBars)->isChecked() ? 1 : 0;
     o.EnablePrintPreview = button(kEnablePrintPreview)->isChecked() ? 1 : 0;
     o.AutoSizeColumns = m_settings.AutoSizeColumns;
     for (int i = 0; i < 4; ++i)

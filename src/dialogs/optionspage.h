@@ -30,6 +30,7 @@ inline constexpr unsigned kProjectFolder = 1089;
 inline constexpr unsigned kFontName = 1091;
 inline constexpr unsigned kFontSize = 1092;
 inline constexpr unsigned kLiveResults = 1094;
+inline constexpr unsigned kDensityBars = 1093;
 inline constexpr unsigned kBrowseOpen = 11002;
 inline constexpr unsigned kBrowseEdit = 11003;
 inline constexpr unsigned kBrowseEditText = 11004;

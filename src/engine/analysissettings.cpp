@@ -23,7 +23,7 @@ constexpr SettingField text(std::string_view key, std::string S::*member)
     return {key, Kind::Text, -1, nullptr, member};
 }
 
-const std::array<SettingField, 39> kFields{{
+const std::array<SettingField, 40> kFields{{
     collect("BodyWords", Body),
     collect("TitleWords", Title),
     collect("DadAravs", MetaDadarav),
@@ -62,6 +62,7 @@ const std::array<SettingField, 39> kFields{{
     integer("PrintFontHeight", &S::PrintFontHeight),
     flag("EnablePrintFont", &S::EnablePrintFont),
     flag("LiveResults", &S::LiveResults),
+    flag("DensityBars", &S::DensityBars),
     text("MainWindowRect", &S::MainWindowRect),
 }};
 
@@ -75,7 +76,7 @@ int intField(const AnalysisSettings &s, const SettingField &f)
 }
 } // namespace
 
-const std::array<SettingField, 39> &settingFields()
+const std::array<SettingField, 40> &settingFields()
 {
     return kFields;
 }

@@ -78,6 +78,7 @@ struct AnalysisSettings
     int EnablePrintFont = 0;
     // Analyse the shown file again when it changes on disk; mark changed Compare rows.
     int LiveResults = 1;
+    int DensityBars = 0; // a bar behind each Percent cell of the Statistics list
     std::string MainWindowRect;
 
     // Run-time values, never stored.
@@ -100,7 +101,7 @@ struct SettingField
 };
 
 // The stored fields in load order; MainWindowRect is the last entry.
-const std::array<SettingField, 39> &settingFields();
+const std::array<SettingField, 40> &settingFields();
 
 // Reads every stored field (defaults for missing values), MainWindowRect last, and
 // sets both dirty flags. No range checks: stored values are used as they are.

@@ -54,8 +54,9 @@ bool storeAnalysisOptions(const AnalysisOptions &o, AnalysisSettings &s)
 
 DisplayOptions displayOptionsOf(const AnalysisSettings &s)
 {
-    return {s.EnableToolTips, s.DisableSorting, s.EnablePrintPreview, s.AutoSizeColumns,
-            s.OpenButtonRun,  s.EditButtonRun,  s.EditTextButtonRun,  s.ProjectPath};
+    return {s.EnableToolTips,  s.DisableSorting,    s.EnablePrintPreview,
+            s.AutoSizeColumns, s.DensityBars,       s.OpenButtonRun,
+            s.EditButtonRun,   s.EditTextButtonRun, s.ProjectPath};
 }
 
 bool storeDisplayOptions(const DisplayOptions &o, AnalysisSettings &s)
@@ -66,15 +67,20 @@ bool storeDisplayOptions(const DisplayOptions &o, AnalysisSettings &s)
         s.StatisticsDirty = 1;
         s.CompareDirty = 1;
     }
+    // The bars are drawn on the Statistics list only.
+    const bool bars = o.DensityBars != s.DensityBars;
+    if (bars)
+        s.StatisticsDirty = 1;
     s.EnableToolTips = o.EnableToolTips;
     s.AutoSizeColumns = o.AutoSizeColumns;
     s.DisableSorting = o.DisableSorting;
+    s.DensityBars = o.DensityBars;
     s.EnablePrintPreview = o.EnablePrintPreview;
     s.EditButtonRun = o.EditButtonRun;
     s.OpenButtonRun = o.OpenButtonRun;
     s.EditTextButtonRun = o.EditTextButtonRun;
     s.ProjectPath = o.ProjectPath;
-    return mark;
+    return mark || bars;
 }
 
 std::string withFinalSeparator(std::string_view folder)

@@ -42,6 +42,7 @@ struct DisplayOptions
     int DisableSorting = 0;
     int EnablePrintPreview = 0;
     int AutoSizeColumns = 0;
+    int DensityBars = 0;
     std::string OpenButtonRun;
     std::string EditButtonRun;
     std::string EditTextButtonRun;
@@ -50,7 +51,8 @@ struct DisplayOptions
 
 DisplayOptions displayOptionsOf(const AnalysisSettings &settings);
 // Copies options into settings; only a change of sorting or autosize marks the result
-// pages for rebuilding, since nothing else changes what they list. The project folder is
+// pages for rebuilding (the density bars the Statistics page alone), since nothing else
+// changes what they list. The project folder is
 // stored as given (see withFinalSeparator). Returns whether the pages were marked.
 bool storeDisplayOptions(const DisplayOptions &options, AnalysisSettings &settings);
 

@@ -7,6 +7,7 @@
 #include "pages/comparefilelist.h"
 #include "pages/compareids.h"
 #include "pages/filechangewatcher.h"
+#include "pages/filedrop.h"
 #include "pages/filelaunch.h"
 #include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
@@ -25,12 +26,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -78,6 +81,7 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     setObjectName(QStringLiteral("comparePage"));
     connect(m_watcher, &FileChangeWatcher::fileChanged, this,
             [this](const QString &path) { markChangedFile(path); });
+    setAcceptDrops(true);
     buildControls();
     buildMenu();
     m_dadaravText = QString::fromStdString(m_settings.Dadarav);
@@ -353,6 +357,29 @@ void CCompare::AddFiles(const QStringList &paths)
     }
     RunComparison();
     EnableFileCommands(true);
+}
+
+void CCompare::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (offersFiles(event->mimeData()) && !isComparing())
+        event->acceptProposedAction();
+}
+
+void CCompare::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (offersFiles(event->mimeData()) && !isComparing())
+        event->acceptProposedAction();
+}
+
+void CCompare::dropEvent(QDropEvent *event)
+{
+    if (!offersFiles(event->mimeData()) || isComparing())
+        return;
+    event->acceptProposedAction();
+    const DroppedFiles drop = checkDroppedFiles(event->mimeData()->urls());
+    reportRefusedFiles(m_app, window(), drop);
+    if (!drop.files.isEmpty())
+        AddFiles(drop.files);
 }
 
 void CCompare::RemoveFiles()

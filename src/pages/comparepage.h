@@ -102,6 +102,10 @@ protected:
     int *dirtyFlag() override { return &m_settings.CompareDirty; }
     void rebuild() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Pages dropped on the page join the list as Add files adds them.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();

@@ -1,10 +1,12 @@
 #include "pages/statisticpage.h"
 
+#include "dialogs/appcontext.h"
 #include "dialogs/artwork.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/messages.h"
 #include "pages/filechangewatcher.h"
+#include "pages/filedrop.h"
 #include "pages/filelaunch.h"
 #include "pages/pathlabel.h"
 #include "pages/statisticids.h"
@@ -23,11 +25,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -72,6 +78,7 @@ CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app
 {
     setObjectName(QStringLiteral("statisticPage"));
     connect(m_watcher, &FileChangeWatcher::fileChanged, this, [this] { reanalyseChangedFile(); });
+    setAcceptDrops(true);
     buildControls();
     buildMenu();
 
@@ -180,6 +187,21 @@ void CStatisticPage::buildMenu()
     connect(m_actions[kPrintWithGridCommand], &QAction::triggered, this,
             [this] { printReport(true); });
 
+    // The recent files stay available while no file is shown, so they are no file command.
+    m_popupMenu->addSeparator();
+    m_recentMenu = m_popupMenu->addMenu(loadString(21528));
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    if (m_app.store)
+        m_recent.load(*m_app.store);
+    fillRecentMenu();
+
+    // Ctrl+O chooses a file wherever the focus is on this page.
+    auto *select = new QAction(this);
+    select->setShortcut(QKeySequence::Open);
+    select->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(select, &QAction::triggered, this, [this] { SelectFile(); });
+    addAction(select);
+
     // F5 refreshes wherever the focus is on this page.
     auto *refresh = new QAction(this);
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
@@ -246,10 +268,87 @@ void CStatisticPage::SelectFile()
     dialog.setDefaultSuffix(QStringLiteral("html"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    openFile(resolveChosenFileName(dialog.selectedFiles().constFirst()));
+}
+
+void CStatisticPage::openFile(const QString &path)
+{
     m_list->DeleteAllItems();
-    setFilePath(resolveChosenFileName(dialog.selectedFiles().constFirst()));
+    setFilePath(path);
     RunAnalysis();
     EnableFileCommands(true);
+}
+
+void CStatisticPage::openRecentFile(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(fileNameBytes(path).c_str(), &info) != 0) {
+        forgetFile(path);
+        showFileError(m_app, window(), shownFileName(path), loadString(21529));
+        return;
+    }
+    openFile(path);
+}
+
+void CStatisticPage::rememberFile(const QString &path)
+{
+    m_recent.add(path);
+    if (m_app.store)
+        m_recent.save(*m_app.store);
+    fillRecentMenu();
+}
+
+void CStatisticPage::forgetFile(const QString &path)
+{
+    if (!m_recent.remove(path))
+        return;
+    if (m_app.store)
+        m_recent.save(*m_app.store);
+    fillRecentMenu();
+}
+
+void CStatisticPage::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (const QString &path : m_recent.files()) {
+        QString caption = shownFileName(path);
+        caption.replace(u'&', QStringLiteral("&&")); // a file name has no mnemonic
+        QAction *a = m_recentMenu->addAction(caption);
+        a->setData(path);
+        connect(a, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(!m_recent.files().isEmpty());
+}
+
+void CStatisticPage::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (offersFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CStatisticPage::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (offersFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CStatisticPage::dropEvent(QDropEvent *event)
+{
+    if (!offersFiles(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // The page shows one file: several at once would leave all but one unseen.
+    if (urls.size() > 1) {
+        showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(21532));
+        return;
+    }
+    const DroppedFiles drop = checkDroppedFiles(urls);
+    reportRefusedFiles(m_app, window(), drop);
+    if (!drop.files.isEmpty())
+        openFile(drop.files.constFirst());
 }
 
 void CStatisticPage::RunAnalysis()
@@ -267,6 +366,7 @@ void CStatisticPage::analyse(bool live)
     m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
     buildResults(m_lastAnalysis.ok());
     if (m_lastAnalysis) {
+        rememberFile(m_filePath);
         FillList();
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
         m_fileText = m_filePath;
@@ -316,6 +416,20 @@ void CStatisticPage::FillList()
     if (!m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty())
         m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
 
+    // The density bars measure each word's count against the most frequent word's.
+    int densityColumn = -1;
+    std::int32_t largestCount = 0;
+    if (m_settings.DensityBars != 0) {
+        for (int c = 0; c < m_results.columnCount(); ++c)
+            if (m_results.columns()[static_cast<std::size_t>(c)].slot == Percent)
+                densityColumn = c;
+        for (int i = 0; i < m_results.rowCount(); ++i)
+            if (const ResultRow &result = m_results.row(i);
+                result.kind == ResultRowKind::Word && result.stats)
+                largestCount = std::max(largestCount, (*result.stats)[Count].count);
+    }
+    m_list->reportModel()->setDensityColumn(largestCount > 0 ? densityColumn : -1);
+
     // All rows go into the list's model in one insertion; the texts are shared, not copied.
     std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
     for (int i = 0; i < m_results.rowCount(); ++i) {
@@ -327,6 +441,9 @@ void CStatisticPage::FillList()
                                                      : kWordImage;
         if (result.red)
             r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
+        if (largestCount > 0 && result.kind == ResultRowKind::Word && result.stats)
+            r.density =
+                static_cast<float>((*result.stats)[Count].count) / static_cast<float>(largestCount);
     }
     m_list->reportModel()->appendRows(std::move(rows));
 

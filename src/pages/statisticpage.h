@@ -4,6 +4,7 @@
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
+#include "pages/recentfiles.h"
 #include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 
@@ -49,6 +50,8 @@ public:
     const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
     void EnableFileCommands(bool enable);
     void SelectFile();
+    // Shows path's analysis, as choosing it in the Select File dialog does.
+    void openFile(const QString &path);
     // Open, Edit or Edit as text on the file, with the configured or the desktop's program.
     void launch(LaunchAction action);
     // Position of the column whose header equals text ignoring case, or -1.
@@ -70,6 +73,11 @@ public:
 
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
+    // The Recent Files submenu of the popup menu: one item per recent file, newest first.
+    QMenu *recentMenu() const { return m_recentMenu; }
+    const RecentFiles &recentFiles() const { return m_recent; }
+    // Shows a recent file; one that no longer exists leaves the list with a message.
+    void openRecentFile(const QString &path);
     // The menu item of a command (StatisticIds), or null.
     QAction *menuAction(int commandId) const { return m_actions.value(commandId); }
     int sortColumn() const { return m_sortColumn; }
@@ -100,6 +108,10 @@ protected:
     // Inserts the shown columns again and analyses the file again.
     void rebuild() override;
     void resizeEvent(QResizeEvent *event) override;
+    // One page dropped on the page is analysed.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -114,6 +126,9 @@ private:
     void onColumnClicked(int column);
     void showPopupMenu(const QPoint &globalPos);
     void updateControls();
+    void rememberFile(const QString &path);
+    void forgetFile(const QString &path);
+    void fillRecentMenu();
     QPushButton *button(unsigned id) const;
 
     AnalysisSettings &m_settings;
@@ -125,6 +140,8 @@ private:
     QLabel *m_totalLabel = nullptr;
     FileChangeWatcher *m_watcher = nullptr;
     QMenu *m_popupMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    RecentFiles m_recent;
     QHash<int, QAction *> m_actions;
     QString m_filePath;
     QString m_fileText;

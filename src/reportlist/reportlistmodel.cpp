@@ -44,6 +44,10 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
         return r.texts;
     case ChangedRole:
         return r.changed;
+    case DensityRole:
+        if (index.column() == m_densityColumn && r.density >= 0)
+            return qreal(std::min(r.density, 1.0f));
+        return {};
     default:
         return {};
     }
@@ -62,6 +66,14 @@ void ReportListModel::setFont(const QFont &font)
         return;
     m_font = font;
     allCellsChanged({Qt::FontRole});
+}
+
+void ReportListModel::setDensityColumn(int column)
+{
+    if (column == m_densityColumn)
+        return;
+    m_densityColumn = column;
+    allCellsChanged({DensityRole});
 }
 
 void ReportListModel::allCellsChanged(const QList<int> &roles)

@@ -28,6 +28,7 @@ public:
         ReportItemData data;
         unsigned state = 0;   // ItemState bits other than selected and focused
         bool changed = false; // its file changed since the row was filled; drawn in italics
+        float density = -1;   // 0 to 1: the bar of the density column; negative: no bar
     };
     struct Column
     {
@@ -40,6 +41,9 @@ public:
     static constexpr int RowTextsRole = Qt::UserRole + 1;
     // Whether the row's file changed since the row was filled (a bool).
     static constexpr int ChangedRole = Qt::UserRole + 2;
+    // The length of a cell's bar as a share of the cell, 0 to 1 (a qreal), for the cells of
+    // the density column; invalid elsewhere, and everywhere when no column has bars.
+    static constexpr int DensityRole = Qt::UserRole + 3;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -57,6 +61,9 @@ public:
     // The font the cells show in.
     void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
+    // The column whose cells draw their row's density bar; -1 for none.
+    void setDensityColumn(int column);
+    int densityColumn() const { return m_densityColumn; }
 
     int insertColumnAt(int column, const QString &caption, Qt::Alignment alignment);
     bool removeColumnAt(int column);
@@ -95,6 +102,7 @@ private:
     QList<QIcon> m_icons;
     QSize m_iconSize;
     QFont m_font;
+    int m_densityColumn = -1;
     std::vector<Column> m_columns;
 };
 

@@ -12,6 +12,26 @@
 #include <algorithm>
 
 namespace zumvo {
+namespace {
+
+// A light bar from the cell's left edge, behind its text; its length is the model's share.
+void drawDensityBar(QPainter &painter, const QModelIndex &cell, const QRect &textRect,
+                    const QPalette &pal, bool selected)
+{
+    const QVariant share = cell.data(ReportListModel::DensityRole);
+    if (!share.isValid() || textRect.width() <= 3)
+        return;
+    const int length = qRound(std::clamp(share.toReal(), 0.0, 1.0) * textRect.width());
+    if (length <= 0)
+        return;
+    QColor color = pal.color(selected ? QPalette::HighlightedText : QPalette::Highlight);
+    color.setAlpha(selected ? 110 : 100);
+    painter.fillRect(
+        QRect(textRect.left(), textRect.top() + 2, length, std::max(1, textRect.height() - 4)),
+        color);
+}
+
+} // namespace
 
 void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
                                  const ReportRowContext &row, const QWidget *widget) const
@@ -92,6 +112,8 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
                                   : textColor;
     for (int c = 1; c < columns; ++c) {
         const auto column = static_cast<std::size_t>(c);
+        if (!row.printing)
+            drawDensityBar(painter, model->index(r, c), lay.cellText[column], pal, row.selected);
         drawCell(c < texts.size() ? texts[c] : QString(), lay.cellText[column],
                  row.columnAlignments[column], otherColor);
     }

@@ -64,7 +64,7 @@ constexpr unsigned kControls[] = {
     kEnablePrintPreview, kEnableToolTips, kDisableSorting, kAutoSizeNone,    kAutoSizeHeader,
     kAutoSizeContents,   kAutoSizeBoth,   kOpenProgram,    kEnablePrintFont, kEditProgram,
     kEditTextProgram,    kProjectFolder,  kBrowseOpen,     kBrowseEdit,      kBrowseEditText,
-    kBrowseFolder,       kChangeFont,     kLiveResults};
+    kBrowseFolder,       kChangeFont,     kLiveResults,    kDensityBars};
 
 } // namespace
 
@@ -87,14 +87,18 @@ TEST(OptionsPage, EveryControlIsThereWithItsTipAndInsideThePage)
     ASSERT_TRUE(findControl(f.page.get(), kFontSize));
 }
 
-TEST(OptionsPage, LiveResultsBoxCoversNoOtherControl)
+// The boxes below the specified controls overlap nothing.
+TEST(OptionsPage, AddedBoxesCoverNoOtherControl)
 {
     PageFixture f;
     f.show();
-    const QRect live = f.button(kLiveResults)->geometry();
-    for (const QWidget *w : f.page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (w != f.button(kLiveResults)) {
-            EXPECT_FALSE(live.intersects(w->geometry())) << w->objectName().toStdString();
+    for (const unsigned id : {kLiveResults, kDensityBars}) {
+        const QRect box = f.button(id)->geometry();
+        for (const QWidget *w : f.page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (w != f.button(id)) {
+                EXPECT_FALSE(box.intersects(w->geometry()))
+                    << id << " " << w->objectName().toStdString();
+            }
         }
     }
 }
@@ -111,8 +115,10 @@ TEST(OptionsPage, ShowsTheSettings)
     f.settings.PrintFontName = "Courier";
     f.settings.PrintFontHeight = -16;
     f.settings.LiveResults = 0;
+    f.settings.DensityBars = 1;
     f.show();
     EXPECT_FALSE(f.button(kLiveResults)->isChecked());
+    EXPECT_TRUE(f.button(kDensityBars)->isChecked());
     EXPECT_TRUE(f.button(kAutoSizeBoth)->isChecked());
     EXPECT_FALSE(f.button(kAutoSizeHeader)->isChecked());
     EXPECT_TRUE(f.button(kDisableSorting)->isChecked());
@@ -123,6 +129,14 @@ TEST(OptionsPage, ShowsTheSettings)
     EXPECT_EQ(f.label(kFontName), QStringLiteral("Courier"));
     EXPECT_EQ(f.label(kFontSize), QString::number(pointSizeForHeight(-16, f.page->screenDpi())));
     EXPECT_TRUE(f.button(kChangeFont)->isEnabled());
+
+    f.settings.StatisticsDirty = f.settings.CompareDirty = 0;
+    f.button(kDensityBars)->click();
+    EXPECT_EQ(f.settings.DensityBars, 1) << "kept until the page is left";
+    EXPECT_TRUE(f.page->OnKillActive());
+    EXPECT_EQ(f.settings.DensityBars, 0);
+    EXPECT_EQ(f.settings.StatisticsDirty, 1) << "the list draws again";
+    EXPECT_EQ(f.settings.CompareDirty, 0);
 }
 
 TEST(OptionsPage, CheckBoxesActAtOnce)

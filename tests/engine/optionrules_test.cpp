@@ -75,6 +75,7 @@ TEST(DisplayOptionRules, OnlySortingAndAutosizeMarkTheResultPages)
         const char *what;
         std::function<void(DisplayOptions &)> change;
         bool marks;
+        bool comparePage = marks; // the density bars leave the Compare page alone
     };
     const Case cases[] = {
         {"nothing", [](DisplayOptions &) {}, false},
@@ -84,6 +85,7 @@ TEST(DisplayOptionRules, OnlySortingAndAutosizeMarkTheResultPages)
         {"tool tips", [](DisplayOptions &o) { o.EnableToolTips = 0; }, false},
         {"preview", [](DisplayOptions &o) { o.EnablePrintPreview = 0; }, false},
         {"the project folder", [](DisplayOptions &o) { o.ProjectPath = "/srv/sites/"; }, false},
+        {"density bars", [](DisplayOptions &o) { o.DensityBars = 1; }, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,12 +94,13 @@ TEST(DisplayOptionRules, OnlySortingAndAutosizeMarkTheResultPages)
         c.change(o);
         EXPECT_EQ(storeDisplayOptions(o, s), c.marks);
         EXPECT_EQ(s.StatisticsDirty, c.marks ? 1 : 0);
-        EXPECT_EQ(s.CompareDirty, c.marks ? 1 : 0);
+        EXPECT_EQ(s.CompareDirty, c.comparePage ? 1 : 0);
         const DisplayOptions back = displayOptionsOf(s);
         EXPECT_EQ(back.OpenButtonRun, o.OpenButtonRun);
         EXPECT_EQ(back.AutoSizeColumns, o.AutoSizeColumns);
         EXPECT_EQ(back.ProjectPath, o.ProjectPath);
         EXPECT_EQ(back.EnableToolTips, o.EnableToolTips);
+        EXPECT_EQ(back.DensityBars, o.DensityBars);
     }
 }
 

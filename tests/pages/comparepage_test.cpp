@@ -1,9 +1,11 @@
+#include "../common/filedrops.h"
 #include "dialogs/appcontext.h"
 #include "engine/memorysettingsstore.h"
 #include "pages/comparefilelist.h"
 #include "pages/compareids.h"
 #include "pages/comparepage.h"
 #include "reportlist/reportlistctrl.h"
+#include "texts/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,6 +233,32 @@ TEST(ComparePage, AddFilesAtTopRefusingRepeatsExactly)
     f.answeringBoxes([&] { page.AddFiles({outside}); });
     f.waitDone();
     EXPECT_EQ(page.fileNames().front(), outside);
+}
+
+TEST(ComparePage, DroppedPagesAreAddedAndBadOnesRefused)
+{
+    CompareFixture f;
+    f.settings.DisableSorting = 1;
+    const QString a = f.doc(1), b = f.doc(2);
+    CCompare &page = f.make();
+    EXPECT_FALSE(page.list()->viewport()->acceptDrops() || page.list()->acceptDrops())
+        << "a drop over the list reaches the page";
+    f.answeringBoxes([&] {
+        EXPECT_TRUE(zumvo::testing::dropUrls(
+            &page,
+            {QUrl::fromLocalFile(a), QUrl::fromLocalFile(f.dir.path()), QUrl::fromLocalFile(b)}));
+    });
+    f.waitDone();
+    EXPECT_EQ(page.fileNames(), (QStringList{a, b})) << "in drop order, as Add files adds them";
+    ASSERT_EQ(f.messages.size(), 1);
+    EXPECT_TRUE(f.messages[0].contains(loadString(21533))) << f.messages[0].toStdString();
+    EXPECT_EQ(f.column(1)[1], QStringLiteral("2 / 2 (2)")) << "compared at once";
+
+    f.messages.clear();
+    f.answeringBoxes([&] { zumvo::testing::dropUrls(&page, {QUrl::fromLocalFile(a)}); });
+    f.waitDone();
+    ASSERT_EQ(f.messages.size(), 1) << "a repeat is refused as Add files refuses it";
+    EXPECT_EQ(page.fileNames().size(), 2);
 }
 
 TEST(ComparePage, RemoveFilesSelectsTheRowAbove)

@@ -1,0 +1,82 @@
+#include "pages/filedrop.h"
+
+#include "dialogs/messages.h"
+#include "reports/batchmessage.h"
+#include "reports/filenames.h"
+#include "texts/texts.h"
+
+#include <QMimeData>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zumvo {
+namespace {
+
+// The URL's path as the bytes of the file name: a name that is not UTF-8 arrives
+// percent-encoded, and decoding it to text first would lose it.
+std::string pathBytes(const QUrl &url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+bool offersFiles(const QMimeData *mime)
+{
+    return mime && mime->hasUrls();
+}
+
+DroppedFiles checkDroppedFiles(const QList<QUrl> &urls)
+{
+    DroppedFiles drop;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile() || (!url.host().isEmpty() && url.host() != u"localhost")) {
+            drop.refused.append({url.toDisplayString(), loadString(21531)});
+            continue;
+        }
+        const std::string bytes = pathBytes(url);
+        const QString name = fileNameText(bytes);
+        struct stat info
+        {
+        };
+        if (::stat(bytes.c_str(), &info) != 0) {
+            drop.refused.append({name, systemReason(errno)});
+            continue;
+        }
+        // Folders, devices and pipes are no pages (and a pipe would block the reading).
+        if (!S_ISREG(info.st_mode)) {
+            drop.refused.append({name, loadString(21533)});
+            continue;
+        }
+        // Opening is the one sure test of reading: permissions, ACLs, read-only mounts.
+        const int fd = ::open(bytes.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            drop.refused.append({name, systemReason(errno)});
+            continue;
+        }
+        ::close(fd);
+        drop.files.append(name);
+    }
+    return drop;
+}
+
+void reportRefusedFiles(const AppContext &app, QWidget *parent, const DroppedFiles &drop)
+{
+    if (drop.refused.isEmpty())
+        return;
+    QStringList texts;
+    for (const DroppedFiles::Refused &r : drop.refused)
+        texts.append(fileErrorText(shownFileName(r.name), r.reason));
+    showMessage(app, parent, QMessageBox::Critical, errorCaption(), texts.join(u"\n\n"));
+}
+
+} // namespace zumvo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QMimeData;
+class QWidget;
+
+namespace zumvo {
+
+class AppContext;
+
+// Files dropped on a page: the ones that can be read, in drop order, and for every other
+// entry the name to show and why it was refused.
+struct DroppedFiles
+{
+    struct Refused
+    {
+        QString name;
+        QString reason;
+    };
+    QStringList files; // names keep their bytes (fileNameText)
+    QList<Refused> refused;
+};
+
+// Whether a drag brings anything a page could take (file URLs of any kind).
+bool offersFiles(const QMimeData *mime);
+// Sorts dropped URLs: local regular files that open for reading are taken; folders, other
+// computers' URLs and files that cannot be read are refused with the reason.
+DroppedFiles checkDroppedFiles(const QList<QUrl> &urls);
+// One error box naming every refused entry and its reason; nothing when none was refused.
+void reportRefusedFiles(const AppContext &app, QWidget *parent, const DroppedFiles &drop);
+
+} // namespace zumvo
