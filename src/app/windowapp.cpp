@@ -60,6 +60,8 @@ int runWithWindow(int argc, char **argv)
     if (!displayAvailable())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Lets a Wayland task bar match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brellix.zumvo"));
     nameProgram(start);
     loadProgramSettings(start);
     if (!windowCanBeSeen()) {
