@@ -1,5 +1,11 @@
 #include "dialogs/filefilter.h"
 
+#include "reports/filenames.h"
+#include "texts/texts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
 namespace zumvo {
 
 QStringList qtFileFilters(const QString &tableFilter)
@@ -24,6 +30,27 @@ QStringList qtFileFilters(const QString &tableFilter)
                        QLatin1Char(')'));
     }
     return filters;
+}
+
+QString askReportFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = qtFileFilters(loadString(110));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // A name typed without extension gets the one of the chosen filter.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, filters](const QString &f) {
+                         dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("csv")
+                                                                         : QStringLiteral("txt"));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    // The dialog is gone from the screen before the report is written.
+    QCoreApplication::processEvents();
+    return resolveChosenFileName(dialog.selectedFiles().constFirst());
 }
 
 } // namespace zumvo

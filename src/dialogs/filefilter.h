@@ -3,10 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace zumvo {
 
 // Turns a filter of the string table ("Text Files (*.txt)|*.txt|All Files|*.*||") into
 // the name filters of a Qt file dialog ("Text Files (*.txt)", "All Files (*)").
 QStringList qtFileFilters(const QString &tableFilter);
+
+// The Save as dialog of a page's report (text or CSV filter, the extension following the
+// chosen filter): the chosen name as the file system spells it, or an empty text.
+QString askReportFileName(QWidget *parent);
 
 } // namespace zumvo

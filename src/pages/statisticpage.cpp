@@ -515,21 +515,9 @@ void CStatisticPage::CopyReportToClipboard()
 
 void CStatisticPage::SaveReportAs()
 {
-    QFileDialog dialog(window());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = qtFileFilters(loadString(110));
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    // A name typed without extension gets the one of the chosen filter.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &f) {
-        dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("csv")
-                                                        : QStringLiteral("txt"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    WriteReportFile(resolveChosenFileName(dialog.selectedFiles().constFirst()));
+    const QString path = askReportFileName(window());
+    if (!path.isEmpty())
+        WriteReportFile(path);
 }
 
 bool CStatisticPage::WriteReportFile(const QString &path)
