@@ -8,6 +8,7 @@
 #include <QList>
 #include <QTreeView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -135,6 +136,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sorts rows low..high (high -1: the last) by column's texts; order moves with the texts.
+    using RowSort =
+        std::function<void(const std::vector<const QString *> &texts, std::vector<int> &order)>;
+    bool sortRows(int column, bool ascending, int low, int high, const RowSort &sort);
+
     // ReportPrintSource
     bool hasPrintContent() const override;
     PrintSetup printSetup(QSize device, const QString &faceName, int fontHeight) const override;

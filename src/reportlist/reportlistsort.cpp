@@ -39,22 +39,21 @@ std::vector<const QString *> columnTexts(const ReportListModel &model, int colum
 bool CReportListCtrl::SortTextItems(int column, bool ascending, bool caseSensitive, int low,
                                     int high)
 {
-    const int count = GetItemCount();
-    if (column < 0 || column >= GetColumnCount())
-        return false;
-    if (high == -1)
-        high = count - 1;
-    if (low < 0 || high >= count || high <= low)
-        return false;
-    std::vector<int> order;
-    reportTextSort(columnTexts(*m_model, column, low, high, order), order, ascending,
-                   caseSensitive);
-    m_model->permuteRows(low, order);
-    m_header->SetSortImage(column, ascending);
-    return true;
+    return sortRows(column, ascending, low, high,
+                    [&](const std::vector<const QString *> &texts, std::vector<int> &order) {
+                        reportTextSort(texts, order, ascending, caseSensitive);
+                    });
 }
 
 bool CReportListCtrl::SortNumericItems(int column, bool ascending, int low, int high)
+{
+    return sortRows(column, ascending, low, high,
+                    [&](const std::vector<const QString *> &texts, std::vector<int> &order) {
+                        reportNumberSort(texts, order, ascending);
+                    });
+}
+
+bool CReportListCtrl::sortRows(int column, bool ascending, int low, int high, const RowSort &sort)
 {
     const int count = GetItemCount();
     if (column < 0 || column >= GetColumnCount())
@@ -64,7 +63,7 @@ bool CReportListCtrl::SortNumericItems(int column, bool ascending, int low, int 
     if (low < 0 || high >= count || high <= low)
         return false;
     std::vector<int> order;
-    reportNumberSort(columnTexts(*m_model, column, low, high, order), order, ascending);
+    sort(columnTexts(*m_model, column, low, high, order), order);
     m_model->permuteRows(low, order);
     m_header->SetSortImage(column, ascending);
     return true;

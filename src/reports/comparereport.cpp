@@ -7,20 +7,6 @@
 
 namespace zumvo {
 
-ReportTable reportTable(const CompareResults &results)
-{
-    ReportTable table;
-    for (const ColumnInfo &c : results.columns()) {
-        table.columnSlots.push_back(c.slot);
-        table.headers.append(loadString(c.headerId));
-    }
-    table.rowCount = results.rowCount();
-    table.cell = [&results](int row, int column) -> const QString & {
-        return results.cell(row, column);
-    };
-    return table;
-}
-
 PageReport compareReport(const CompareResults &results, const QString &dadaravText,
                          int columnShowAlso)
 {

@@ -8,9 +8,6 @@ namespace zumvo {
 
 class CompareResults;
 
-// The Compare table as reports read it: the shown columns and the rows in list order.
-ReportTable reportTable(const CompareResults &results);
-
 // The Compare page's report: the keyword text line around the shared table layout.
 // Text: title, empty line, "Dadarav = <text>", empty line, table. CSV: the table, an empty
 // line, "Dadarav = <text>", the title.

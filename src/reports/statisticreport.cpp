@@ -337,20 +337,6 @@ ReportFormat reportFormatForPath(const QString &path)
     return ReportFormat::None;
 }
 
-ReportTable reportTable(const StatisticResults &results)
-{
-    ReportTable table;
-    for (const ColumnInfo &c : results.columns()) {
-        table.columnSlots.push_back(c.slot);
-        table.headers.append(loadString(c.headerId));
-    }
-    table.rowCount = results.rowCount();
-    table.cell = [&results](int row, int column) -> const QString & {
-        return results.cell(row, column);
-    };
-    return table;
-}
-
 bool writeReport(ReportFormat format, const PageReport &report, const ReportSink &sink)
 {
     switch (format) {

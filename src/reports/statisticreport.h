@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/texts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,9 +24,22 @@ struct ReportTable
     std::function<const QString &(int row, int column)> cell;
 };
 
-// The Statistics table as reports read it: the results' columns, with their header texts,
-// and rows in display order.
-ReportTable reportTable(const StatisticResults &results);
+// A result list (the Statistics or the Compare results) as reports read it: its shown
+// columns, with their header texts, and its rows in display order.
+template <typename Results>
+ReportTable reportTable(const Results &results)
+{
+    ReportTable table;
+    for (const auto &c : results.columns()) {
+        table.columnSlots.push_back(c.slot);
+        table.headers.append(loadString(c.headerId));
+    }
+    table.rowCount = results.rowCount();
+    table.cell = [&results](int row, int column) -> const QString & {
+        return results.cell(row, column);
+    };
+    return table;
+}
 
 // Receives a report in pieces; false stops the report (a failed write).
 using ReportSink = std::function<bool(const QByteArray &piece)>;
