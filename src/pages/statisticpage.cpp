@@ -430,12 +430,12 @@ void CStatisticPage::FillList()
     }
     m_list->reportModel()->setDensityColumn(largestCount > 0 ? densityColumn : -1);
 
-    // All rows go into the list's model in one insertion; the texts are shared, not copied.
+    // All rows go into the list's model in one insertion; texts of small counts are shared.
     std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
     for (int i = 0; i < m_results.rowCount(); ++i) {
         const ResultRow &result = m_results.row(i);
         ReportListModel::Row &r = rows[static_cast<std::size_t>(i)];
-        r.texts = result.texts;
+        r.texts = m_results.rowTexts(i);
         r.image = result.kind != ResultRowKind::Word ? kTotalImage
                   : result.keyword                   ? kKeywordImage
                                                      : kWordImage;

@@ -173,7 +173,7 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             w.EndObject();
         }
         w.EndObject();
-        cells(w, row.texts);
+        cells(w, results.rowTexts(r));
         w.EndObject();
         if (!out.pass())
             return false;

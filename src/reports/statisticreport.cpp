@@ -32,62 +32,63 @@ void appendText(QByteArray &out, QStringView text)
         *p++ = static_cast<char>(c.unicode());
 }
 
-void appendPadded(QByteArray &line, const QString &text, qsizetype width)
+void append(QByteArray &out, std::string_view bytes)
 {
-    // One pass for the usual ASCII cell: copy and count together.
-    const qsizetype n = text.size();
-    const qsizetype at = line.size();
-    line.resize(at + n);
-    char *p = line.data() + at;
-    const QChar *c = text.constData();
-    qsizetype i = 0;
-    for (; i < n && c[i].unicode() < 0x80; ++i)
-        p[i] = static_cast<char>(c[i].unicode());
-    qsizetype chars = n;
-    if (i < n) {
-        line.resize(at);
-        line += bytesFromText(text);
-        chars = charCount(text);
-    }
+    out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+void appendPadded(QByteArray &line, std::string_view cell, qsizetype width)
+{
+    append(line, cell);
+    const qsizetype chars = isAscii(cell) ? static_cast<qsizetype>(cell.size()) : charCount(cell);
     if (width > chars)
         line.append(width - chars, ' ');
     line += '|';
 }
 
-QString stripChars(QString text, QStringView chars)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && chars.contains(text[b]))
-        ++b;
-    while (e > b && chars.contains(text[e - 1]))
-        --e;
-    return text.mid(b, e - b);
-}
-
 // Blanks are ASCII white space only. Every byte from 0x80 up is a word character, so a
 // no-break space or another Unicode space at either end belongs to the word.
-bool isBlank(QChar c)
+bool isBlank(char c)
 {
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= u'\t' && u <= u'\r');
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-QString trimRight(const QString &text)
+std::string_view trimRight(std::string_view text)
 {
-    qsizetype e = text.size();
-    while (e > 0 && isBlank(text[e - 1]))
-        --e;
-    return text.left(e);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-QString trimBlanks(const QString &text)
+std::string_view trimBlanks(std::string_view text)
 {
-    qsizetype b = 0;
-    const qsizetype e = text.size();
-    while (b < e && isBlank(text[b]))
-        ++b;
-    return trimRight(text.mid(b));
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    return trimRight(text);
+}
+
+std::string_view stripChars(std::string_view text, std::string_view chars)
+{
+    while (!text.empty() && chars.find(text.front()) != std::string_view::npos)
+        text.remove_prefix(1);
+    while (!text.empty() && chars.find(text.back()) != std::string_view::npos)
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view before(std::string_view text, std::size_t at)
+{
+    return text.substr(0, at);
+}
+
+std::string_view after(std::string_view text, std::size_t at)
+{
+    return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
 } // namespace
@@ -129,15 +130,19 @@ bool writeTableText(const ReportTable &table, const ReportSink &sink)
 {
     const auto columns = static_cast<int>(table.columnSlots.size());
     std::vector<qsizetype> widths(table.columnSlots.size());
-    for (int c = 0; c < columns; ++c)
+    std::vector<QByteArray> headers;
+    for (int c = 0; c < columns; ++c) {
+        headers.push_back(bytesFromText(table.headers.value(c)));
         widths[static_cast<std::size_t>(c)] = charCount(table.headers.value(c));
+    }
+    std::string scratch;
     for (int r = 0; r < table.rowCount; ++r) {
         for (int c = 0; c < columns; ++c) {
-            // A text has at most as many characters as UTF-16 units, so only a text longer
-            // than the width so far is counted: most cells are never read here.
-            const QString &text = table.cell(r, c);
+            // A text has at most as many characters as bytes, so only a text longer than
+            // the width so far is counted.
+            const std::string_view text = table.cell(r, c, scratch);
             qsizetype &w = widths[static_cast<std::size_t>(c)];
-            if (text.size() > w)
+            if (static_cast<qsizetype>(text.size()) > w)
                 w = std::max(w, charCount(text));
         }
     }
@@ -147,7 +152,8 @@ bool writeTableText(const ReportTable &table, const ReportSink &sink)
     qsizetype lineLength = 2;
     for (int c = 0; c < columns; ++c) {
         const qsizetype w = widths[static_cast<std::size_t>(c)];
-        appendPadded(header, table.headers.value(c), w);
+        const QByteArray &name = headers[static_cast<std::size_t>(c)];
+        appendPadded(header, std::string_view(name.constData(), std::size_t(name.size())), w);
         separator.append(w, '-');
         separator += '|';
         lineLength += w + 1;
@@ -163,7 +169,7 @@ bool writeTableText(const ReportTable &table, const ReportSink &sink)
     text += separator;
     for (int r = 0; r < table.rowCount; ++r) {
         for (int c = 0; c < columns; ++c)
-            appendPadded(text, table.cell(r, c), widths[static_cast<std::size_t>(c)]);
+            appendPadded(text, table.cell(r, c, scratch), widths[static_cast<std::size_t>(c)]);
         text += kCrLf;
         if (!out.flush())
             return false;
@@ -225,17 +231,20 @@ QByteArray buildTextReport(const QString &title, const QString &fileName, const 
     return text;
 }
 
-void appendCsvField(QString &line, const QString &field)
+void appendCsvField(QByteArray &line, std::string_view field)
 {
-    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
-        field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
-        QString quoted = field;
-        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        line += QLatin1Char('"') + quoted + QLatin1Char('"');
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        append(line, field);
     } else {
-        line += field;
+        line += '"';
+        for (char c : field) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
     }
-    line += QLatin1Char(',');
+    line += ',';
 }
 
 bool writeCsvReport(const QString &title, const ReportTable &table, int columnShowAlso,
@@ -254,56 +263,56 @@ bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &
         const int slot = table.columnSlots[static_cast<std::size_t>(c)];
         return slot != Word && slot != Count && slot != Percent;
     };
-    const QString zero = QStringLiteral("0");
+    constexpr std::string_view zero = "0";
+    constexpr std::size_t npos = std::string_view::npos;
 
     ChunkWriter out(sink);
     QByteArray &text = out.buffer();
-    QString line;
     for (int c = 0; c < columns; ++c) {
-        appendCsvField(line, table.headers.value(c));
+        const QByteArray header = bytesFromText(table.headers.value(c));
+        appendCsvField(text, std::string_view(header.constData(), std::size_t(header.size())));
         if (table.columnSlots[static_cast<std::size_t>(c)] == Count) {
-            appendCsvField(line, QStringLiteral("total cnt"));
+            appendCsvField(text, "total cnt");
         } else if (isCategory(c) && columnShowAlso == 1) {
-            appendCsvField(line, QStringLiteral("chars"));
+            appendCsvField(text, "chars");
         } else if (isCategory(c) && columnShowAlso == 2) {
-            appendCsvField(line, QStringLiteral("cnt"));
-            appendCsvField(line, QStringLiteral("total cnt"));
+            appendCsvField(text, "cnt");
+            appendCsvField(text, "total cnt");
         }
     }
-    appendText(text, line);
     text += kCrLf;
 
+    std::string scratch;
     for (int r = 0; r < table.rowCount; ++r) {
-        line.clear();
         for (int c = 0; c < columns; ++c) {
-            const QString cell = trimBlanks(table.cell(r, c));
+            const std::string_view cell = trimBlanks(table.cell(r, c, scratch));
             const int slot = table.columnSlots[static_cast<std::size_t>(c)];
             if (slot == Count) {
-                const qsizetype slash = cell.indexOf(QLatin1Char('/'));
-                appendCsvField(line, slash < 0 ? zero : trimBlanks(cell.left(slash)));
-                appendCsvField(line, slash < 0 ? zero : trimBlanks(cell.mid(slash + 1)));
+                const std::size_t slash = cell.find('/');
+                appendCsvField(text, slash == npos ? zero : trimBlanks(before(cell, slash)));
+                appendCsvField(text, slash == npos ? zero : trimBlanks(after(cell, slash)));
             } else if (isCategory(c) && columnShowAlso == 1) {
-                const qsizetype open = cell.indexOf(QLatin1Char('('));
-                appendCsvField(line, open < 0 ? zero : trimRight(cell.left(open)));
-                appendCsvField(line, open < 0 ? zero : stripChars(cell.mid(open + 1), u" ()ch"));
+                const std::size_t open = cell.find('(');
+                appendCsvField(text, open == npos ? zero : trimRight(before(cell, open)));
+                appendCsvField(text, open == npos ? zero : stripChars(after(cell, open), " ()ch"));
             } else if (isCategory(c) && columnShowAlso == 2) {
-                const qsizetype open = cell.indexOf(QLatin1Char('('));
-                if (open < 0) {
-                    appendCsvField(line, QStringLiteral("0.00%"));
-                    appendCsvField(line, zero);
-                    appendCsvField(line, zero);
+                const std::size_t open = cell.find('(');
+                if (open == npos) {
+                    appendCsvField(text, "0.00%");
+                    appendCsvField(text, zero);
+                    appendCsvField(text, zero);
                 } else {
-                    appendCsvField(line, trimRight(cell.left(open)));
-                    const QString inner = stripChars(cell.mid(open + 1), u" ()");
-                    const qsizetype slash = inner.indexOf(QLatin1Char('/'));
-                    appendCsvField(line, trimBlanks(slash < 0 ? inner : inner.left(slash)));
-                    appendCsvField(line, slash < 0 ? QString() : trimBlanks(inner.mid(slash + 1)));
+                    appendCsvField(text, trimRight(before(cell, open)));
+                    const std::string_view inner = stripChars(after(cell, open), " ()");
+                    const std::size_t slash = inner.find('/');
+                    appendCsvField(text, trimBlanks(before(inner, slash)));
+                    appendCsvField(text, slash == npos ? std::string_view()
+                                                       : trimBlanks(after(inner, slash)));
                 }
             } else {
-                appendCsvField(line, cell);
+                appendCsvField(text, cell);
             }
         }
-        appendText(text, line);
         text += kCrLf;
         if (!out.flush())
             return false;

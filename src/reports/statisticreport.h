@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zumvo {
@@ -14,14 +16,15 @@ namespace zumvo {
 class StatisticResults;
 
 // What a report reads of a result list: the shown columns (slot and header, in slot order)
-// and the cell texts of its rows in displayed order. cell returns a reference that stays
-// valid while the report is built, so large lists are read without copying.
+// and the cell texts of its rows in displayed order, as the bytes they stand for (a word as
+// the document has it). cell's view points into its scratch or into the results, so large
+// lists are read without a text per cell.
 struct ReportTable
 {
     std::vector<int> columnSlots;
     QStringList headers;
     int rowCount = 0;
-    std::function<const QString &(int row, int column)> cell;
+    std::function<std::string_view(int row, int column, std::string &scratch)> cell;
 };
 
 // A result list (the Statistics or the Compare results) as reports read it: its shown
@@ -35,8 +38,8 @@ ReportTable reportTable(const Results &results)
         table.headers.append(loadString(c.headerId));
     }
     table.rowCount = results.rowCount();
-    table.cell = [&results](int row, int column) -> const QString & {
-        return results.cell(row, column);
+    table.cell = [&results](int row, int column, std::string &scratch) {
+        return results.cellBytes(row, column, scratch);
     };
     return table;
 }
@@ -61,7 +64,7 @@ bool writeCsvReport(const QString &title, const ReportTable &table, int columnSh
                     const ReportSink &sink);
 
 // One comma-separated field followed by ','; quoted only when it holds ',', '"', CR or LF.
-void appendCsvField(QString &line, const QString &field);
+void appendCsvField(QByteArray &line, std::string_view field);
 
 enum class ReportFormat { Text, Csv, Json, None };
 // By the exact extension after the last '.' of the file name: "txt", "csv" or "json";

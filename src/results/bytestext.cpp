@@ -128,4 +128,21 @@ qsizetype charCount(QStringView text)
     return count;
 }
 
+qsizetype charCount(std::string_view bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t n = bytes.size();
+    qsizetype count = 0;
+    for (std::size_t i = 0; i < n; ++count) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int len = decodeOne(p + i, n - i, cp);
+        i += len == 0 ? 1 : static_cast<std::size_t>(len);
+    }
+    return count;
+}
+
 } // namespace zumvo

@@ -17,5 +17,7 @@ QByteArray bytesFromText(QStringView text);
 // Characters of text as reports count them: a surrogate pair is one character, and so is
 // each byte kept by textFromBytes.
 qsizetype charCount(QStringView text);
+// The same count over the bytes (charCount(textFromBytes(bytes))) without making the text.
+qsizetype charCount(std::string_view bytes);
 
 } // namespace zumvo

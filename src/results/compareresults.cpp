@@ -1,6 +1,7 @@
 #include "results/compareresults.h"
 
 #include "engine/wordrezidaro.h"
+#include "results/bytestext.h"
 #include "results/reportsort.h"
 
 #include <cstdio>
@@ -135,6 +136,13 @@ const QString &CompareResults::cell(int position, int column) const
     static const QString empty;
     const QStringList &texts = row(position).texts;
     return column >= 0 && column < texts.size() ? texts[column] : empty;
+}
+
+std::string_view CompareResults::cellBytes(int position, int column, std::string &scratch) const
+{
+    const QByteArray bytes = bytesFromText(cell(position, column));
+    scratch.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return scratch;
 }
 
 void CompareResults::FillCompareRow(int position, const CompareValues &values)

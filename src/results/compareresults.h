@@ -22,6 +22,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zumvo {
@@ -98,6 +100,8 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     const CompareRow &row(int position) const { return m_rows[static_cast<std::size_t>(position)]; }
     const QString &cell(int position, int column) const;
+    // The cell as the bytes it stands for (reports read these), made in scratch.
+    std::string_view cellBytes(int position, int column, std::string &scratch) const;
 
     // The row's cells from one file's values, as the list shows them; column 0 (the name)
     // is not changed.

@@ -110,20 +110,52 @@ int compareReportText(QStringView a, QStringView b, bool caseSensitive)
     return ra.atEnd() ? -1 : 1;
 }
 
-float leadingNumber(QStringView text)
+int compareReportText(std::string_view a, std::string_view b, bool caseSensitive)
 {
-    qsizetype i = 0;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned ca = static_cast<unsigned char>(a[i]);
+        unsigned cb = static_cast<unsigned char>(b[i]);
+        if (!caseSensitive) {
+            ca = foldAscii(ca);
+            cb = foldAscii(cb);
+        }
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+namespace {
+
+// Units of a text as leadingNumber reads them.
+inline char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+inline char16_t unitAt(std::string_view text, std::size_t i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
+
+template <typename Text>
+float readLeadingNumber(Text text)
+{
+    using Size = decltype(text.size());
+    Size i = 0;
     const auto isSpace = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    while (i < text.size() && isSpace(text[i].unicode()))
+    while (i < text.size() && isSpace(unitAt(text, i)))
         ++i;
     std::string buf; // short numbers stay in the small-string buffer
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < text.size() && (unitAt(text, i) == u'+' || unitAt(text, i) == u'-')) {
+        negative = unitAt(text, i) == u'-';
         ++i;
     }
     for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = unitAt(text, i);
         const bool allowed = (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' ||
                              c == u'+' || c == u'-';
         if (!allowed)
@@ -151,6 +183,18 @@ float leadingNumber(QStringView text)
     return negative ? -result : result;
 }
 
+} // namespace
+
+float leadingNumber(QStringView text)
+{
+    return readLeadingNumber(text);
+}
+
+float leadingNumber(std::string_view text)
+{
+    return readLeadingNumber(text);
+}
+
 namespace {
 
 // A text's first eight bytes in the order of compareReportText, packed high byte first and
@@ -158,26 +202,60 @@ namespace {
 // compareReportText gives (a padding zero stands where the shorter text has ended, which
 // sorts first there too); only equal keys need the whole texts. Most of a large word list
 // then sorts without reading a text.
+template <typename Text>
 struct TextKey
 {
     std::uint64_t prefix = 0;
-    QStringView text;
+    Text text;
 };
 
-TextKey textKey(const QString *text, bool caseSensitive)
+std::uint64_t packPrefix(auto &&nextByte, bool caseSensitive)
 {
-    TextKey key;
+    std::uint64_t prefix = 0;
+    for (int i = 0; i < 8; ++i) {
+        unsigned b = nextByte();
+        if (!caseSensitive)
+            b = foldAscii(b);
+        prefix = (prefix << 8) | b;
+    }
+    return prefix;
+}
+
+TextKey<QStringView> textKey(const QString *text, bool caseSensitive)
+{
+    TextKey<QStringView> key;
     if (text == nullptr)
         return key;
     key.text = *text;
     TextBytes bytes(key.text.utf16(), key.text.utf16() + key.text.size());
-    for (int i = 0; i < 8; ++i) {
-        unsigned b = bytes.atEnd() ? 0 : bytes.next();
-        if (!caseSensitive)
-            b = foldAscii(b);
-        key.prefix = (key.prefix << 8) | b;
-    }
+    key.prefix = packPrefix([&] { return bytes.atEnd() ? 0u : bytes.next(); }, caseSensitive);
     return key;
+}
+
+TextKey<std::string_view> textKey(std::string_view text, bool caseSensitive)
+{
+    std::size_t i = 0;
+    return {packPrefix([&] { return i < text.size() ? static_cast<unsigned char>(text[i++]) : 0u; },
+                       caseSensitive),
+            text};
+}
+
+template <typename Texts>
+void sortByText(const Texts &texts, std::vector<int> &order, bool ascending, bool caseSensitive)
+{
+    if (texts.size() < 2)
+        return;
+    using Key = decltype(textKey(texts.front(), caseSensitive));
+    std::vector<Key> keys;
+    keys.reserve(texts.size());
+    for (const auto &text : texts)
+        keys.push_back(textKey(text, caseSensitive));
+    reportQuickSort(keys, order, 0, static_cast<int>(keys.size()) - 1, ascending,
+                    [caseSensitive](const Key &a, const Key &b) {
+                        if (a.prefix != b.prefix)
+                            return a.prefix < b.prefix ? -1 : 1;
+                        return compareReportText(a.text, b.text, caseSensitive);
+                    });
 }
 
 } // namespace
@@ -185,31 +263,31 @@ TextKey textKey(const QString *text, bool caseSensitive)
 void reportTextSort(const std::vector<const QString *> &texts, std::vector<int> &order,
                     bool ascending, bool caseSensitive)
 {
-    if (texts.size() < 2)
+    sortByText(texts, order, ascending, caseSensitive);
+}
+
+void reportTextSort(const std::vector<std::string_view> &texts, std::vector<int> &order,
+                    bool ascending, bool caseSensitive)
+{
+    sortByText(texts, order, ascending, caseSensitive);
+}
+
+void reportNumberSort(std::vector<float> keys, std::vector<int> &order, bool ascending)
+{
+    if (keys.size() < 2)
         return;
-    std::vector<TextKey> keys;
-    keys.reserve(texts.size());
-    for (const QString *text : texts)
-        keys.push_back(textKey(text, caseSensitive));
     reportQuickSort(keys, order, 0, static_cast<int>(keys.size()) - 1, ascending,
-                    [caseSensitive](const TextKey &a, const TextKey &b) {
-                        if (a.prefix != b.prefix)
-                            return a.prefix < b.prefix ? -1 : 1;
-                        return compareReportText(a.text, b.text, caseSensitive);
-                    });
+                    [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
 }
 
 void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int> &order,
                       bool ascending)
 {
-    if (texts.size() < 2)
-        return;
     std::vector<float> keys;
     keys.reserve(texts.size());
     for (const QString *text : texts)
         keys.push_back(text == nullptr ? 0.0f : leadingNumber(*text));
-    reportQuickSort(keys, order, 0, static_cast<int>(keys.size()) - 1, ascending,
-                    [](float a, float b) { return a < b ? -1 : (b < a ? 1 : 0); });
+    reportNumberSort(std::move(keys), order, ascending);
 }
 
 std::vector<int> reportSortOrder(int rowCount, bool byText, bool ascending,

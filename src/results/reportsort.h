@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,14 @@ namespace zumvo {
 // document byte outside well-formed UTF-8 is that byte again (so "\xB0ab" sorts before
 // "\xC3\xA4bc", as the document's bytes do). Without caseSensitive only A-Z fold to a-z.
 int compareReportText(QStringView a, QStringView b, bool caseSensitive);
+// The same order over the bytes themselves (a word as the document has it).
+int compareReportText(std::string_view a, std::string_view b, bool caseSensitive);
 
 // The number at the start of a cell, as a 32-bit float: white space, sign, digits, decimal
 // point, digits, exponent; reading stops at the first other character. "12 (34 ch)" is 12,
 // "5.25%" is 5.25, "1,234" is 1. A cell that does not start with a number is 0.
 float leadingNumber(QStringView text);
+float leadingNumber(std::string_view text);
 
 // The list's quicksort over keys[low..high], with the middle pivot read once and no swap of
 // equal keys. It is not stable; equal keys end where this exact algorithm leaves them.
@@ -77,6 +81,10 @@ void reportTextSort(const std::vector<const QString *> &texts, std::vector<int> 
                     bool ascending, bool caseSensitive);
 void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int> &order,
                       bool ascending);
+// The same sorts over texts given as their bytes, and over numbers already read.
+void reportTextSort(const std::vector<std::string_view> &texts, std::vector<int> &order,
+                    bool ascending, bool caseSensitive);
+void reportNumberSort(std::vector<float> keys, std::vector<int> &order, bool ascending);
 
 // The order the list's sort gives rows 0..rowCount-1 by their cells of one column: as
 // case-sensitive text (byText) or by the number each cell starts with. order[i] is the row

@@ -2,6 +2,8 @@
 
 #include "engine/wordrezidaro.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace zumvo {
@@ -37,111 +39,153 @@ std::vector<int> shownSlots(const AnalysisSettings &settings)
 
 namespace {
 
-QString latin1(const char *buffer, int length)
-{
-    return QString::fromLatin1(buffer, length);
-}
-
 double percent(std::int64_t n, std::int64_t total)
 {
     return total == 0 ? 0.0 : static_cast<double>(n) * 100.0 / static_cast<double>(total);
 }
 
+void appendNumber(std::string &out, std::int64_t n)
+{
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, n);
+    out.append(b, r.ptr);
+}
+
+void appendPrintf(std::string &out, const char *format, auto... values)
+{
+    char b[96];
+    const int len = std::snprintf(b, sizeof b, format, values...);
+    out.append(b, static_cast<std::size_t>(std::clamp(len, 0, int(sizeof b) - 1)));
+}
+
+QString latin1(const std::string &bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 } // namespace
+
+void appendCountCell(std::string &out, std::int64_t count, std::int64_t total)
+{
+    appendNumber(out, count);
+    out += " / ";
+    appendNumber(out, total);
+}
+
+void appendPercentCell(std::string &out, std::int64_t count, std::int64_t total)
+{
+    appendPrintf(out, "%05.2f%%", percent(count, total));
+}
+
+void appendCategoryCell(std::string &out, int columnShowAlso, std::int64_t n, std::int64_t c,
+                        std::int64_t t)
+{
+    const auto ll = [](std::int64_t v) { return static_cast<long long>(v); };
+    if (columnShowAlso == 1 && c != 0)
+        appendPrintf(out, "%lld (%lld ch)", ll(n), ll(c));
+    else if (columnShowAlso == 2 && t != 0)
+        appendPrintf(out, "%05.2f%% (%lld / %lld)", percent(n, t), ll(n), ll(t));
+    else
+        appendNumber(out, n);
+}
 
 QString formatCountCell(std::int64_t count, std::int64_t total)
 {
-    return QString::number(count) + QLatin1String(" / ") + QString::number(total);
+    std::string s;
+    appendCountCell(s, count, total);
+    return latin1(s);
 }
 
 QString formatPercentCell(std::int64_t count, std::int64_t total)
 {
-    char b[64];
-    const int len = std::snprintf(b, sizeof b, "%05.2f%%", percent(count, total));
-    return latin1(b, len);
+    std::string s;
+    appendPercentCell(s, count, total);
+    return latin1(s);
 }
 
 QString formatCategoryCell(int columnShowAlso, std::int64_t n, std::int64_t c, std::int64_t t)
 {
-    char b[96];
-    int len = 0;
-    const auto ll = [](std::int64_t v) { return static_cast<long long>(v); };
-    if (columnShowAlso == 1 && c != 0)
-        len = std::snprintf(b, sizeof b, "%lld (%lld ch)", ll(n), ll(c));
-    else if (columnShowAlso == 2 && t != 0)
-        len = std::snprintf(b, sizeof b, "%05.2f%% (%lld / %lld)", percent(n, t), ll(n), ll(t));
-    else
-        return QString::number(n);
-    return latin1(b, len);
+    std::string s;
+    appendCategoryCell(s, columnShowAlso, n, c, t);
+    return latin1(s);
 }
 
-StatisticRowFormatter::StatisticRowFormatter(const CWordRezidaro &rezidaro,
-                                             const AnalysisSettings &settings,
-                                             std::vector<int> shown)
-    : m_rezidaro(rezidaro)
-    , m_columnShowAlso(settings.ColumnShowAlso)
-    , m_shown(std::move(shown))
+StatisticRowFormatter::StatisticRowFormatter(
+    int columnShowAlso, std::int64_t documentWords,
+    const std::array<std::int64_t, kSlotCount> &categoryWords)
+    : m_columnShowAlso(columnShowAlso)
+    , m_documentWords(documentWords)
+    , m_categoryWords(categoryWords)
     , m_numbers(kShared)
     , m_counts(kShared)
     , m_percents(kShared)
 {}
 
-const QString &StatisticRowFormatter::shared(std::vector<QString> &cache, std::int64_t n,
-                                             QString (*make)(const StatisticRowFormatter &,
-                                                             std::int64_t)) const
+StatisticRowFormatter::Shared *StatisticRowFormatter::shared(int slot, const WordStats &stats) const
 {
-    QString &text = cache[static_cast<std::size_t>(n)];
-    if (text.isNull())
-        text = make(*this, n);
-    return text;
+    // The word count's cell and its percentage repeat with the word count.
+    const bool ofCount = slot == Count || slot == Percent;
+    const CategoryCount &cell = stats[static_cast<std::size_t>(ofCount ? Count : slot)];
+    if (cell.count < 0 || cell.count >= kShared)
+        return nullptr;
+    const auto n = static_cast<std::size_t>(cell.count);
+    if (slot == Count)
+        return &m_counts[n];
+    if (slot == Percent)
+        return &m_percents[n];
+    // A plain count whenever the format asks for nothing more.
+    const std::int64_t total = m_categoryWords[static_cast<std::size_t>(slot)];
+    const bool plain =
+        !((m_columnShowAlso == 1 && cell.chars != 0) || (m_columnShowAlso == 2 && total != 0));
+    return plain ? &m_numbers[n] : nullptr;
 }
 
-QStringList StatisticRowFormatter::rowTexts(const QString &word, const WordStats &stats)
+void StatisticRowFormatter::format(int slot, const WordStats &stats, std::string &out) const
 {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(m_shown.size()));
-    const std::int64_t documentWords = m_rezidaro.DocumentWordCount;
     const std::int64_t count = stats[Count].count;
-    const bool small = count >= 0 && count < kShared;
-    for (int slot : m_shown) {
-        const auto &cell = stats[static_cast<std::size_t>(slot)];
-        switch (slot) {
-        case Word:
-            texts.append(word);
-            break;
-        case Count:
-            texts.append(small
-                             ? shared(m_counts, count,
-                                      [](const StatisticRowFormatter &f, std::int64_t n) {
-                                          return formatCountCell(n, f.m_rezidaro.DocumentWordCount);
-                                      })
-                             : formatCountCell(count, documentWords));
-            break;
-        case Percent:
-            texts.append(small ? shared(m_percents, count,
-                                        [](const StatisticRowFormatter &f, std::int64_t n) {
-                                            return formatPercentCell(
-                                                n, f.m_rezidaro.DocumentWordCount);
-                                        })
-                               : formatPercentCell(count, documentWords));
-            break;
-        default: {
-            const std::int64_t total = m_rezidaro.CategoryWordTotal[static_cast<std::size_t>(slot)];
-            // A plain count whenever the format asks for nothing more.
-            const bool plain = !((m_columnShowAlso == 1 && cell.chars != 0) ||
-                                 (m_columnShowAlso == 2 && total != 0));
-            if (plain && cell.count >= 0 && cell.count < kShared)
-                texts.append(shared(m_numbers, cell.count,
-                                    [](const StatisticRowFormatter &, std::int64_t n) {
-                                        return QString::number(n);
-                                    }));
-            else
-                texts.append(formatCategoryCell(m_columnShowAlso, cell.count, cell.chars, total));
-            break;
-        }
-        }
+    switch (slot) {
+    case Count:
+        appendCountCell(out, count, m_documentWords);
+        break;
+    case Percent:
+        appendPercentCell(out, count, m_documentWords);
+        break;
+    default: {
+        const CategoryCount &cell = stats[static_cast<std::size_t>(slot)];
+        appendCategoryCell(out, m_columnShowAlso, cell.count, cell.chars,
+                           m_categoryWords[static_cast<std::size_t>(slot)]);
+        break;
     }
-    return texts;
+    }
+}
+
+std::string_view StatisticRowFormatter::cell(int slot, const WordStats &stats,
+                                             std::string &scratch) const
+{
+    Shared *entry = shared(slot, stats);
+    if (entry == nullptr) {
+        scratch.clear();
+        format(slot, stats, scratch);
+        return scratch;
+    }
+    if (entry->bytes.empty())
+        format(slot, stats, entry->bytes);
+    return entry->bytes;
+}
+
+QString StatisticRowFormatter::cellText(int slot, const WordStats &stats) const
+{
+    Shared *entry = shared(slot, stats);
+    std::string scratch;
+    if (entry == nullptr) {
+        format(slot, stats, scratch);
+        return latin1(scratch);
+    }
+    if (entry->text.isNull()) {
+        const std::string_view bytes = cell(slot, stats, scratch);
+        entry->text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    return entry->text;
 }
 
 QStringList totalRowTexts(TotalRow kind, const QString &label, const CWordRezidaro &rezidaro,

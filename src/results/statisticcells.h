@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zumvo {
@@ -27,34 +29,49 @@ const std::array<ColumnInfo, kSlotCount> &statisticColumns();
 // when its collect option is on.
 std::vector<int> shownSlots(const AnalysisSettings &settings);
 
-// Cell texts of the Statistics list.
-QString formatCountCell(std::int64_t count, std::int64_t total);   // "%d / %d"
-QString formatPercentCell(std::int64_t count, std::int64_t total); // "%05.2f%%", 0 for no total
+// Cell texts of the Statistics list, appended to out (they are ASCII).
+void appendCountCell(std::string &out, std::int64_t count, std::int64_t total); // "%d / %d"
+// "%05.2f%%", 0 for no total
+void appendPercentCell(std::string &out, std::int64_t count, std::int64_t total);
 // A category cell: n occurrences of c characters, out of t in the column, as
 // columnShowAlso asks (0 count, 1 characters, 2 percent of the column).
+void appendCategoryCell(std::string &out, int columnShowAlso, std::int64_t n, std::int64_t c,
+                        std::int64_t t);
+// The same as texts.
+QString formatCountCell(std::int64_t count, std::int64_t total);
+QString formatPercentCell(std::int64_t count, std::int64_t total);
 QString formatCategoryCell(int columnShowAlso, std::int64_t n, std::int64_t c, std::int64_t t);
 
-// Makes the texts of the word rows of one analysis. Texts of small counts repeat from
-// row to row ("0", "1 / 4674", "00.02%"), so they are made once and shared.
+// The number cells of one analysis's word rows. Texts of small counts repeat from row to
+// row ("0", "1 / 4674", "00.02%"), so they are made once and shared.
 class StatisticRowFormatter
 {
 public:
-    StatisticRowFormatter(const CWordRezidaro &rezidaro, const AnalysisSettings &settings,
-                          std::vector<int> shown);
-    // Texts of one word's row for the shown slots (column 0 is the word).
-    QStringList rowTexts(const QString &word, const WordStats &stats);
+    StatisticRowFormatter() = default;
+    StatisticRowFormatter(int columnShowAlso, std::int64_t documentWords,
+                          const std::array<std::int64_t, kSlotCount> &categoryWords);
+    // The cell of slot (any but Word) of a word with stats: a shared text, or one made in
+    // scratch.
+    std::string_view cell(int slot, const WordStats &stats, std::string &scratch) const;
+    QString cellText(int slot, const WordStats &stats) const;
 
 private:
     static constexpr std::int64_t kShared = 1024;
-    const QString &shared(std::vector<QString> &cache, std::int64_t n,
-                          QString (*make)(const StatisticRowFormatter &, std::int64_t)) const;
+    struct Shared
+    {
+        std::string bytes; // empty until first asked for
+        QString text;      // null until first asked for as text
+    };
+    // The shared entry of the cell, or nullptr when its count is not small.
+    Shared *shared(int slot, const WordStats &stats) const;
+    void format(int slot, const WordStats &stats, std::string &out) const;
 
-    const CWordRezidaro &m_rezidaro;
-    int m_columnShowAlso;
-    std::vector<int> m_shown;
-    mutable std::vector<QString> m_numbers;
-    mutable std::vector<QString> m_counts;
-    mutable std::vector<QString> m_percents;
+    int m_columnShowAlso = 0;
+    std::int64_t m_documentWords = 0;
+    std::array<std::int64_t, kSlotCount> m_categoryWords{};
+    mutable std::vector<Shared> m_numbers;
+    mutable std::vector<Shared> m_counts;
+    mutable std::vector<Shared> m_percents;
 };
 
 // The two total rows, which stay below the words: per column the words counted, or their

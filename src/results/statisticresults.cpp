@@ -4,6 +4,8 @@
 #include "results/bytestext.h"
 #include "results/reportsort.h"
 
+#include <numeric>
+
 namespace zumvo {
 
 void StatisticResults::setColumns(const AnalysisSettings &settings)
@@ -40,12 +42,11 @@ void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettin
 
     const bool dadaravShown = settings.Collect[MetaDadarav] != 0;
     m_rows.reserve(rezidaro.Words().size() + 2);
-    StatisticRowFormatter formatter(rezidaro, settings, m_slots);
+    m_formatter = StatisticRowFormatter(settings.ColumnShowAlso, m_documentWords, m_categoryWords);
     rezidaro.Words().forEach([&](std::string_view word, const WordStats &stats) {
         ResultRow &r = m_rows.emplace_back();
         r.word = word;
         r.stats = &stats;
-        r.texts = formatter.rowTexts(textFromBytes(word), stats);
         const std::int32_t dadaravs = stats[MetaDadarav].count;
         if (dadaravShown && dadaravs >= 1) {
             r.keyword = true;
@@ -58,9 +59,9 @@ void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettin
     const auto addTotal = [&](ResultRowKind kind, const QString &label) {
         ResultRow &r = m_rows.emplace_back();
         r.kind = kind;
-        r.texts = totalRowTexts(kind == ResultRowKind::TotalWords ? TotalRow::Words
-                                                                  : TotalRow::Characters,
-                                label, rezidaro, settings, m_slots);
+        const bool words = kind == ResultRowKind::TotalWords;
+        m_totalTexts[words ? 0 : 1] = totalRowTexts(words ? TotalRow::Words : TotalRow::Characters,
+                                                    label, rezidaro, settings, m_slots);
     };
     if (settings.ShowTotalWordCount)
         addTotal(ResultRowKind::TotalWords, totalWordsLabel);
@@ -68,28 +69,71 @@ void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettin
         addTotal(ResultRowKind::TotalCharacters, totalCharactersLabel);
 }
 
-const QString &StatisticResults::cell(int position, int column) const
+QString StatisticResults::cell(int position, int column) const
 {
-    static const QString empty;
-    const QStringList &texts = row(position).texts;
-    return column >= 0 && column < texts.size() ? texts[column] : empty;
+    if (column < 0 || column >= columnCount())
+        return {};
+    const ResultRow &r = row(position);
+    if (r.kind != ResultRowKind::Word)
+        return totalTexts(r).value(column);
+    const int slot = m_slots[static_cast<std::size_t>(column)];
+    return slot == Word ? textFromBytes(r.word) : m_formatter.cellText(slot, *r.stats);
+}
+
+QStringList StatisticResults::rowTexts(int position) const
+{
+    const ResultRow &r = row(position);
+    if (r.kind != ResultRowKind::Word)
+        return totalTexts(r);
+    QStringList texts;
+    texts.reserve(columnCount());
+    for (int c = 0; c < columnCount(); ++c)
+        texts.append(cell(position, c));
+    return texts;
+}
+
+std::string_view StatisticResults::cellBytes(int position, int column, std::string &scratch) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    const ResultRow &r = row(position);
+    if (r.kind != ResultRowKind::Word) {
+        const QByteArray bytes = bytesFromText(totalTexts(r).value(column));
+        scratch.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return scratch;
+    }
+    const int slot = m_slots[static_cast<std::size_t>(column)];
+    return slot == Word ? r.word : m_formatter.cell(slot, *r.stats, scratch);
 }
 
 std::vector<int> StatisticResults::sort(int column, bool ascending)
 {
     // The total rows stay below the words whatever the order.
-    const int last = m_wordRows - 1;
-    if (last < 1 || column < 0 || column >= columnCount())
+    if (m_wordRows < 2 || column < 0 || column >= columnCount())
         return {};
-    const std::vector<int> order =
-        reportSortOrder(m_wordRows, m_columns[static_cast<std::size_t>(column)].slot == Word,
-                        ascending, [&](int r) -> const QString & { return cell(r, column); });
+    std::vector<int> order(static_cast<std::size_t>(m_wordRows));
+    std::iota(order.begin(), order.end(), 0);
+    if (m_slots[static_cast<std::size_t>(column)] == Word) {
+        // A word's text stands for its bytes, so they sort as the list sorts its texts.
+        std::vector<std::string_view> words;
+        words.reserve(order.size());
+        for (int r = 0; r < m_wordRows; ++r)
+            words.push_back(m_rows[static_cast<std::size_t>(r)].word);
+        reportTextSort(words, order, ascending, true);
+    } else {
+        std::vector<float> keys;
+        keys.reserve(order.size());
+        std::string scratch;
+        for (int r = 0; r < m_wordRows; ++r)
+            keys.push_back(leadingNumber(cellBytes(r, column, scratch)));
+        reportNumberSort(std::move(keys), order, ascending);
+    }
     std::vector<ResultRow> sorted;
     sorted.reserve(m_rows.size());
     for (int from : order)
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(from)]));
+        sorted.push_back(m_rows[static_cast<std::size_t>(from)]);
     for (std::size_t r = order.size(); r < m_rows.size(); ++r)
-        sorted.push_back(std::move(m_rows[r]));
+        sorted.push_back(m_rows[r]);
     m_rows = std::move(sorted);
     return order;
 }

@@ -31,16 +31,15 @@ struct DocumentDetails
     std::int64_t descriptionCharacters = 0;
 };
 
-// One row of the Statistics results: the display texts, one per shown column, beside what
-// they were made from.
+// One row of the Statistics results: what its cells are made from. A word row's cells are
+// made when they are read, so a list of a million words holds no texts.
 struct ResultRow
 {
     ResultRowKind kind = ResultRowKind::Word;
     std::string_view word;            // the word's bytes as the document has them
     const WordStats *stats = nullptr; // its counts; both stay valid while the analyser keeps them
-    QStringList texts;
-    bool keyword = false; // found in the keyword meta tag, whose column is shown
-    bool red = false;     // found there more than once, and that is to be marked
+    bool keyword = false;             // found in the keyword meta tag, whose column is shown
+    bool red = false;                 // found there more than once, and that is to be marked
 };
 
 // What the Statistics page shows of one analysis, without any widget: the shown columns,
@@ -66,7 +65,12 @@ public:
     int keywordRowCount() const { return m_keywordRows; }
     // Rows in display order: the words, then the total rows.
     const ResultRow &row(int position) const { return m_rows[static_cast<std::size_t>(position)]; }
-    const QString &cell(int position, int column) const;
+    // A cell's text as the list shows it (empty outside the table).
+    QString cell(int position, int column) const;
+    QStringList rowTexts(int position) const;
+    // The same text as the bytes it stands for: a word as the document has it, a label as
+    // UTF-8. The view points into scratch or into the results.
+    std::string_view cellBytes(int position, int column, std::string &scratch) const;
 
     // Sorts the word rows by the column at position column with the list's quicksort: the
     // word column by text (case-sensitive), any other by the number its text starts with.
@@ -86,9 +90,16 @@ public:
     const DocumentDetails &detailCounts() const { return m_detailCounts; }
 
 private:
+    const QStringList &totalTexts(const ResultRow &row) const
+    {
+        return m_totalTexts[row.kind == ResultRowKind::TotalWords ? 0 : 1];
+    }
+
     std::vector<ColumnInfo> m_columns;
     std::vector<int> m_slots;
     std::vector<ResultRow> m_rows;
+    StatisticRowFormatter m_formatter;
+    std::array<QStringList, 2> m_totalTexts; // the words and the characters row
     int m_wordRows = 0;
     int m_keywordRows = 0;
     std::int64_t m_documentWords = 0;

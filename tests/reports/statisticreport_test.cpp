@@ -1,5 +1,6 @@
 #include "engine/analysissettings.h"
 #include "reports/statisticreport.h"
+#include "results/bytestext.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,9 @@ ReportTable tableOf(std::vector<int> slotList, QStringList headers, std::vector<
     t.columnSlots = std::move(slotList);
     t.headers = std::move(headers);
     t.rowCount = static_cast<int>(rows.size());
-    t.cell = [rows = std::move(rows)](int r, int c) -> const QString & {
-        return rows[static_cast<std::size_t>(r)][c];
+    t.cell = [rows = std::move(rows)](int r, int c, std::string &scratch) {
+        scratch = bytesFromText(rows[static_cast<std::size_t>(r)][c]).toStdString();
+        return std::string_view(scratch);
     };
     return t;
 }

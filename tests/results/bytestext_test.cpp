@@ -21,6 +21,8 @@ TEST(BytesText, EveryByteSequenceSurvivesTheRoundTrip)
         SCOPED_TRACE(bytes);
         const QByteArray back = bytesFromText(textFromBytes(bytes));
         EXPECT_EQ(std::string(back.constData(), static_cast<std::size_t>(back.size())), bytes);
+        EXPECT_EQ(charCount(std::string_view(bytes)), charCount(textFromBytes(bytes)))
+            << "the bytes count as their text";
     }
 }
 

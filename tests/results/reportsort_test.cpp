@@ -1,3 +1,4 @@
+#include "results/bytestext.h"
 #include "results/reportsort.h"
 
 #include <QString>
@@ -51,6 +52,12 @@ TEST(CompareReportText, OrdersByUnsignedCodePoints)
                                              << QString::fromUtf16(c.b).toStdString();
         const int back = compareReportText(QStringView(c.b), QStringView(c.a), c.caseSensitive);
         EXPECT_EQ((back > 0) - (back < 0), -c.sign);
+        // The bytes a text stands for compare the same way.
+        const std::string a = bytesFromText(QStringView(c.a)).toStdString();
+        const std::string b = bytesFromText(QStringView(c.b)).toStdString();
+        const int bytes =
+            compareReportText(std::string_view(a), std::string_view(b), c.caseSensitive);
+        EXPECT_EQ((bytes > 0) - (bytes < 0), c.sign) << "as bytes";
     }
 }
 
@@ -68,8 +75,10 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfACell)
         {"\t\n42", 42.0f},     {"0x10", 0.0f},   {"1e-60", 0.0f}, {"9.5%", 9.5f},
         {"inf", 0.0f},         {"nan", 0.0f},    {"- 5", 0.0f},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_EQ(leadingNumber(std::string_view(c.text)), c.value) << c.text << " as bytes";
+    }
     EXPECT_TRUE(std::isinf(leadingNumber(u"1e50")));
     EXPECT_LT(leadingNumber(u"-1e50"), 0.0f);
     // 32-bit float precision: these two integers read as the same value.

@@ -1,4 +1,6 @@
 #include "engine/wordrezidaro.h"
+#include "results/bytestext.h"
+#include "results/reportsort.h"
 #include "results/statisticresults.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +71,7 @@ TEST(StatisticResults, ColumnsRowsFlagsTotalsAndDetails)
     const ResultRow &row = r.row(shoes);
     EXPECT_EQ((*row.stats)[Count].count, 5);
     EXPECT_EQ((*row.stats)[MetaDadarav].count, 2);
-    EXPECT_EQ(row.texts,
+    EXPECT_EQ(r.rowTexts(shoes),
               (QStringList{QStringLiteral("shoes"), QStringLiteral("5 / ") + d,
                            formatPercentCell(5, a.rezidaro.DocumentWordCount), QStringLiteral("1"),
                            QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2")}));
@@ -83,17 +85,24 @@ TEST(StatisticResults, ColumnsRowsFlagsTotalsAndDetails)
     // A word that is not well-formed UTF-8 keeps its bytes beside its display text.
     const int odd = a.rowOf("\xE9t\xC3\xA9");
     ASSERT_GE(odd, 0);
-    EXPECT_EQ(r.row(odd).texts.front(), QStringView(u"\xDCE9t\u00E9").toString());
+    EXPECT_EQ(r.cell(odd, 0), QStringView(u"\xDCE9t\u00E9").toString());
+    // Reports read every cell as the bytes its text stands for.
+    std::string scratch;
+    EXPECT_EQ(r.cellBytes(odd, 0, scratch), "\xE9t\xC3\xA9");
+    for (int i = 0; i < r.rowCount(); ++i)
+        for (int c = 0; c <= r.columnCount(); ++c)
+            ASSERT_EQ(r.cellBytes(i, c, scratch), bytesFromText(r.cell(i, c)).toStdString())
+                << i << ',' << c;
 
     ASSERT_EQ(r.rowCount(), r.wordRowCount() + 2);
     const ResultRow &words = r.row(r.rowCount() - 2);
     const ResultRow &chars = r.row(r.rowCount() - 1);
     EXPECT_EQ(words.kind, ResultRowKind::TotalWords);
     EXPECT_EQ(chars.kind, ResultRowKind::TotalCharacters);
-    EXPECT_EQ(words.texts.front(), QStringLiteral("Words"));
-    EXPECT_EQ(words.texts.at(1),
+    EXPECT_EQ(r.cell(r.rowCount() - 2, 0), QStringLiteral("Words"));
+    EXPECT_EQ(r.cell(r.rowCount() - 2, 1),
               formatCountCell(a.rezidaro.CategoryWordTotal[Count], r.documentWords()));
-    EXPECT_EQ(chars.texts.front(), QStringLiteral("Chars"));
+    EXPECT_EQ(r.cell(r.rowCount() - 1, 0), QStringLiteral("Chars"));
     EXPECT_EQ(words.stats, nullptr);
 
     EXPECT_EQ(r.documentWords(), a.rezidaro.DocumentWordCount);
@@ -165,6 +174,17 @@ TEST(StatisticResults, SortsWordRowsAsTheListDoesAndKeepsTotalsBelow)
         EXPECT_GE(counts[i - 1].section(u' ', 0, 0).toInt(), counts[i].section(u' ', 0, 0).toInt());
     EXPECT_EQ((*r.row(0).stats)[Count].count, 3);
     EXPECT_EQ(r.row(words).kind, ResultRowKind::TotalWords);
+
+    // Every column in both directions sorts as the list's sort of the shown texts does,
+    // ties included.
+    for (int c = 0; c < r.columnCount(); ++c) {
+        for (bool ascending : {true, false}) {
+            const QStringList texts = a.column(c);
+            const std::vector<int> expected = reportSortOrder(
+                words, c == 0, ascending, [&](int row) -> const QString & { return texts[row]; });
+            EXPECT_EQ(r.sort(c, ascending), expected) << c << ',' << ascending;
+        }
+    }
 
     EXPECT_TRUE(r.sort(99, true).empty()) << "no such column";
     Analysed one("only");
