@@ -116,9 +116,6 @@ StatisticRowFormatter::StatisticRowFormatter(
     : m_columnShowAlso(columnShowAlso)
     , m_documentWords(documentWords)
     , m_categoryWords(categoryWords)
-    , m_numbers(kShared)
-    , m_counts(kShared)
-    , m_percents(kShared)
 {}
 
 StatisticRowFormatter::Shared *StatisticRowFormatter::shared(int slot, const WordStats &stats) const
@@ -129,15 +126,24 @@ StatisticRowFormatter::Shared *StatisticRowFormatter::shared(int slot, const Wor
     if (cell.count < 0 || cell.count >= kShared)
         return nullptr;
     const auto n = static_cast<std::size_t>(cell.count);
+    // Filled as counts come, so a small page does not pay for a thousand entries; the
+    // room is reserved at once, so growing never moves a text handed out before.
+    const auto entry = [n](std::vector<Shared> &cache) {
+        if (cache.capacity() == 0)
+            cache.reserve(kShared);
+        if (n >= cache.size())
+            cache.resize(n + 1);
+        return &cache[n];
+    };
     if (slot == Count)
-        return &m_counts[n];
+        return entry(m_counts);
     if (slot == Percent)
-        return &m_percents[n];
+        return entry(m_percents);
     // A plain count whenever the format asks for nothing more.
     const std::int64_t total = m_categoryWords[static_cast<std::size_t>(slot)];
     const bool plain =
         !((m_columnShowAlso == 1 && cell.chars != 0) || (m_columnShowAlso == 2 && total != 0));
-    return plain ? &m_numbers[n] : nullptr;
+    return plain ? entry(m_numbers) : nullptr;
 }
 
 void StatisticRowFormatter::format(int slot, const WordStats &stats, std::string &out) const
