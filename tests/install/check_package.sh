@@ -21,7 +21,7 @@ for path in ./usr/bin/zumvo ./usr/lib/zumvo/libzumvo_window.so \
     ./usr/share/applications/example.brellix.zumvo.desktop \
     ./usr/share/metainfo/example.brellix.zumvo.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/zumvo.png ./usr/share/icons/hicolor/scalable/apps/zumvo.svg \
-    ./usr/share/man/man1/zumvo.1.gz; do
+    ./usr/share/man/man1/zumvo.1.gz ./usr/share/doc/zumvo/copyright; do
     grep -qx -- "$path" "$work/contents" || fail "the package lacks $path"
 done
 echo "contents:" && sed 's/^/  /' "$work/contents"
