@@ -30,6 +30,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     for size in 16 32 48 64 128 256; do echo "$datadir/icons/hicolor/${size}x$size/apps/zumvo.png"; done
     echo "$datadir/icons/hicolor/scalable/apps/zumvo.svg"
     echo "$mandir/man1/zumvo.1.gz"
+    echo "$datadir/doc/zumvo/copyright"
     for ts in "$source"/resources/translations/zumvo_*.ts; do
         [ -e "$ts" ] && echo "$datadir/Brellix/zumvo/$(basename "$ts" .ts).qm"
     done
