@@ -399,7 +399,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="1080">
         <source>Run this program on &quot;Open&quot; button press</source>
-        <translation>Dieses Programm beim Klick auf „Datei öffnen“ ausführen</translation>
+        <translation>Dieses Programm beim Klick auf „Öffnen“ ausführen</translation>
     </message>
     <message id="1081">
         <source>If checked you are allowed to change printer Font</source>
@@ -407,7 +407,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="1082">
         <source>Run this program on &quot;Edit&quot; button press</source>
-        <translation>Dieses Programm beim Klick auf „Datei bearbeiten“ ausführen</translation>
+        <translation>Dieses Programm beim Klick auf „Bearbeiten“ ausführen</translation>
     </message>
     <message id="1083">
         <source>Words inside hypertext links</source>
@@ -415,7 +415,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="1085">
         <source>Run this program on &quot;Edit as Text&quot; button press</source>
-        <translation>Dieses Programm beim Klick auf „Als Text bearbeiten“ ausführen</translation>
+        <translation>Dieses Programm beim Klick auf „Quelltext“ ausführen</translation>
     </message>
     <message id="1087">
         <source>Print Preview</source>
@@ -435,7 +435,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="5022">
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Über</translation>
     </message>
     <message id="11000">
         <source>Display the popup menu</source>
@@ -483,7 +483,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="21005">
         <source>&amp;Refresh</source>
-        <translation>&amp;Aktualisieren</translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message id="21006">
         <source>« Dadarav</source>
@@ -499,15 +499,15 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="21009">
         <source>&amp;Open File</source>
-        <translation>Datei ö&amp;ffnen</translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message id="21010">
         <source>&amp;Edit File</source>
-        <translation>Datei bea&amp;rbeiten</translation>
+        <translation>Bea&amp;rbeiten</translation>
     </message>
     <message id="21011">
         <source>Edit as &amp;text</source>
-        <translation>Als &amp;Text bearbeiten</translation>
+        <translation>Quell&amp;text</translation>
     </message>
     <message id="21012">
         <source> - Not found!</source>
@@ -659,23 +659,23 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="21201">
         <source>&amp;Add file(s)...</source>
-        <translation>Datei(en) hin&amp;zufügen ...</translation>
+        <translation>Hin&amp;zufügen ...</translation>
     </message>
     <message id="21202">
         <source>Re&amp;move file(s)</source>
-        <translation>Datei(en) &amp;entfernen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message id="21203">
         <source>Sum occurrences (logical OR)</source>
-        <translation>Vorkommen addieren (logisches ODER)</translation>
+        <translation>Vorkommen addieren (ODER)</translation>
     </message>
     <message id="21204">
         <source>Whole phrase (logical AND)</source>
-        <translation>Ganze Phrase (logisches UND)</translation>
+        <translation>Ganze Phrase (UND)</translation>
     </message>
     <message id="21205">
         <source>Find space or &apos;_&apos; or &apos;-&apos; separated keywords</source>
-        <translation>Durch Leerzeichen, &apos;_&apos; oder &apos;-&apos; getrennte Schlüsselwörter suchen</translation>
+        <translation>Getrennt durch Leerzeichen, &apos;_&apos; oder &apos;-&apos;</translation>
     </message>
     <message id="21206">
         <source>Cancel</source>
@@ -731,7 +731,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="21411">
         <source>Do not collect words shorter than</source>
-        <translation>Keine Wörter erfassen, die kürzer sind als</translation>
+        <translation>Nur Wörter mit mindestens</translation>
     </message>
     <message id="21412">
         <source>characters</source>
@@ -799,19 +799,19 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="21501">
         <source>Open File:</source>
-        <translation>Datei öffnen:</translation>
+        <translation>Öffnen:</translation>
     </message>
     <message id="21502">
         <source>Browse ...</source>
-        <translation>Durchsuchen ...</translation>
+        <translation>Suchen ...</translation>
     </message>
     <message id="21503">
         <source>Edit File:</source>
-        <translation>Datei bearbeiten:</translation>
+        <translation>Bearbeiten:</translation>
     </message>
     <message id="21504">
         <source>Edit as text:</source>
-        <translation>Als Text bearbeiten:</translation>
+        <translation>Quelltext:</translation>
     </message>
     <message id="21505">
         <source> Project </source>
@@ -939,7 +939,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="32773">
         <source>Edit as text file</source>
-        <translation>Als Textdatei bearbeiten</translation>
+        <translation>Quelltext bearbeiten</translation>
     </message>
     <message id="32774">
         <source>Open file</source>
