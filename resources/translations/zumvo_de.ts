@@ -253,11 +253,11 @@ oder geben Sie auf der Seite „Optionen“ ein Programm an.</translation>
     </message>
     <message id="1036">
         <source>Find next keyword - to enable, check &apos;Dadaravs&apos; in the &apos;Options Tab&apos;</source>
-        <translation>Nächstes Schlüsselwort suchen – dazu „Dadaravs“ auf der Seite „Optionen“ ankreuzen</translation>
+        <translation>Nächstes Schlüsselwort suchen – dazu „Dadaravs“ auf der Seite „Analyseoptionen“ ankreuzen</translation>
     </message>
     <message id="1037">
         <source>Find previous keyword - to enable, check &apos;Dadaravs&apos; in the &apos;Options Tab&apos;</source>
-        <translation>Vorheriges Schlüsselwort suchen – dazu „Dadaravs“ auf der Seite „Optionen“ ankreuzen</translation>
+        <translation>Vorheriges Schlüsselwort suchen – dazu „Dadaravs“ auf der Seite „Analyseoptionen“ ankreuzen</translation>
     </message>
     <message id="1039">
         <source>Ignore numbers (eg: 45, 45.23,45.23E4)</source>
@@ -285,11 +285,11 @@ oder geben Sie auf der Seite „Optionen“ ein Programm an.</translation>
     </message>
     <message id="1049">
         <source>Print report without grids (Press the menu button for grids)</source>
-        <translation>Bericht ohne Gitterlinien drucken (Menüschaltfläche für Gitterlinien)</translation>
+        <translation>Bericht ohne Gitterlinien drucken (mit Gitterlinien über die Menüschaltfläche)</translation>
     </message>
     <message id="1050">
         <source>Print report without grids (Press the menu button for grids)</source>
-        <translation>Bericht ohne Gitterlinien drucken (Menüschaltfläche für Gitterlinien)</translation>
+        <translation>Bericht ohne Gitterlinien drucken (mit Gitterlinien über die Menüschaltfläche)</translation>
     </message>
     <message id="1052">
         <source>Kill the last character of a word if this character is &apos;s&apos; or &apos;S&apos;</source>
