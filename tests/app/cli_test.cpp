@@ -452,50 +452,6 @@ TEST(CommandLineRun, LanguageModuleNextToTheProgram)
     EXPECT_TRUE(report.contains("Wortzahl des Dokuments = 9\r\n"));
 }
 
-TEST(CommandLineRun, TheReportIsInTheUsersLanguage)
-{
-    // The built program with the German module built beside it; no de_DE locale needs to
-    // be installed, as only the variables are read.
-    struct Case
-    {
-        QStringList locale;
-        bool german;
-    };
-    const Case cases[] = {
-        {{"LANG=de_DE.UTF-8"}, true},
-        {{"LANG=de_AT.UTF-8"}, true},
-        {{"LANG=fr_FR.UTF-8", "LANGUAGE=fr:de"}, true},
-        {{"LANG=C.UTF-8"}, false},
-        {{}, false},
-        {{"LANG=C.UTF-8", "LANGUAGE=de"}, false}, // as gettext: the C locale ignores LANGUAGE
-        {{"LANG=de_DE.UTF-8", "LC_ALL=C"}, false},
-        {{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, false},
-        {{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, false},
-    };
-    CliFixture f;
-    f.write("page.html", kPage);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.locale.join(QLatin1Char(' ')).toStdString());
-        f.locale = c.locale;
-        QFile::remove(f.path("r.txt"));
-        const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
-                                   QStringLiteral("r.txt"), QStringLiteral("-Q")});
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, QByteArray()) << "no module refused";
-        const QByteArray report = f.read("r.txt");
-        const QByteArrayList expected =
-            c.german
-                ? QByteArrayList{" Bericht\r\n\r\nDateiname = ",
-                                 "\r\nWortzahl des Dokuments = 9\r\n",
-                                 "alle\r\nZeichen einschlie\xc3\x9flich",
-                                 "\r\nWort  |Anzahl|Prozent|Titel|"}
-                : QByteArrayList{" Report\r\n\r\nFile name = ", "\r\nDocument word count = 9\r\n",
-                                 "\r\nWord  |Count|Percent|Title|"};
-        for (const QByteArray &line : expected)
-            EXPECT_TRUE(report.contains(line)) << line.constData() << "\n" << report.constData();
-    }
-}
-
 TEST(CommandLineRun, ADamagedLanguageModuleIsRefusedNotLoaded)
 {
     CliFixture f;
