@@ -105,7 +105,11 @@ string(APPEND page ".SH DESCRIPTION\n${summary}\n.SH OPTIONS\n${body}")
 string(APPEND page ".SH FILES\n.TP\n\\fI\\(ti/.config/Brellix/${name}.conf\\fR\n"
        "The options and the Compare list.\n"
        ".TP\n\\fI${name}_*.qm\\fR\n"
-       "Language modules, looked up beside the program, then in Brellix/${name} under\n"
+       "Language modules, chosen by the user's languages (\\fBLANGUAGE\\fR, \\fBLC_ALL\\fR,\n"
+       "\\fBLC_MESSAGES\\fR, \\fBLANG\\fR): the first language with a module is used (de_AT:\n"
+       "${name}_de_AT.qm, then ${name}_de.qm); English and the C locale keep the built-in\n"
+       "texts. Each name is\n"
+       "looked up beside the program, then in Brellix/${name} under\n"
        "\\fB$XDG_DATA_HOME\\fR (\\fI\\(ti/.local/share\\fR) and each folder of\n"
        "\\fB$XDG_DATA_DIRS\\fR (\\fI/usr/local/share:/usr/share\\fR).\n")
 string(REPLACE "@SEMI@" ";" page "${page}")

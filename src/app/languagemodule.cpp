@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstdio>
 #include <limits>
@@ -20,18 +21,57 @@ bool LanguageModules::installBuiltIn()
     return QCoreApplication::installTranslator(&m_builtIn);
 }
 
-QString LanguageModules::findModule(const QString &programPath, const QStringList &dataDirs)
+QStringList LanguageModules::userLanguages()
+{
+    // As gettext does: in the C locale LANGUAGE is not read, so "LANG=C program" gives
+    // the built-in texts whatever the session's LANGUAGE says. QLocale would take it.
+    QString messages = qEnvironmentVariable("LC_ALL");
+    if (messages.isEmpty())
+        messages = qEnvironmentVariable("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qEnvironmentVariable("LANG");
+    const QString name = messages.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return {};
+    return QLocale::system().uiLanguages();
+}
+
+QStringList LanguageModules::moduleTags(const QStringList &uiLanguages)
+{
+    QStringList tags;
+    const auto add = [&tags](const QString &tag) {
+        if (!tag.isEmpty() && !tags.contains(tag))
+            tags += tag;
+    };
+    for (const QString &entry : uiLanguages) {
+        // "de-Latn-AT", "de_AT.UTF-8" and "de-AT" all name the same module.
+        const QLocale locale(entry.section(QLatin1Char('.'), 0, 0));
+        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+            continue;
+        const QString language = QLocale::languageToCode(locale.language());
+        if (entry.contains(QLatin1Char('-')) || entry.contains(QLatin1Char('_')))
+            add(language + QLatin1Char('_') + QLocale::territoryToCode(locale.territory()));
+        add(language);
+        if (locale.language() == QLocale::English)
+            break;
+    }
+    return tags;
+}
+
+QString LanguageModules::findModule(const QString &programPath, const QStringList &dataDirs,
+                                    const QStringList &uiLanguages)
 {
     const QFileInfo program(programPath);
-    // Named after the executable's file name, not after the last '.' of its path.
-    const QString pattern = program.fileName() + QLatin1String("_*.qm");
     QStringList dirs{program.absolutePath()};
     dirs += dataDirs;
-    for (const QString &dir : dirs) {
-        const QStringList found =
-            QDir(dir).entryList({pattern}, QDir::Files | QDir::Readable, QDir::Name);
-        if (!found.isEmpty())
-            return QDir(dir).absoluteFilePath(found.constFirst());
+    for (const QString &tag : moduleTags(uiLanguages)) {
+        // Named after the executable's file name, not after the last '.' of its path.
+        const QString name = program.fileName() + QLatin1Char('_') + tag + QLatin1String(".qm");
+        for (const QString &dir : dirs) {
+            const QFileInfo module(QDir(dir), name);
+            if (module.isFile() && module.isReadable())
+                return module.absoluteFilePath();
+        }
     }
     return {};
 }
@@ -61,9 +101,10 @@ bool LanguageModules::accept(QTranslator &translator, QByteArray &data, const QS
 
 LanguageModules::Status LanguageModules::loadModule(const QString &programPath,
                                                     const QStringList &dataDirs,
-                                                    const QVersionNumber &programVersion)
+                                                    const QVersionNumber &programVersion,
+                                                    const QStringList &uiLanguages)
 {
-    m_modulePath = findModule(programPath, dataDirs);
+    m_modulePath = findModule(programPath, dataDirs, uiLanguages);
     if (m_modulePath.isEmpty())
         return Status::BuiltIn;
     if (!accept(m_module, m_moduleData, m_modulePath, programVersion))

@@ -9,7 +9,8 @@ namespace zumvo {
 
 // The program's texts: the built-in English table, and a language module placed next to
 // the executable (or in a data folder) as "<program>_<tag>.qm". A module is used only
-// when it loads and its version (the text of id "0") has the program's major.minor.
+// when its tag is one of the user's languages, it loads and its version (the text of
+// id "0") has the program's major.minor.
 class LanguageModules
 {
 public:
@@ -17,13 +18,19 @@ public:
 
     // Installs the built-in English table; false if it is missing from the program.
     bool installBuiltIn();
-    // Looks for the first module of programPath in its folder, then in dataDirs; installs
-    // it when it is accepted.
+    // Looks for the module of the first of uiLanguages that has one, in programPath's
+    // folder, then in dataDirs; installs it when it is accepted.
     Status loadModule(const QString &programPath, const QStringList &dataDirs,
-                      const QVersionNumber &programVersion);
+                      const QVersionNumber &programVersion, const QStringList &uiLanguages);
     const QString &modulePath() const { return m_modulePath; }
 
-    static QString findModule(const QString &programPath, const QStringList &dataDirs);
+    // The user's languages, best first (QLocale's "de-DE" form); empty for the C locale.
+    static QStringList userLanguages();
+    // The module tags to try for uiLanguages, best first: "de-AT" gives "de_AT", "de".
+    // English ends the list, as the built-in texts serve it.
+    static QStringList moduleTags(const QStringList &uiLanguages);
+    static QString findModule(const QString &programPath, const QStringList &dataDirs,
+                              const QStringList &uiLanguages);
     // Loads the module at path into translator from data, which must outlive the
     // translator. A file whose structure is not sound is refused before Qt reads it.
     static bool accept(QTranslator &translator, QByteArray &data, const QString &path,

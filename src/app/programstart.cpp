@@ -103,7 +103,7 @@ std::vector<ProgramStart::Message> enterProject(ProgramStart &start)
     const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
     if (start.languages.loadModule(
             start.programPath, QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
-            version) == LanguageModules::Status::ModuleRefused)
+            version, LanguageModules::userLanguages()) == LanguageModules::Status::ModuleRefused)
         messages.push_back({true, loadString(1069)});
     return messages;
 }

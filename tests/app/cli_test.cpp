@@ -35,6 +35,9 @@ struct CliFixture
     QString program = QStringLiteral(ZUMVO_EXE);
     QStringList runAsNobody; // e.g. setpriv with its switches, when set
     QString forcedPlatform;  // QT_QPA_PLATFORM for the program, when set
+    // The locale variables of the program, NAME=VALUE; none of the tester's are passed on,
+    // so the built German module beside the program is not taken by chance.
+    QStringList locale{QStringLiteral("LANG=C.UTF-8")};
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void write(const char *name, const QByteArray &bytes) const
@@ -78,6 +81,11 @@ struct CliFixture
         if (!forcedPlatform.isEmpty())
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), forcedPlatform);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QLatin1String(name));
+        for (const QString &variable : locale)
+            env.insert(variable.section(QLatin1Char('='), 0, 0),
+                       variable.section(QLatin1Char('='), 1));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         if (childSetup)
@@ -424,16 +432,17 @@ TEST(CommandLineRun, LanguageModuleNextToTheProgram)
     QDir().mkpath(f.path("bin"));
     ASSERT_TRUE(QFile::copy(f.program, program));
     f.program = program;
+    f.locale = QStringList{QStringLiteral("LANG=de_DE.UTF-8")};
     const QString modules = QStringLiteral(ZUMVO_TEST_MODULES);
 
-    ASSERT_TRUE(QFile::copy(modules + QStringLiteral("/zumvo_fr.qm"), f.path("bin/zumvo_fr.qm")));
+    ASSERT_TRUE(QFile::copy(modules + QStringLiteral("/zumvo_fr.qm"), f.path("bin/zumvo_de.qm")));
     RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"), QStringLiteral("r.txt"),
                          QStringLiteral("-Q")});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.contains("does not match the version of this program")) << r.err.constData();
     EXPECT_TRUE(f.read("r.txt").contains("\r\nWord ")) << "built-in texts used";
 
-    QFile::remove(f.path("bin/zumvo_fr.qm"));
+    QFile::remove(f.path("bin/zumvo_de.qm"));
     ASSERT_TRUE(QFile::copy(modules + QStringLiteral("/zumvo_de.qm"), f.path("bin/zumvo_de.qm")));
     r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"), QStringLiteral("r.txt"),
                QStringLiteral("-Q")});
@@ -451,6 +460,7 @@ TEST(CommandLineRun, ADamagedLanguageModuleIsRefusedNotLoaded)
     QDir().mkpath(f.path("bin"));
     ASSERT_TRUE(QFile::copy(f.program, program));
     f.program = program;
+    f.locale = QStringList{QStringLiteral("LANG=de_DE.UTF-8")};
     // zumvo_de.qm with the length of one source text set to 0x7ffffff0.
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZUMVO_QM_CORPUS "/damaged_source_length.qm"),
                             f.path("bin/zumvo_de.qm")));

@@ -68,6 +68,10 @@ QByteArray runCase(const QDir &caseDir, const QString &document, const QString &
     if (!platform.isEmpty() && platform != QLatin1String("unset"))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    // English reports whatever the tester's locale: a German module is built beside the program.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir.path());
     p.start(QStringLiteral(ZUMVO_EXE),

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs the build into a temporary prefix, checks the tree, the menu entry, the
 # metainfo and the manual page, and runs the installed program.
-# check_install.sh BUILD SOURCE BUILT_PROGRAM TEST_MODULE BINDIR MODULEDIR DATADIR MANDIR
+# check_install.sh BUILD SOURCE BUILT_PROGRAM BINDIR MODULEDIR DATADIR MANDIR
 set -u
-build=$1 source=$2 built=$3 test_module=$4 bindir=$5 moduledir=$6 datadir=$7 mandir=$8
+build=$1 source=$2 built=$3 bindir=$4 moduledir=$5 datadir=$6 mandir=$7
 sample=$source/samples/keyword-density.html
 
 work=$(mktemp -d)
@@ -100,13 +100,17 @@ rc=$(window_run)
     fail "a missing window module went unnoticed (exit $rc)"
 mv "$work/moved" "$prefix/$moduledir"
 
-# A language module in the installed data folder is found through XDG_DATA_DIRS.
+# The installed German module is found in the data folder through XDG_DATA_DIRS, for a
+# German user only.
 modules=$prefix/$datadir/Brellix/zumvo
-mkdir -p "$modules" && cp "$test_module" "$modules/zumvo_de.qm"
-XDG_DATA_DIRS=$prefix/$datadir "$program" "$sample" -R "$work/de.txt" -Q ||
+XDG_DATA_DIRS=$prefix/$datadir LC_ALL=de_DE.UTF-8 "$program" "$sample" -R "$work/de.txt" -Q ||
     fail "report run with a language module"
 grep -q "^Wortzahl des Dokuments = " "$work/de.txt" ||
     fail "the language module in $modules was not used"
+XDG_DATA_DIRS=$prefix/$datadir "$program" "$sample" -R "$work/c.txt" -Q ||
+    fail "report run in the C locale"
+grep -q "^Document word count = " "$work/c.txt" ||
+    fail "the language module in $modules was used in the C locale"
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "installed tree, menu entry, metainfo, manual page and program: all checks passed"

@@ -21,7 +21,8 @@ for path in ./usr/bin/zumvo ./usr/lib/zumvo/libzumvo_window.so \
     ./usr/share/applications/example.brellix.zumvo.desktop \
     ./usr/share/metainfo/example.brellix.zumvo.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/zumvo.png ./usr/share/icons/hicolor/scalable/apps/zumvo.svg \
-    ./usr/share/man/man1/zumvo.1.gz ./usr/share/doc/zumvo/copyright; do
+    ./usr/share/man/man1/zumvo.1.gz ./usr/share/doc/zumvo/copyright \
+    ./usr/share/Brellix/zumvo/zumvo_de.qm; do
     grep -qx -- "$path" "$work/contents" || fail "the package lacks $path"
 done
 echo "contents:" && sed 's/^/  /' "$work/contents"
@@ -49,6 +50,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" XDG_CONFIG_HOME="$work/config" \
 rc=$?
 { [ $rc -eq 2 ] && grep -q "no window can be shown" "$work/window.err"; } ||
     { cat "$work/window.err" >&2; fail "window run of the packaged program (exit $rc)"; }
+
+# A German user gets a German report from the packaged program and its data folder.
+printf '<title>Red apple</title><p>apple</p>\n' >"$work/page.html"
+env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES HOME="$work" \
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS="$work/root/usr/share" LANG=de_DE.UTF-8 \
+    "$program" "$work/page.html" -R "$work/de.txt" -Q || fail "German report run"
+grep -q "^Wortzahl des Dokuments = 3" "$work/de.txt" || fail "the packaged German module was not used"
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "package $(basename "$deb"): all checks passed"

@@ -48,6 +48,9 @@ def main():
     try:
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"))
         env.pop("DISPLAY", None)
+        # The text reports are read in English, whatever the tester's locale.
+        env.pop("LANGUAGE", None)
+        env["LC_ALL"] = "C.UTF-8"
         os.makedirs(os.path.join(work, "pages"))
         for folder, _, names in os.walk(pages):
             for name in names:

@@ -1,0 +1,989 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="0">
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message id="101">
+        <source>&amp;About Zumvo...</source>
+        <translation>Ü&amp;ber Zumvo ...</translation>
+    </message>
+    <message id="110">
+        <source>Text Files (*.txt)|*.txt|Comma delimited Files (*.csv)|*.csv||</source>
+        <translation>Textdateien (*.txt)|*.txt|Kommagetrennte Dateien (*.csv)|*.csv||</translation>
+    </message>
+    <message id="112">
+        <source>Dadarav =</source>
+        <translation>Dadarav =</translation>
+    </message>
+    <message id="113">
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message id="114">
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="115">
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="116">
+        <source>Error message - </source>
+        <translation>Fehlermeldung - </translation>
+    </message>
+    <message id="117">
+        <source>Html Files (*.htm;*.html)|*.htm;*.html|All Files|*.*||</source>
+        <translation>HTML-Dateien (*.htm;*.html)|*.htm;*.html|Alle Dateien|*.*||</translation>
+    </message>
+    <message id="118">
+        <source>File Details - </source>
+        <translation>Dateidetails - </translation>
+    </message>
+    <message id="139">
+        <source>Select the file you want to analyze</source>
+        <translation>Wählen Sie die Datei, die Sie analysieren möchten</translation>
+    </message>
+    <message id="140">
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message id="141">
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="142">
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message id="143">
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message id="144">
+        <source>Link Text</source>
+        <translation>Linktext</translation>
+    </message>
+    <message id="145">
+        <source>Header</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message id="146">
+        <source>Dadarav</source>
+        <translation>Dadarav</translation>
+    </message>
+    <message id="147">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="148">
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message id="149">
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message id="150">
+        <source>Alternate</source>
+        <translation>Alt-Text</translation>
+    </message>
+    <message id="151">
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message id="152">
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message id="153">
+        <source>Comparison results</source>
+        <translation>Vergleichsergebnisse</translation>
+    </message>
+    <message id="154">
+        <source>Compare - </source>
+        <translation>Vergleich - </translation>
+    </message>
+    <message id="155">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="156">
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message id="157">
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message id="158">
+        <source>$$ total characters count $$</source>
+        <translation>$$ Gesamtzahl der Zeichen $$</translation>
+    </message>
+    <message id="159">
+        <source>$$ total words count $$</source>
+        <translation>$$ Gesamtzahl der Wörter $$</translation>
+    </message>
+    <message id="160">
+        <source>Statistic results</source>
+        <translation>Statistikergebnisse</translation>
+    </message>
+    <message id="170">
+        <source>Programs|*|All Files|*||</source>
+        <translation>Programme|*|Alle Dateien|*||</translation>
+    </message>
+    <message id="171">
+        <source>This file does not have a program associated with it for performing this action.
+Please set a default application for this kind of file in the desktop&apos;s settings,
+or define a program to run on the Options page.</source>
+        <translation>Diese Datei ist keinem Programm zugeordnet, das diese Aktion ausführen kann.
+Bitte legen Sie in den Einstellungen der Arbeitsumgebung ein Standardprogramm für diesen Dateityp fest
+oder geben Sie auf der Seite „Optionen“ ein Programm an.</translation>
+    </message>
+    <message id="172">
+        <source>Error executing the program:
+
+%s</source>
+        <translation>Fehler beim Ausführen des Programms:
+
+%s</translation>
+    </message>
+    <message id="1001">
+        <source>List of words found and their statistic</source>
+        <translation>Liste der gefundenen Wörter und ihre Statistik</translation>
+    </message>
+    <message id="1004">
+        <source>Enable the print preview before to print a report</source>
+        <translation>Druckvorschau vor dem Drucken eines Berichts anzeigen</translation>
+    </message>
+    <message id="1005">
+        <source>Words inside a meta description</source>
+        <translation>Wörter in der Meta-Beschreibung</translation>
+    </message>
+    <message id="1006">
+        <source>Words inside comments</source>
+        <translation>Wörter in Kommentaren</translation>
+    </message>
+    <message id="1007">
+        <source>Words inside title tags</source>
+        <translation>Wörter in Title-Tags</translation>
+    </message>
+    <message id="1008">
+        <source>Words defined as meta keywords</source>
+        <translation>Wörter, die als Meta-Keywords angegeben sind</translation>
+    </message>
+    <message id="1009">
+        <source>Words inside alternate text for images</source>
+        <translation>Wörter im Alternativtext von Bildern</translation>
+    </message>
+    <message id="1010">
+        <source>Words inside custom defined tags</source>
+        <translation>Wörter in selbst definierten Tags</translation>
+    </message>
+    <message id="1011">
+        <source>Define here the start string</source>
+        <translation>Hier die Anfangszeichenfolge festlegen</translation>
+    </message>
+    <message id="1012">
+        <source>Define here the end string</source>
+        <translation>Hier die Endzeichenfolge festlegen</translation>
+    </message>
+    <message id="1013">
+        <source>Words in the body text</source>
+        <translation>Wörter im Fließtext</translation>
+    </message>
+    <message id="1016">
+        <source>The minimum word length</source>
+        <translation>Die minimale Wortlänge</translation>
+    </message>
+    <message id="1017">
+        <source>Click on these arrows to change the numeric value</source>
+        <translation>Klicken Sie auf diese Pfeile, um den Zahlenwert zu ändern</translation>
+    </message>
+    <message id="1019">
+        <source>For each file the keyword(s) count is shown - Double click to display statistic details.</source>
+        <translation>Für jede Datei wird die Anzahl der Schlüsselwörter angezeigt – Doppelklick zeigt die Statistikdetails.</translation>
+    </message>
+    <message id="1020">
+        <source>Select one or more files you want to compare</source>
+        <translation>Wählen Sie eine oder mehrere Dateien zum Vergleichen aus</translation>
+    </message>
+    <message id="1021">
+        <source>Recalculate the statistic</source>
+        <translation>Statistik neu berechnen</translation>
+    </message>
+    <message id="1023">
+        <source>Makes analysis case insensitive</source>
+        <translation>Analyse ohne Unterscheidung von Groß- und Kleinschreibung</translation>
+    </message>
+    <message id="1026">
+        <source>Shows the character count near each word count</source>
+        <translation>Zeigt die Zeichenzahl neben jeder Wortzahl an</translation>
+    </message>
+    <message id="1027">
+        <source>Add total words in each column - &apos;Statistic Tab&apos; only</source>
+        <translation>Summe der Wörter in jeder Spalte – nur Seite „Statistik“</translation>
+    </message>
+    <message id="1028">
+        <source>Add total character in each column - &apos;Statistic Tab&apos; only</source>
+        <translation>Summe der Zeichen in jeder Spalte – nur Seite „Statistik“</translation>
+    </message>
+    <message id="1030">
+        <source>Remove the selected files from the list</source>
+        <translation>Die ausgewählten Dateien aus der Liste entfernen</translation>
+    </message>
+    <message id="1031">
+        <source>Check to see if Meta Dadaravs are repeated</source>
+        <translation>Prüfen, ob Meta-Dadaravs mehrfach vorkommen</translation>
+    </message>
+    <message id="1032">
+        <source>Words inside header text</source>
+        <translation>Wörter in Überschriften</translation>
+    </message>
+    <message id="1034">
+        <source>Enable these little help messages</source>
+        <translation>Diese kleinen Hilfetexte anzeigen</translation>
+    </message>
+    <message id="1035">
+        <source>Two words joined by a hyphen symbol will be considered one word</source>
+        <translation>Zwei durch einen Bindestrich verbundene Wörter gelten als ein Wort</translation>
+    </message>
+    <message id="1036">
+        <source>Find next keyword - to enable, check &apos;Dadaravs&apos; in the &apos;Options Tab&apos;</source>
+        <translation>Nächstes Schlüsselwort suchen – dazu „Dadaravs“ auf der Seite „Analyseoptionen“ ankreuzen</translation>
+    </message>
+    <message id="1037">
+        <source>Find previous keyword - to enable, check &apos;Dadaravs&apos; in the &apos;Options Tab&apos;</source>
+        <translation>Vorheriges Schlüsselwort suchen – dazu „Dadaravs“ auf der Seite „Analyseoptionen“ ankreuzen</translation>
+    </message>
+    <message id="1039">
+        <source>Ignore numbers (eg: 45, 45.23,45.23E4)</source>
+        <translation>Zahlen ignorieren (z. B. 45, 45.23,45.23E4)</translation>
+    </message>
+    <message id="1040">
+        <source>Ignore words with numbers (eg: cnt1, az31b)</source>
+        <translation>Wörter mit Ziffern ignorieren (z. B. cnt1, az31b)</translation>
+    </message>
+    <message id="1042">
+        <source>Disable the sort option for all columns</source>
+        <translation>Sortieren für alle Spalten abschalten</translation>
+    </message>
+    <message id="1045">
+        <source>Words inside href= tags</source>
+        <translation>Wörter in href=-Angaben</translation>
+    </message>
+    <message id="1046">
+        <source>Two words joined by an underscore symbol will be considered one word</source>
+        <translation>Zwei durch einen Unterstrich verbundene Wörter gelten als ein Wort</translation>
+    </message>
+    <message id="1047">
+        <source>Two words joined by a slash symbol will be considered one word</source>
+        <translation>Zwei durch einen Schrägstrich verbundene Wörter gelten als ein Wort</translation>
+    </message>
+    <message id="1049">
+        <source>Print report without grids (Press the menu button for grids)</source>
+        <translation>Bericht ohne Gitterlinien drucken (mit Gitterlinien über die Menüschaltfläche)</translation>
+    </message>
+    <message id="1050">
+        <source>Print report without grids (Press the menu button for grids)</source>
+        <translation>Bericht ohne Gitterlinien drucken (mit Gitterlinien über die Menüschaltfläche)</translation>
+    </message>
+    <message id="1052">
+        <source>Kill the last character of a word if this character is &apos;s&apos; or &apos;S&apos;</source>
+        <translation>Den letzten Buchstaben eines Wortes entfernen, wenn er &apos;s&apos; oder &apos;S&apos; ist</translation>
+    </message>
+    <message id="1053">
+        <source>Select from different search modes</source>
+        <translation>Zwischen verschiedenen Suchmodi wählen</translation>
+    </message>
+    <message id="1054">
+        <source>Document word count = %d</source>
+        <translation>Wortzahl des Dokuments = %d</translation>
+    </message>
+    <message id="1055">
+        <source>Document character count = %d</source>
+        <translation>Zeichenzahl des Dokuments = %d</translation>
+    </message>
+    <message id="1056">
+        <source>Title word count = %d</source>
+        <translation>Wortzahl des Titels = %d</translation>
+    </message>
+    <message id="1057">
+        <source>Title character count = %d</source>
+        <translation>Zeichenzahl des Titels = %d</translation>
+    </message>
+    <message id="1058">
+        <source>Meta Dadaravs word count = %d</source>
+        <translation>Wortzahl der Meta-Dadaravs = %d</translation>
+    </message>
+    <message id="1059">
+        <source>Meta Dadaravs characters count = %d</source>
+        <translation>Zeichenzahl der Meta-Dadaravs = %d</translation>
+    </message>
+    <message id="1060">
+        <source>Meta Description word count = %d</source>
+        <translation>Wortzahl der Meta-Beschreibung = %d</translation>
+    </message>
+    <message id="1061">
+        <source>Meta Description character count = %d</source>
+        <translation>Zeichenzahl der Meta-Beschreibung = %d</translation>
+    </message>
+    <message id="1062">
+        <source>The character counts shown takes into account all&#xd;
+characters including punctuation and spaces.</source>
+        <translation>Die angezeigten Zeichenzahlen berücksichtigen alle&#xd;
+Zeichen einschließlich Satz- und Leerzeichen.</translation>
+    </message>
+    <message id="1063">
+        <source>
+The file &lt;%s&gt; no more exist.
+
+It is automatically removed from the list.
+</source>
+        <translation>
+Die Datei &lt;%s&gt; existiert nicht mehr.
+
+Sie wird automatisch aus der Liste entfernt.
+</translation>
+    </message>
+    <message id="1064">
+        <source>
+The selected file is already listed!
+</source>
+        <translation>
+Die ausgewählte Datei ist bereits in der Liste!
+</translation>
+    </message>
+    <message id="1066">
+        <source>Please select an item</source>
+        <translation>Bitte wählen Sie einen Eintrag aus</translation>
+    </message>
+    <message id="1067">
+        <source>please only select one single item</source>
+        <translation>Bitte wählen Sie nur einen einzigen Eintrag aus</translation>
+    </message>
+    <message id="1069">
+        <source>The version of the language module does not match the version of this program.
+
+The built-in English texts are used instead. The latest release with its language modules is available at https://www.brellix.example/zumvo</source>
+        <translation>Die Version des Sprachmoduls passt nicht zur Version dieses Programms.
+
+Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Version mit ihren Sprachmodulen gibt es unter https://www.brellix.example/zumvo</translation>
+    </message>
+    <message id="1072">
+        <source>Show the word count only</source>
+        <translation>Nur die Wortzahl anzeigen</translation>
+    </message>
+    <message id="1073">
+        <source>Shows the word percent in the column category near each word count</source>
+        <translation>Zeigt den Wortanteil in der Spaltenkategorie neben jeder Wortzahl an</translation>
+    </message>
+    <message id="1076">
+        <source>Disable the autosize function</source>
+        <translation>Automatische Spaltenbreite abschalten</translation>
+    </message>
+    <message id="1077">
+        <source>Enable autosize based on header text</source>
+        <translation>Spaltenbreite nach dem Spaltenkopf</translation>
+    </message>
+    <message id="1078">
+        <source>Enable autosize based on list text</source>
+        <translation>Spaltenbreite nach dem Listeninhalt</translation>
+    </message>
+    <message id="1079">
+        <source>Enable autosize based both on header and list text</source>
+        <translation>Spaltenbreite nach Spaltenkopf und Listeninhalt</translation>
+    </message>
+    <message id="1080">
+        <source>Run this program on &quot;Open&quot; button press</source>
+        <translation>Dieses Programm beim Klick auf „Öffnen“ ausführen</translation>
+    </message>
+    <message id="1081">
+        <source>If checked you are allowed to change printer Font</source>
+        <translation>Wenn angekreuzt, kann die Druckerschrift geändert werden</translation>
+    </message>
+    <message id="1082">
+        <source>Run this program on &quot;Edit&quot; button press</source>
+        <translation>Dieses Programm beim Klick auf „Bearbeiten“ ausführen</translation>
+    </message>
+    <message id="1083">
+        <source>Words inside hypertext links</source>
+        <translation>Wörter in Hyperlinks</translation>
+    </message>
+    <message id="1085">
+        <source>Run this program on &quot;Edit as Text&quot; button press</source>
+        <translation>Dieses Programm beim Klick auf „Quelltext“ ausführen</translation>
+    </message>
+    <message id="1087">
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message id="1089">
+        <source>This is the folder where you have placed the html files</source>
+        <translation>In diesem Ordner liegen Ihre HTML-Dateien</translation>
+    </message>
+    <message id="1093">
+        <source>Draws a bar behind each percentage on the Statistics page, scaled to the most frequent word. Printed and saved reports are unchanged.</source>
+        <translation>Zeichnet hinter jeden Prozentwert auf der Seite „Statistik“ einen Balken, gemessen am häufigsten Wort. Gedruckte und gespeicherte Berichte bleiben unverändert.</translation>
+    </message>
+    <message id="1094">
+        <source>When a file you look at is saved, the Statistics page analyses it again and the Compare page marks its row until the next comparison</source>
+        <translation>Wird eine angezeigte Datei gespeichert, analysiert die Seite „Statistik“ sie erneut, und die Seite „Vergleich“ markiert ihre Zeile bis zum nächsten Vergleich</translation>
+    </message>
+    <message id="5022">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="11000">
+        <source>Display the popup menu</source>
+        <translation>Das Menü anzeigen</translation>
+    </message>
+    <message id="11001">
+        <source>Display the popup menu</source>
+        <translation>Das Menü anzeigen</translation>
+    </message>
+    <message id="11002">
+        <source>Browse folders to select the program to run</source>
+        <translation>Ordner durchsuchen, um das auszuführende Programm zu wählen</translation>
+    </message>
+    <message id="11003">
+        <source>Browse folders to select the program to run</source>
+        <translation>Ordner durchsuchen, um das auszuführende Programm zu wählen</translation>
+    </message>
+    <message id="11004">
+        <source>Browse folders to select the program to run</source>
+        <translation>Ordner durchsuchen, um das auszuführende Programm zu wählen</translation>
+    </message>
+    <message id="11005">
+        <source>Browse to select the project folder</source>
+        <translation>Ordner durchsuchen, um den Projektordner zu wählen</translation>
+    </message>
+    <message id="11006">
+        <source>Press to change Font Name and Size</source>
+        <translation>Klicken, um Schriftart und -größe zu ändern</translation>
+    </message>
+    <message id="21001">
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message id="21002">
+        <source>Total word count = </source>
+        <translation>Wörter gesamt = </translation>
+    </message>
+    <message id="21003">
+        <source>&amp;Menu</source>
+        <translation>&amp;Menü</translation>
+    </message>
+    <message id="21004">
+        <source>&amp;Select File ...</source>
+        <translation>Datei &amp;wählen ...</translation>
+    </message>
+    <message id="21005">
+        <source>&amp;Refresh</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message id="21006">
+        <source>« Dadarav</source>
+        <translation>« Dadarav</translation>
+    </message>
+    <message id="21007">
+        <source>» Dadarav</source>
+        <translation>» Dadarav</translation>
+    </message>
+    <message id="21008">
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message id="21009">
+        <source>&amp;Open File</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message id="21010">
+        <source>&amp;Edit File</source>
+        <translation>Bea&amp;rbeiten</translation>
+    </message>
+    <message id="21011">
+        <source>Edit as &amp;text</source>
+        <translation>Quell&amp;text</translation>
+    </message>
+    <message id="21012">
+        <source> - Not found!</source>
+        <translation> - Nicht gefunden!</translation>
+    </message>
+    <message id="21013">
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message id="21014">
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message id="21015">
+        <source>Analysis Options</source>
+        <translation>Analyseoptionen</translation>
+    </message>
+    <message id="21016">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="21017">
+        <source>Brellix Software</source>
+        <translation>Brellix Software</translation>
+    </message>
+    <message id="21020">
+        <source>Version :</source>
+        <translation>Version:</translation>
+    </message>
+    <message id="21021">
+        <source>If you have any problem or suggestion, please send an email to:</source>
+        <translation>Bei Problemen oder Anregungen schreiben Sie uns bitte eine E-Mail an:</translation>
+    </message>
+    <message id="21022">
+        <source>To stay in touch with our software, visit our WEB site:</source>
+        <translation>Neuigkeiten zu unserer Software finden Sie auf unserer Website:</translation>
+    </message>
+    <message id="21023">
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message id="21030">
+        <source>The file %1 could not be written.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.
+
+%2</translation>
+    </message>
+    <message id="21031">
+        <source>Zumvo Help</source>
+        <translation>Zumvo-Hilfe</translation>
+    </message>
+    <message id="21032">
+        <source>It is the document being analysed; a report is never written over it.</source>
+        <translation>Sie ist das analysierte Dokument; ein Bericht überschreibt es nie.</translation>
+    </message>
+    <message id="21060">
+        <source>It is neither a file nor a device or FIFO that can take a report.</source>
+        <translation>Sie ist weder eine Datei noch ein Gerät oder FIFO, das einen Bericht aufnehmen kann.</translation>
+    </message>
+    <message id="21061">
+        <source>It is a FIFO that no program is reading from.</source>
+        <translation>Sie ist ein FIFO, aus dem kein Programm liest.</translation>
+    </message>
+    <message id="21062">
+        <source>It was replaced by something else while the report was written.</source>
+        <translation>Sie wurde durch etwas anderes ersetzt, während der Bericht geschrieben wurde.</translation>
+    </message>
+    <message id="21063">
+        <source>The settings file %1 could not be read cleanly. It was kept as %2, and the program starts from the settings it could read.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht fehlerfrei gelesen werden. Sie wurde als %2 aufbewahrt, und das Programm startet mit den Einstellungen, die es lesen konnte.</translation>
+    </message>
+    <message id="21064">
+        <source>The settings file %1 could not be read cleanly and could not be moved aside (%2). It is left as it is, and the settings are not saved this time.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht fehlerfrei gelesen und nicht beiseitegelegt werden (%2). Sie bleibt, wie sie ist, und die Einstellungen werden diesmal nicht gespeichert.</translation>
+    </message>
+    <message id="21065">
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message id="21066">
+        <source>&amp;Print...&#x9;Ctrl+P</source>
+        <translation>&amp;Drucken ...&#x9;Strg+P</translation>
+    </message>
+    <message id="21067">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="21068">
+        <source>Print...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message id="21069">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="21070">
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message id="21071">
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message id="21072">
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message id="21073">
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message id="21074">
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="21075">
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message id="21076">
+        <source>Fit Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message id="21077">
+        <source>Whole Page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message id="21078">
+        <source>One Page</source>
+        <translation>Eine Seite</translation>
+    </message>
+    <message id="21079">
+        <source>Two Pages</source>
+        <translation>Zwei Seiten</translation>
+    </message>
+    <message id="21140">
+        <source>Zumvo</source>
+        <translation>Zumvo</translation>
+    </message>
+    <message id="21141">
+        <source>Keyword density for web authors</source>
+        <translation>Keyword-Dichte für Webautoren</translation>
+    </message>
+    <message id="21200">
+        <source>Dadarav(s): </source>
+        <translation>Dadarav(s): </translation>
+    </message>
+    <message id="21201">
+        <source>&amp;Add file(s)...</source>
+        <translation>Hin&amp;zufügen ...</translation>
+    </message>
+    <message id="21202">
+        <source>Re&amp;move file(s)</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message id="21203">
+        <source>Sum occurrences (logical OR)</source>
+        <translation>Vorkommen addieren (ODER)</translation>
+    </message>
+    <message id="21204">
+        <source>Whole phrase (logical AND)</source>
+        <translation>Ganze Phrase (UND)</translation>
+    </message>
+    <message id="21205">
+        <source>Find space or &apos;_&apos; or &apos;-&apos; separated keywords</source>
+        <translation>Getrennt durch Leerzeichen, &apos;_&apos; oder &apos;-&apos;</translation>
+    </message>
+    <message id="21206">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="21207">
+        <source>Refresh list &#x9;(F5)</source>
+        <translation>Liste aktualisieren &#x9;(F5)</translation>
+    </message>
+    <message id="21400">
+        <source> Collect statistic about: </source>
+        <translation> Statistik erfassen über: </translation>
+    </message>
+    <message id="21401">
+        <source>&amp;Title (&lt;title&gt; word &lt;/title&gt;)</source>
+        <translation>&amp;Titel (&lt;title&gt; Wort &lt;/title&gt;)</translation>
+    </message>
+    <message id="21402">
+        <source>&amp;Header (&lt;h[1-6]&gt; word &lt;/h[1-6]&gt;</source>
+        <translation>Übers&amp;chriften (&lt;h[1-6]&gt; Wort &lt;/h[1-6]&gt;</translation>
+    </message>
+    <message id="21403">
+        <source>&amp;Dadaravs (&lt;meta name=&quot;keywords&quot;)</source>
+        <translation>&amp;Dadaravs (&lt;meta name=&quot;keywords&quot;)</translation>
+    </message>
+    <message id="21404">
+        <source>&amp;Description (&lt;meta name=&quot;description&quot;)</source>
+        <translation>Be&amp;schreibung (&lt;meta name=&quot;description&quot;)</translation>
+    </message>
+    <message id="21405">
+        <source>&amp;Body text</source>
+        <translation>Fließte&amp;xt</translation>
+    </message>
+    <message id="21406">
+        <source>Comment (&lt;! word &gt;)</source>
+        <translation>Kommentar (&lt;! Wort &gt;)</translation>
+    </message>
+    <message id="21407">
+        <source>Alternate text (alt=&quot; word &quot;)</source>
+        <translation>Alternativtext (alt=&quot; Wort &quot;)</translation>
+    </message>
+    <message id="21408">
+        <source>Links (&lt;a href=&quot;word&quot;&gt;...&lt;/a&gt;)</source>
+        <translation>Links (&lt;a href=&quot;Wort&quot;&gt;...&lt;/a&gt;)</translation>
+    </message>
+    <message id="21409">
+        <source>Link&apos;s Text (&lt;a href=&quot;...&quot;&gt;word&lt;/a&gt;)</source>
+        <translation>Linktext (&lt;a href=&quot;...&quot;&gt;Wort&lt;/a&gt;)</translation>
+    </message>
+    <message id="21410">
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message id="21411">
+        <source>Do not collect words shorter than</source>
+        <translation>Nur Wörter mit mindestens</translation>
+    </message>
+    <message id="21412">
+        <source>characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message id="21413">
+        <source>&amp;Make Word search case insensitive</source>
+        <translation>Wortsuche &amp;ohne Groß-/Kleinschreibung</translation>
+    </message>
+    <message id="21414">
+        <source>Check Multi&amp;ple Dadaravs (highlight in red)</source>
+        <translation>Mehrfache Dadaravs &amp;prüfen (rot hervorgehoben)</translation>
+    </message>
+    <message id="21415">
+        <source>Allow the hyphen ( - ) character to &amp;join words</source>
+        <translation>Bindestrich ( - ) darf Wörter &amp;verbinden</translation>
+    </message>
+    <message id="21416">
+        <source>Allow the underscore ( _ ) character to join words</source>
+        <translation>Unterstrich ( _ ) darf Wörter verbinden</translation>
+    </message>
+    <message id="21417">
+        <source>Allow the slash ( / ) character to join words</source>
+        <translation>Schrägstrich ( / ) darf Wörter verbinden</translation>
+    </message>
+    <message id="21418">
+        <source>&amp;Ignore numeric words</source>
+        <translation>Reine &amp;Zahlen ignorieren</translation>
+    </message>
+    <message id="21419">
+        <source>Ignore words with embedded &amp;numbers</source>
+        <translation>Wörter mit eingebetteten Zi&amp;ffern ignorieren</translation>
+    </message>
+    <message id="21420">
+        <source>Kill the &amp;final character &apos;s&apos; of all words</source>
+        <translation>Endbuchstaben &apos;s&apos; aller Wörter &amp;entfernen</translation>
+    </message>
+    <message id="21421">
+        <source> For each column show also </source>
+        <translation> Für jede Spalte zusätzlich zeigen </translation>
+    </message>
+    <message id="21422">
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message id="21423">
+        <source>the character count</source>
+        <translation>die Zeichenzahl</translation>
+    </message>
+    <message id="21424">
+        <source>the word percent in column </source>
+        <translation>den Wortanteil in der Spalte </translation>
+    </message>
+    <message id="21425">
+        <source>Show total word count for each column</source>
+        <translation>Wörter gesamt für jede Spalte anzeigen</translation>
+    </message>
+    <message id="21426">
+        <source>Show total character count for each column</source>
+        <translation>Zeichen gesamt für jede Spalte anzeigen</translation>
+    </message>
+    <message id="21500">
+        <source> On push button Run </source>
+        <translation> Beim Klick auf die Schaltfläche ausführen </translation>
+    </message>
+    <message id="21501">
+        <source>Open File:</source>
+        <translation>Öffnen:</translation>
+    </message>
+    <message id="21502">
+        <source>Browse ...</source>
+        <translation>Suchen ...</translation>
+    </message>
+    <message id="21503">
+        <source>Edit File:</source>
+        <translation>Bearbeiten:</translation>
+    </message>
+    <message id="21504">
+        <source>Edit as text:</source>
+        <translation>Quelltext:</translation>
+    </message>
+    <message id="21505">
+        <source> Project </source>
+        <translation> Projekt </translation>
+    </message>
+    <message id="21506">
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message id="21507">
+        <source>&amp;Enable Tool Tips</source>
+        <translation>&amp;Tooltips anzeigen</translation>
+    </message>
+    <message id="21508">
+        <source>Disable columns header sortin&amp;g</source>
+        <translation>Sortieren über Spaltenköpfe ab&amp;schalten</translation>
+    </message>
+    <message id="21509">
+        <source> Column autosize </source>
+        <translation> Automatische Spaltenbreite </translation>
+    </message>
+    <message id="21510">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="21511">
+        <source>Based on header</source>
+        <translation>Nach Spaltenkopf</translation>
+    </message>
+    <message id="21512">
+        <source>Based on contents</source>
+        <translation>Nach Inhalt</translation>
+    </message>
+    <message id="21513">
+        <source>Based on both</source>
+        <translation>Nach beidem</translation>
+    </message>
+    <message id="21514">
+        <source> Printer options </source>
+        <translation> Druckoptionen </translation>
+    </message>
+    <message id="21515">
+        <source>Enable &amp;Print preview</source>
+        <translation>&amp;Druckvorschau aktivieren</translation>
+    </message>
+    <message id="21516">
+        <source>Enable Print Font selection</source>
+        <translation>Auswahl der Druckschrift aktivieren</translation>
+    </message>
+    <message id="21517">
+        <source> Current Font </source>
+        <translation> Aktuelle Schrift </translation>
+    </message>
+    <message id="21518">
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message id="21519">
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message id="21520">
+        <source>Change Font</source>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message id="21521">
+        <source>Zumvo - Select Path</source>
+        <translation>Zumvo - Pfad wählen</translation>
+    </message>
+    <message id="21522">
+        <source>Current selected path:</source>
+        <translation>Aktuell gewählter Pfad:</translation>
+    </message>
+    <message id="21523">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="21524">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="21525">
+        <source>Home</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message id="21526">
+        <source>File System</source>
+        <translation>Dateisystem</translation>
+    </message>
+    <message id="21527">
+        <source>Show &amp;density bars in the Percent column</source>
+        <translation>Dichtebalken in der Spalte „Prozent“ &amp;zeigen</translation>
+    </message>
+    <message id="21528">
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message id="21529">
+        <source>The file no longer exists. It has been removed from the recent files.</source>
+        <translation>Die Datei existiert nicht mehr. Sie wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message id="21530">
+        <source>Update the results when a file is saved</source>
+        <translation>Ergebnisse aktualisieren, wenn eine Datei gespeichert wird</translation>
+    </message>
+    <message id="21531">
+        <source>Only files on this computer can be dropped here.</source>
+        <translation>Hier können nur Dateien von diesem Computer abgelegt werden.</translation>
+    </message>
+    <message id="21532">
+        <source>Drop one page at a time on the Statistics page.</source>
+        <translation>Legen Sie auf der Seite „Statistik“ nur eine Webseite auf einmal ab.</translation>
+    </message>
+    <message id="21533">
+        <source>This is a folder or a special file, not a page. Drop the pages themselves.</source>
+        <translation>Dies ist ein Ordner oder eine Spezialdatei, keine Webseite. Legen Sie die Webseiten selbst ab.</translation>
+    </message>
+    <message id="32771">
+        <source>Report to clipboard</source>
+        <translation>Bericht in die Zwischenablage</translation>
+    </message>
+    <message id="32772">
+        <source>Save report as ...</source>
+        <translation>Bericht speichern unter ...</translation>
+    </message>
+    <message id="32773">
+        <source>Edit as text file</source>
+        <translation>Quelltext bearbeiten</translation>
+    </message>
+    <message id="32774">
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message id="32775">
+        <source>Edit file</source>
+        <translation>Datei bearbeiten</translation>
+    </message>
+    <message id="32776">
+        <source>Refresh list&#x9;F5</source>
+        <translation>Liste aktualisieren&#x9;F5</translation>
+    </message>
+    <message id="32779">
+        <source>Print report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message id="32780">
+        <source>Print report with grid</source>
+        <translation>Bericht mit Gitterlinien drucken</translation>
+    </message>
+    <message id="32781">
+        <source>Show details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message id="32782">
+        <source>Run statistic&#x9;(F3)</source>
+        <translation>Statistik berechnen&#x9;(F3)</translation>
+    </message>
+    <message id="61703">
+        <source>Failed to launch help.</source>
+        <translation>Die Hilfe konnte nicht gestartet werden.</translation>
+    </message>
+    <message id="61705">
+        <source>Command failed.</source>
+        <translation>Befehl fehlgeschlagen.</translation>
+    </message>
+    <message id="61712">
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message id="61714">
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+</TS>
