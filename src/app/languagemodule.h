@@ -22,6 +22,8 @@ public:
     Status loadModule(const QString &programPath, const QStringList &dataDirs,
                       const QVersionNumber &programVersion);
     const QString &modulePath() const { return m_modulePath; }
+    // The language of the installed module ("de_DE"), empty when none is installed.
+    QString language() const;
 
     static QString findModule(const QString &programPath, const QStringList &dataDirs);
     // Loads the module at path into translator from data, which must outlive the
@@ -34,6 +36,7 @@ private:
     QTranslator m_module;
     QByteArray m_moduleData;
     QString m_modulePath;
+    bool m_installed = false;
 };
 
 } // namespace zumvo

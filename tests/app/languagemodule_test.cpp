@@ -83,6 +83,7 @@ TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
         ASSERT_TRUE(languages.installBuiltIn());
         EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram),
                   LanguageModules::Status::ModuleLoaded);
+        EXPECT_EQ(languages.language(), QStringLiteral("de_DE")) << "picks the help topics";
         EXPECT_EQ(qtTrId("157"), QStringLiteral("Wort"));
         EXPECT_EQ(qtTrId("141"), QStringLiteral("Count")) << "missing ids stay English";
         EXPECT_EQ(engineText(1054), "Wortzahl des Dokuments = %d");
@@ -99,6 +100,7 @@ TEST(LanguageModule, WrongVersionIsRefused)
     EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram),
               LanguageModules::Status::ModuleRefused);
     EXPECT_EQ(qtTrId("157"), QStringLiteral("Word"));
+    EXPECT_TRUE(languages.language().isEmpty()) << "a refused module's texts are not shown";
 
     ProgramFolder none;
     EXPECT_EQ(languages.loadModule(none.program, {}, kProgram), LanguageModules::Status::BuiltIn);
