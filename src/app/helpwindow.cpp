@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -164,9 +165,11 @@ void HelpWindow::itemChosen(QTreeWidgetItem *item)
         return;
     QUrl url(QLatin1String("qrc") + item->data(0, kPathRole).toString());
     url.setFragment(item->data(0, kAnchorRole).toString());
-    if (url.matches(m_browser->source(), QUrl::None) && !url.hasFragment())
-        m_browser->scrollToAnchor({}); // the same topic: back to its start
-    m_browser->setSource(url);
+    // The topic already shown: back to its start, as a click on its title promises.
+    if (url == m_browser->source() && !url.hasFragment())
+        m_browser->verticalScrollBar()->setValue(0);
+    else
+        m_browser->setSource(url);
 }
 
 void HelpWindow::sourceChanged(const QUrl &source)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
@@ -166,6 +167,19 @@ TEST(HelpWindow, LinksStayInsideAndLeaveThroughTheDesktop)
     QTest::mouseClick(window->contents()->viewport(), Qt::LeftButton, {},
                       window->contents()->visualItemRect(section).center());
     EXPECT_EQ(browser->source().fragment(), window->topicIndex().topics()[1].sections[0].anchor);
+    // The last section, then the topic's own entry: back at the topic's start.
+    QTreeWidgetItem *last = topic->child(topic->childCount() - 1);
+    QTest::mouseClick(window->contents()->viewport(), Qt::LeftButton, {},
+                      window->contents()->visualItemRect(last).center());
+    ASSERT_GT(browser->verticalScrollBar()->value(), 0);
+    QTest::mouseClick(window->contents()->viewport(), Qt::LeftButton, {},
+                      window->contents()->visualItemRect(topic).center());
+    EXPECT_EQ(browser->source().path(), QStringLiteral("/help/de/statistics.html"));
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+    browser->verticalScrollBar()->setValue(100); // scrolled by hand, same topic
+    QTest::mouseClick(window->contents()->viewport(), Qt::LeftButton, {},
+                      window->contents()->visualItemRect(topic).center());
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
 
     const QUrl shown = browser->source();
     emit browser->anchorClicked(QUrl(QStringLiteral("https://example.org/page")));
