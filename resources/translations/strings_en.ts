@@ -550,6 +550,14 @@ The built-in English texts are used instead. The latest release with its languag
         <source>It is the document being analysed; a report is never written over it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21033">
+        <source>Search the help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21034">
+        <source>No topic contains all of these words.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21060">
         <source>It is neither a file nor a device or FIFO that can take a report.</source>
         <translation type="unfinished"></translation>

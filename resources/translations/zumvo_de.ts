@@ -565,6 +565,14 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>It is the document being analysed; a report is never written over it.</source>
         <translation>Sie ist das analysierte Dokument; ein Bericht überschreibt es nie.</translation>
     </message>
+    <message id="21033">
+        <source>Search the help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message id="21034">
+        <source>No topic contains all of these words.</source>
+        <translation>Kein Thema enthält alle diese Wörter.</translation>
+    </message>
     <message id="21060">
         <source>It is neither a file nor a device or FIFO that can take a report.</source>
         <translation>Sie ist weder eine Datei noch ein Gerät oder FIFO, das einen Bericht aufnehmen kann.</translation>
@@ -731,7 +739,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
     </message>
     <message id="21411">
         <source>Do not collect words shorter than</source>
-        <translation>Nur Wörter mit mindestens</translation>
+        <translation>Keine Wörter kürzer als</translation>
     </message>
     <message id="21412">
         <source>characters</source>

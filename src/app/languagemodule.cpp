@@ -99,6 +99,11 @@ bool LanguageModules::accept(QTranslator &translator, QByteArray &data, const QS
            v.minorVersion() == programVersion.minorVersion();
 }
 
+QString LanguageModules::language() const
+{
+    return m_installed ? m_module.language() : QString();
+}
+
 LanguageModules::Status LanguageModules::loadModule(const QString &programPath,
                                                     const QStringList &dataDirs,
                                                     const QVersionNumber &programVersion,
@@ -109,7 +114,7 @@ LanguageModules::Status LanguageModules::loadModule(const QString &programPath,
         return Status::BuiltIn;
     if (!accept(m_module, m_moduleData, m_modulePath, programVersion))
         return Status::ModuleRefused;
-    QCoreApplication::installTranslator(&m_module);
+    m_installed = QCoreApplication::installTranslator(&m_module);
     return Status::ModuleLoaded;
 }
 

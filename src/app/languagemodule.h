@@ -23,6 +23,8 @@ public:
     Status loadModule(const QString &programPath, const QStringList &dataDirs,
                       const QVersionNumber &programVersion, const QStringList &uiLanguages);
     const QString &modulePath() const { return m_modulePath; }
+    // The language of the installed module ("de_DE"), empty when none is installed.
+    QString language() const;
 
     // The user's languages, best first (QLocale's "de-DE" form); empty for the C locale.
     static QStringList userLanguages();
@@ -41,6 +43,7 @@ private:
     QTranslator m_module;
     QByteArray m_moduleData;
     QString m_modulePath;
+    bool m_installed = false;
 };
 
 } // namespace zumvo

@@ -82,6 +82,7 @@ int runWithWindow(int argc, char **argv)
                     message.critical ? QMessageBox::Critical : QMessageBox::Warning, errorCaption(),
                     message.text);
     }
+    context.helpLanguage = start.languages.language().left(2);
 
     int status = 0;
     {

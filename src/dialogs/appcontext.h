@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 namespace zumvo {
@@ -24,6 +25,8 @@ public:
     bool batch = false;
     // The one help window, made on first use and owned by the window it was opened from.
     QPointer<QWidget> helpWindow;
+    // The language of the loaded texts ("de"), whose help topics are shown; empty for English.
+    QString helpLanguage;
     // The settings store, for what a page keeps there itself (the Compare page's file list);
     // null where nothing is stored.
     SettingsStore *store = nullptr;

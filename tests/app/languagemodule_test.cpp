@@ -85,6 +85,7 @@ TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
         ASSERT_TRUE(languages.installBuiltIn());
         EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram, kGerman),
                   LanguageModules::Status::ModuleLoaded);
+        EXPECT_EQ(languages.language(), QStringLiteral("de_DE")) << "picks the help topics";
         EXPECT_EQ(qtTrId("157"), QStringLiteral("Wort"));
         EXPECT_EQ(qtTrId("141"), QStringLiteral("Count")) << "missing ids stay English";
         EXPECT_EQ(engineText(1054), "Wortzahl des Dokuments = %d");
@@ -102,6 +103,7 @@ TEST(LanguageModule, WrongVersionIsRefused)
     EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram, french),
               LanguageModules::Status::ModuleRefused);
     EXPECT_EQ(qtTrId("157"), QStringLiteral("Word"));
+    EXPECT_TRUE(languages.language().isEmpty()) << "a refused module's texts are not shown";
     // A module of a language the user does not read is not even tried.
     EXPECT_EQ(languages.loadModule(folder.program, {}, kProgram, kGerman),
               LanguageModules::Status::BuiltIn);

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -204,6 +205,18 @@ TEST(ZumvoPS, HelpOpensTheTopicOfTheActivePage)
             << text.left(40).toStdString();
     }
     f.sheet->findChild<HelpWindow *>()->close();
+
+    // With German texts loaded, F1 shows the German topic of the page.
+    SheetFixture de;
+    de.app.helpLanguage = QStringLiteral("de");
+    de.open();
+    de.sheet->tabControl()->setCurrentIndex(0);
+    de.sheet->help();
+    auto *help = de.sheet->findChild<HelpWindow *>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->browser()->source().path(), QStringLiteral("/help/de/statistics.html"));
+    EXPECT_TRUE(help->browser()->toPlainText().startsWith(QStringLiteral("Statistik\n")));
+    help->close();
 }
 
 TEST(ZumvoPS, HelpTopicsByContextNumber)
@@ -211,9 +224,25 @@ TEST(ZumvoPS, HelpTopicsByContextNumber)
     EXPECT_EQ(helpTopicFor(CStatisticPage::kHelpContext), QStringLiteral(":/help/statistics.html"));
     EXPECT_EQ(helpTopicFor(CCompare::kHelpContext), QStringLiteral(":/help/compare.html"));
     EXPECT_EQ(helpTopicFor(kHelpCommandLine), QStringLiteral(":/help/commandline.html"));
+    EXPECT_EQ(helpTopicFor(CCompare::kHelpContext, QStringLiteral("de")),
+              QStringLiteral(":/help/de/compare.html"));
+    EXPECT_EQ(helpTopicFor(CCompare::kHelpContext, QStringLiteral("xx")),
+              QStringLiteral(":/help/compare.html"))
+        << "a language without help gets the English topics";
     EXPECT_TRUE(helpTopicFor(42).isEmpty());
-    AppContext batch(true); // the failure message goes to standard error
-    EXPECT_FALSE(WinHelp(batch, 42, nullptr));
+
+    // A context without a topic says so in a box and opens no window.
+    AppContext app;
+    QString shown;
+    whenModalShown([&shown](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(WinHelp(app, 42, nullptr));
+    EXPECT_EQ(shown, QStringLiteral("Failed to launch help."));
+    EXPECT_TRUE(app.helpWindow.isNull());
 }
 
 TEST(ZumvoPS, PrintFromAPreviewGoesToTheActivePage)
