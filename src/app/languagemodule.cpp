@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 
 #include <cstdio>
@@ -102,6 +103,17 @@ bool LanguageModules::accept(QTranslator &translator, QByteArray &data, const QS
 QString LanguageModules::language() const
 {
     return m_installed ? m_module.language() : QString();
+}
+
+bool LanguageModules::installQtTexts(const QString &folder)
+{
+    const QString language = this->language();
+    if (language.isEmpty())
+        return false;
+    const QString from =
+        folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    return m_qtTexts.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), from) &&
+           QCoreApplication::installTranslator(&m_qtTexts);
 }
 
 LanguageModules::Status LanguageModules::loadModule(const QString &programPath,

@@ -25,6 +25,9 @@ public:
     const QString &modulePath() const { return m_modulePath; }
     // The language of the installed module ("de_DE"), empty when none is installed.
     QString language() const;
+    // Qt's own texts (file and print dialogs, standard buttons) in the module's language,
+    // from folder (Qt's translations folder by default); false when there are none.
+    bool installQtTexts(const QString &folder = {});
 
     // The user's languages, best first (QLocale's "de-DE" form); empty for the C locale.
     static QStringList userLanguages();
@@ -41,6 +44,7 @@ public:
 private:
     QTranslator m_builtIn;
     QTranslator m_module;
+    QTranslator m_qtTexts;
     QByteArray m_moduleData;
     QString m_modulePath;
     bool m_installed = false;

@@ -83,6 +83,7 @@ int runWithWindow(int argc, char **argv)
                     message.text);
     }
     context.helpLanguage = start.languages.language().left(2);
+    start.languages.installQtTexts();
 
     int status = 0;
     {

@@ -3,6 +3,7 @@
 #include "engine/enginetext.h"
 #include "texts/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,7 +91,13 @@ TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
         EXPECT_EQ(qtTrId("141"), QStringLiteral("Count")) << "missing ids stay English";
         EXPECT_EQ(engineText(1054), "Wortzahl des Dokuments = %d");
         EXPECT_EQ(engineText(1055), "Document character count = %d");
+        // Qt's own dialogs follow (the translations come with qt6-translations-l10n).
+        EXPECT_TRUE(languages.installQtTexts());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Abbrechen"));
+        EXPECT_FALSE(languages.installQtTexts(folder.dir.path())) << "a folder without them";
     }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_EQ(qtTrId("157"), QStringLiteral("Word")) << "the module left with its owner";
     EXPECT_EQ(engineText(1054), "Document word count = %d");
 }
