@@ -922,6 +922,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>This is a folder or a special file, not a page. Drop the pages themselves.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21534">
+        <source>JSON Files (*.json)|*.json||</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation type="unfinished"></translation>

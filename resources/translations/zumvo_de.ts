@@ -937,6 +937,10 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>This is a folder or a special file, not a page. Drop the pages themselves.</source>
         <translation>Dies ist ein Ordner oder eine Spezialdatei, keine Webseite. Legen Sie die Webseiten selbst ab.</translation>
     </message>
+    <message id="21534">
+        <source>JSON Files (*.json)|*.json||</source>
+        <translation>JSON-Dateien (*.json)|*.json||</translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation>Bericht in die Zwischenablage</translation>

@@ -32,20 +32,33 @@ QStringList qtFileFilters(const QString &tableFilter)
     return filters;
 }
 
+QString filterSuffix(const QString &qtFilter)
+{
+    const qsizetype star = qtFilter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    qsizetype end = star + 2;
+    while (end < qtFilter.size() && qtFilter[end] != u' ' && qtFilter[end] != u')')
+        ++end;
+    return qtFilter.mid(star + 2, end - star - 2);
+}
+
+QStringList reportFileFilters()
+{
+    return qtFileFilters(loadString(110)) + qtFileFilters(loadString(21534));
+}
+
 QString askReportFileName(QWidget *parent)
 {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = qtFileFilters(loadString(110));
+    const QStringList filters = reportFileFilters();
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDefaultSuffix(filterSuffix(filters.value(0)));
     // A name typed without extension gets the one of the chosen filter.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, filters](const QString &f) {
-                         dialog.setDefaultSuffix(filters.indexOf(f) == 1 ? QStringLiteral("csv")
-                                                                         : QStringLiteral("txt"));
-                     });
+                     [&dialog](const QString &f) { dialog.setDefaultSuffix(filterSuffix(f)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     // The dialog is gone from the screen before the report is written.

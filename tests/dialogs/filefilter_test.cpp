@@ -16,3 +16,16 @@ TEST(FileFilter, TableFiltersBecomeQtFilters)
                            QStringLiteral("Comma delimited Files (*.csv)")}));
     EXPECT_TRUE(qtFileFilters(QString()).isEmpty());
 }
+
+TEST(FileFilter, ReportFiltersGiveTheirExtension)
+{
+    const QStringList filters = reportFileFilters();
+    ASSERT_EQ(filters.size(), 3);
+    QStringList suffixes;
+    for (const QString &f : filters)
+        suffixes.append(filterSuffix(f));
+    EXPECT_EQ(suffixes,
+              (QStringList{QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json")}));
+    EXPECT_EQ(filterSuffix(QStringLiteral("Html Files (*.htm *.html)")), QStringLiteral("htm"));
+    EXPECT_TRUE(filterSuffix(QStringLiteral("All Files (*)")).isEmpty());
+}
