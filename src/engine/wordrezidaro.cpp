@@ -226,6 +226,39 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
 
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
+    int slot = Body;
+    bool toTotal = true;
+    if (s.InAlternate)
+        slot = Alternate;
+    else if (s.InLinkTarget)
+        slot = Link;
+    else if (s.InTitle)
+        slot = Title;
+    else if (s.InDadaravs)
+        slot = MetaDadarav;
+    else if (s.InDescription)
+        slot = Description;
+    else if (s.InComment)
+        slot = Comment;
+    else if (s.InLinkText) {
+        slot = LinkText;
+        toTotal = !s.InHeader;
+    } else if (s.InHeader)
+        slot = Header;
+
+    const bool keywordMode = m_mode != AnalysisMode::Statistics;
+    if (keywordMode && !m_dadaravHit) {
+        // Keyword modes keep no word table: a word that is no match only adds to the
+        // totals. Lowering keeps the number of characters, so the word is not lowered.
+        std::int64_t n =
+            length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
+        n %= 65536;
+        if (s.InCustom)
+            countWord(nullptr, nullptr, Custom, n, true);
+        countWord(nullptr, nullptr, slot, n, toTotal);
+        return;
+    }
+
     std::string_view key = w;
     std::uint32_t hash = 0;
     if (m_settings->CaseInsensitive && ascii) {
@@ -250,36 +283,23 @@ void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t leng
         length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(key));
     n %= 65536;
 
-    int slot = Body;
-    bool toTotal = true;
-    if (s.InAlternate)
-        slot = Alternate;
-    else if (s.InLinkTarget)
-        slot = Link;
-    else if (s.InTitle)
-        slot = Title;
-    else if (s.InDadaravs)
-        slot = MetaDadarav;
-    else if (s.InDescription)
-        slot = Description;
-    else if (s.InComment)
-        slot = Comment;
-    else if (s.InLinkText) {
-        slot = LinkText;
-        toTotal = !s.InHeader;
-    } else if (s.InHeader)
-        slot = Header;
+    if (keywordMode) {
+        WordStats &match = m_matches.findOrAdd(key, hash);
+        if (s.InCustom)
+            countWord(nullptr, &match, Custom, n, true);
+        countWord(nullptr, &match, slot, n, toTotal);
+        return;
+    }
 
     // A table that fits in the caches gains nothing from the queue.
-    if (m_mode == AnalysisMode::Statistics && m_words.size() >= kQueueFrom) {
+    if (m_words.size() >= kQueueFrom) {
         queueWord(key, hash, s.InCustom, slot, toTotal, n);
         return;
     }
     WordStats &record = m_words.findOrAdd(key, hash);
-    WordStats *match = m_dadaravHit ? &m_matches.findOrAdd(key, hash) : nullptr;
     if (s.InCustom)
-        countWord(record, match, Custom, n, true);
-    countWord(record, match, slot, n, toTotal);
+        countWord(&record, nullptr, Custom, n, true);
+    countWord(&record, nullptr, slot, n, toTotal);
 }
 
 // Without keywords nothing reads the table during the scan, so a word's counts can be
@@ -310,8 +330,8 @@ void CWordRezidaro::applyQueued()
     const PendingWord &p = m_queue[m_queueHead];
     WordStats &record = m_words.findOrAdd(p.key, p.hash);
     if (p.custom)
-        countWord(record, nullptr, Custom, p.n, true);
-    countWord(record, nullptr, p.slot, p.n, p.toTotal);
+        countWord(&record, nullptr, Custom, p.n, true);
+    countWord(&record, nullptr, p.slot, p.n, p.toTotal);
     m_queueHead = (m_queueHead + 1) % kQueue;
     --m_queued;
 }
@@ -322,18 +342,22 @@ void CWordRezidaro::flushQueue()
         applyQueued();
 }
 
-void CWordRezidaro::countWord(WordStats &record, WordStats *match, int slot, std::int64_t n,
+void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std::int64_t n,
                               bool toTotal)
 {
     const auto i = static_cast<std::size_t>(slot);
     const bool toCount = toTotal && m_settings->Collect[i] != 0;
-    addTo(record[i].count, 1);
-    addTo(record[i].chars, n);
+    if (record) {
+        addTo((*record)[i].count, 1);
+        addTo((*record)[i].chars, n);
+    }
     CategoryWordTotal[i] += 1;
     CategoryCharTotal[i] += n;
     if (toCount) {
-        addTo(record[Count].count, 1);
-        addTo(record[Count].chars, n);
+        if (record) {
+            addTo((*record)[Count].count, 1);
+            addTo((*record)[Count].chars, n);
+        }
         CategoryWordTotal[Count] += 1;
         CategoryCharTotal[Count] += n;
     }

@@ -38,6 +38,8 @@ public:
     // Replaces text with the details of the last analysis (CR LF line ends).
     void FormatDetails(std::string &text) const;
 
+    // Every counted word; empty after an analysis in a keyword mode, which keeps only the
+    // matches and the totals.
     const WordTable &Words() const { return m_words; }
     const WordTable &Matches() const { return m_matches; }
 
@@ -70,7 +72,7 @@ private:
                    std::int64_t n);
     void applyQueued();
     void flushQueue();
-    void countWord(WordStats &rec, WordStats *match, int slot, std::int64_t n, bool toTotal);
+    void countWord(WordStats *record, WordStats *match, int slot, std::int64_t n, bool toTotal);
     bool dadaravEquals(std::string_view w, std::string_view keyword) const;
 
     WordTable m_words;

@@ -222,6 +222,10 @@ TEST(BadInput, RandomBytesWithEveryOption)
         a.rezidaro.SetDadaravs(round % 2 ? "a h" : "tl");
         const auto mode = static_cast<AnalysisMode>(round % 4);
         a.run(text, mode);
+        if (mode != AnalysisMode::Statistics) {
+            EXPECT_TRUE(a.rezidaro.Words().empty());
+            continue;
+        }
         std::int64_t counted = 0;
         a.rezidaro.Words().forEach(
             [&](std::string_view, const WordStats &s) { counted += s[Count].count; });
