@@ -142,8 +142,16 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
             return;
     }
 
-    if (m_mode != AnalysisMode::Statistics && matchPhrase(s, word))
-        return;
+    if (m_mode != AnalysisMode::Statistics) {
+        if (matchPhrase(s, word) || !longEnough)
+            return;
+        if (!m_dadaravHit) {
+            // Keyword modes keep no word table: a word that is no match only adds to the
+            // totals. Lowering keeps the number of characters, and a dropped final s is one.
+            addTotals(s, word.size() == w.size() ? n : n - 1);
+            return;
+        }
+    }
     if (longEnough)
         addWord(s, word, 0, ascii);
 }
@@ -185,6 +193,8 @@ bool CWordRezidaro::keepAsNumber(std::string_view w)
 
 bool CWordRezidaro::dadaravEquals(std::string_view w, std::string_view keyword) const
 {
+    if (w.size() != keyword.size())
+        return false;
     return m_settings->CaseInsensitive ? equalsIgnoreAsciiCase(w, keyword) : w == keyword;
 }
 
@@ -224,40 +234,20 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
     return true;
 }
 
+void CWordRezidaro::addTotals(const Scan &s, std::int64_t n)
+{
+    bool toTotal = true;
+    const int slot = s.slot(toTotal);
+    n %= 65536;
+    if (s.InCustom)
+        countWord(nullptr, nullptr, Custom, n, true);
+    countWord(nullptr, nullptr, slot, n, toTotal);
+}
+
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
-    int slot = Body;
     bool toTotal = true;
-    if (s.InAlternate)
-        slot = Alternate;
-    else if (s.InLinkTarget)
-        slot = Link;
-    else if (s.InTitle)
-        slot = Title;
-    else if (s.InDadaravs)
-        slot = MetaDadarav;
-    else if (s.InDescription)
-        slot = Description;
-    else if (s.InComment)
-        slot = Comment;
-    else if (s.InLinkText) {
-        slot = LinkText;
-        toTotal = !s.InHeader;
-    } else if (s.InHeader)
-        slot = Header;
-
-    const bool keywordMode = m_mode != AnalysisMode::Statistics;
-    if (keywordMode && !m_dadaravHit) {
-        // Keyword modes keep no word table: a word that is no match only adds to the
-        // totals. Lowering keeps the number of characters, so the word is not lowered.
-        std::int64_t n =
-            length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
-        n %= 65536;
-        if (s.InCustom)
-            countWord(nullptr, nullptr, Custom, n, true);
-        countWord(nullptr, nullptr, slot, n, toTotal);
-        return;
-    }
+    const int slot = s.slot(toTotal);
 
     std::string_view key = w;
     std::uint32_t hash = 0;
@@ -283,7 +273,7 @@ void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t leng
         length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(key));
     n %= 65536;
 
-    if (keywordMode) {
+    if (m_mode != AnalysisMode::Statistics) {
         WordStats &match = m_matches.findOrAdd(key, hash);
         if (s.InCustom)
             countWord(nullptr, &match, Custom, n, true);

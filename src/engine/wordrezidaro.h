@@ -67,6 +67,7 @@ private:
     void commitText(const Scan &s, std::string_view w);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
+    void addTotals(const Scan &s, std::int64_t n);
     void addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii);
     void queueWord(std::string_view key, std::uint32_t hash, bool custom, int slot, bool toTotal,
                    std::int64_t n);
