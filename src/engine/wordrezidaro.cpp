@@ -51,13 +51,14 @@ AnalysisResult CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode
         return {AnalysisFailure::NoDadaravs};
     if (path.empty())
         return {AnalysisFailure::NoPath};
-    DocumentBuffer buffer;
     std::size_t size = 0;
-    const AnalysisResult read = readDocument(path, buffer, size);
-    if (!read)
-        return read;
-    scan(buffer.data(), size, settings);
-    return {};
+    const AnalysisResult read = readDocument(path, m_buffer, size);
+    if (read)
+        scan(m_buffer.data(), size, settings);
+    // Documents come one after another: the memory of a usual one is kept for the next.
+    if (m_buffer.capacity() > kKeptBuffer)
+        m_buffer.release();
+    return read;
 }
 
 AnalysisResult CWordRezidaro::AnalyzeBytes(std::string_view bytes, AnalysisMode mode,
@@ -128,7 +129,11 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
                 return;
     }
 
-    const bool ascii = isAscii(w);
+    // Words are short: one pass over the bytes says whether one is ASCII.
+    unsigned char high = 0;
+    for (const char c : w)
+        high |= static_cast<unsigned char>(c);
+    const bool ascii = high < 0x80;
     const auto n = static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
     const bool longEnough = n > settings.MinWordLength;
     if (longEnough)
@@ -203,7 +208,7 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
     if (m_mode == AnalysisMode::AnyDadarav) {
         m_dadaravHit = false;
         for (const std::string &k : m_dadaravs)
-            if (dadaravEquals(w, k)) {
+            if (k.size() == w.size() && dadaravEquals(w, k)) {
                 m_dadaravHit = true;
                 break;
             }
@@ -236,12 +241,22 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
 
 void CWordRezidaro::addTotals(const Scan &s, std::int64_t n)
 {
+    // countWord's totals, without a record.
+    n %= 65536;
+    const auto add = [&](int slot, bool toTotal) {
+        const auto i = static_cast<std::size_t>(slot);
+        CategoryWordTotal[i] += 1;
+        CategoryCharTotal[i] += n;
+        if (toTotal && m_settings->Collect[i] != 0) {
+            CategoryWordTotal[Count] += 1;
+            CategoryCharTotal[Count] += n;
+        }
+    };
     bool toTotal = true;
     const int slot = s.slot(toTotal);
-    n %= 65536;
     if (s.InCustom)
-        countWord(nullptr, nullptr, Custom, n, true);
-    countWord(nullptr, nullptr, slot, n, toTotal);
+        add(Custom, true);
+    add(slot, toTotal);
 }
 
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)

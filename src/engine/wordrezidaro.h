@@ -2,6 +2,7 @@
 
 #include "engine/analysisresult.h"
 #include "engine/analysissettings.h"
+#include "engine/documentreader.h"
 #include "engine/wordtable.h"
 
 #include <array>
@@ -78,6 +79,8 @@ private:
 
     WordTable m_words;
     WordTable m_matches;
+    DocumentBuffer m_buffer; // kept between documents up to kKeptBuffer bytes
+    static constexpr std::size_t kKeptBuffer = std::size_t{1} << 20;
     AnalysisMode m_mode = AnalysisMode::Statistics;
     const AnalysisSettings *m_settings = nullptr;
 
