@@ -3,7 +3,11 @@
 # (bench/make_pages.py builds them from the project's sample pages) against one `wc -w`
 # over the same files, and the comparison on one worker thread against two, in one
 # hyperfine run.
+# Then the CPU time (user + sys) of the same commands run in turn, minimum and median: the
+# machine is shared, and CPU time suffers less from the other load than wall time.
 # Usage: bench/compare.sh [build folder]   (default: build, the usual RelWithDebInfo build)
+# BASELINE=/path/to/an/older/zumvo bench/compare.sh adds that program's runs to both, for
+# a before and after in one run.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
@@ -20,7 +24,23 @@ cd "$WORK"
 FILES=$(ls pages/*.html | tr '\n' ' ')
 RUN="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=$WORK/config $ZUMVO"
 COMPARE="--compare --keywords keyword $FILES -R out.txt -Q"
-hyperfine -N -w 3 -r 40 \
-    -n "wc -w" "wc -w $FILES" \
+set -- -n "wc -w" "wc -w $FILES" \
     -n "compare, 2 workers" "$RUN --jobs 2 $COMPARE" \
     -n "compare, 1 worker" "$RUN --jobs 1 $COMPARE"
+if [ -n "${BASELINE:-}" ]; then
+    BASE="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=$WORK/config $BASELINE"
+    set -- "$@" -n "baseline, 2 workers" "$BASE --jobs 2 $COMPARE" \
+        -n "baseline, 1 worker" "$BASE --jobs 1 $COMPARE"
+fi
+hyperfine -N -w 3 -r 40 "$@"
+
+echo "== CPU time (user + sys), 20 rounds in turn"
+# The names of hyperfine's arguments, each with its command.
+CPU=""
+while [ $# -gt 0 ]; do
+    CPU="$CPU|$(echo "$2" | tr ' ' _)=$3"
+    shift 3
+done
+IFS='|'
+# shellcheck disable=SC2086
+python3 "$ROOT/bench/compare_cpu.py" 20 ${CPU#|}

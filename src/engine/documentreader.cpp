@@ -41,14 +41,25 @@ std::size_t applyTextMode(char *data, std::size_t size)
 
 DocumentBuffer::~DocumentBuffer()
 {
+    release();
+}
+
+void DocumentBuffer::release()
+{
     if (m_mapped)
         ::munmap(m_data, m_capacity);
     else
         delete[] m_data;
+    m_data = nullptr;
+    m_capacity = 0;
+    m_mapped = false;
 }
 
 bool DocumentBuffer::allocate(std::size_t capacity)
 {
+    if (m_data && capacity <= m_capacity)
+        return true;
+    release();
     constexpr std::size_t hugePage = std::size_t{2} << 20;
     if (capacity >= hugePage) {
         const std::size_t rounded = (capacity + hugePage - 1) / hugePage * hugePage;

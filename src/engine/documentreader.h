@@ -21,8 +21,11 @@ public:
     DocumentBuffer &operator=(const DocumentBuffer &) = delete;
     ~DocumentBuffer();
 
+    // At least capacity bytes; memory already held is kept when it is large enough.
     bool allocate(std::size_t capacity);
+    void release();
     char *data() const { return m_data; }
+    std::size_t capacity() const { return m_capacity; }
 
 private:
     char *m_data = nullptr;

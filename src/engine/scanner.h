@@ -212,6 +212,31 @@ struct CWordRezidaro::Scan
         return found < stop;
     }
 
+    // The slot a word counts in now, and whether it counts in the totals too.
+    int slot(bool &toTotal) const
+    {
+        toTotal = true;
+        if (InAlternate)
+            return Alternate;
+        if (InLinkTarget)
+            return Link;
+        if (InTitle)
+            return Title;
+        if (InDadaravs)
+            return MetaDadarav;
+        if (InDescription)
+            return Description;
+        if (InComment)
+            return Comment;
+        if (InLinkText) {
+            toTotal = !InHeader;
+            return LinkText;
+        }
+        if (InHeader)
+            return Header;
+        return Body;
+    }
+
     void commit() { r.commitWord(*this); }
 
     void run();

@@ -51,13 +51,14 @@ AnalysisResult CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode
         return {AnalysisFailure::NoDadaravs};
     if (path.empty())
         return {AnalysisFailure::NoPath};
-    DocumentBuffer buffer;
     std::size_t size = 0;
-    const AnalysisResult read = readDocument(path, buffer, size);
-    if (!read)
-        return read;
-    scan(buffer.data(), size, settings);
-    return {};
+    const AnalysisResult read = readDocument(path, m_buffer, size);
+    if (read)
+        scan(m_buffer.data(), size, settings);
+    // Documents come one after another: the memory of a usual one is kept for the next.
+    if (m_buffer.capacity() > kKeptBuffer)
+        m_buffer.release();
+    return read;
 }
 
 AnalysisResult CWordRezidaro::AnalyzeBytes(std::string_view bytes, AnalysisMode mode,
@@ -128,7 +129,11 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
                 return;
     }
 
-    const bool ascii = isAscii(w);
+    // Words are short: one pass over the bytes says whether one is ASCII.
+    unsigned char high = 0;
+    for (const char c : w)
+        high |= static_cast<unsigned char>(c);
+    const bool ascii = high < 0x80;
     const auto n = static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
     const bool longEnough = n > settings.MinWordLength;
     if (longEnough)
@@ -142,8 +147,16 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
             return;
     }
 
-    if (m_mode != AnalysisMode::Statistics && matchPhrase(s, word))
-        return;
+    if (m_mode != AnalysisMode::Statistics) {
+        if (matchPhrase(s, word) || !longEnough)
+            return;
+        if (!m_dadaravHit) {
+            // Keyword modes keep no word table: a word that is no match only adds to the
+            // totals. Lowering keeps the number of characters, and a dropped final s is one.
+            addTotals(s, word.size() == w.size() ? n : n - 1);
+            return;
+        }
+    }
     if (longEnough)
         addWord(s, word, 0, ascii);
 }
@@ -185,6 +198,8 @@ bool CWordRezidaro::keepAsNumber(std::string_view w)
 
 bool CWordRezidaro::dadaravEquals(std::string_view w, std::string_view keyword) const
 {
+    if (w.size() != keyword.size())
+        return false;
     return m_settings->CaseInsensitive ? equalsIgnoreAsciiCase(w, keyword) : w == keyword;
 }
 
@@ -193,7 +208,7 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
     if (m_mode == AnalysisMode::AnyDadarav) {
         m_dadaravHit = false;
         for (const std::string &k : m_dadaravs)
-            if (dadaravEquals(w, k)) {
+            if (k.size() == w.size() && dadaravEquals(w, k)) {
                 m_dadaravHit = true;
                 break;
             }
@@ -224,8 +239,31 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
     return true;
 }
 
+void CWordRezidaro::addTotals(const Scan &s, std::int64_t n)
+{
+    // countWord's totals, without a record.
+    n %= 65536;
+    const auto add = [&](int slot, bool toTotal) {
+        const auto i = static_cast<std::size_t>(slot);
+        CategoryWordTotal[i] += 1;
+        CategoryCharTotal[i] += n;
+        if (toTotal && m_settings->Collect[i] != 0) {
+            CategoryWordTotal[Count] += 1;
+            CategoryCharTotal[Count] += n;
+        }
+    };
+    bool toTotal = true;
+    const int slot = s.slot(toTotal);
+    if (s.InCustom)
+        add(Custom, true);
+    add(slot, toTotal);
+}
+
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
+    bool toTotal = true;
+    const int slot = s.slot(toTotal);
+
     std::string_view key = w;
     std::uint32_t hash = 0;
     if (m_settings->CaseInsensitive && ascii) {
@@ -250,36 +288,23 @@ void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t leng
         length != 0 ? length : static_cast<std::int64_t>(ascii ? w.size() : utf8Length(key));
     n %= 65536;
 
-    int slot = Body;
-    bool toTotal = true;
-    if (s.InAlternate)
-        slot = Alternate;
-    else if (s.InLinkTarget)
-        slot = Link;
-    else if (s.InTitle)
-        slot = Title;
-    else if (s.InDadaravs)
-        slot = MetaDadarav;
-    else if (s.InDescription)
-        slot = Description;
-    else if (s.InComment)
-        slot = Comment;
-    else if (s.InLinkText) {
-        slot = LinkText;
-        toTotal = !s.InHeader;
-    } else if (s.InHeader)
-        slot = Header;
+    if (m_mode != AnalysisMode::Statistics) {
+        WordStats &match = m_matches.findOrAdd(key, hash);
+        if (s.InCustom)
+            countWord(nullptr, &match, Custom, n, true);
+        countWord(nullptr, &match, slot, n, toTotal);
+        return;
+    }
 
     // A table that fits in the caches gains nothing from the queue.
-    if (m_mode == AnalysisMode::Statistics && m_words.size() >= kQueueFrom) {
+    if (m_words.size() >= kQueueFrom) {
         queueWord(key, hash, s.InCustom, slot, toTotal, n);
         return;
     }
     WordStats &record = m_words.findOrAdd(key, hash);
-    WordStats *match = m_dadaravHit ? &m_matches.findOrAdd(key, hash) : nullptr;
     if (s.InCustom)
-        countWord(record, match, Custom, n, true);
-    countWord(record, match, slot, n, toTotal);
+        countWord(&record, nullptr, Custom, n, true);
+    countWord(&record, nullptr, slot, n, toTotal);
 }
 
 // Without keywords nothing reads the table during the scan, so a word's counts can be
@@ -310,8 +335,8 @@ void CWordRezidaro::applyQueued()
     const PendingWord &p = m_queue[m_queueHead];
     WordStats &record = m_words.findOrAdd(p.key, p.hash);
     if (p.custom)
-        countWord(record, nullptr, Custom, p.n, true);
-    countWord(record, nullptr, p.slot, p.n, p.toTotal);
+        countWord(&record, nullptr, Custom, p.n, true);
+    countWord(&record, nullptr, p.slot, p.n, p.toTotal);
     m_queueHead = (m_queueHead + 1) % kQueue;
     --m_queued;
 }
@@ -322,18 +347,22 @@ void CWordRezidaro::flushQueue()
         applyQueued();
 }
 
-void CWordRezidaro::countWord(WordStats &record, WordStats *match, int slot, std::int64_t n,
+void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std::int64_t n,
                               bool toTotal)
 {
     const auto i = static_cast<std::size_t>(slot);
     const bool toCount = toTotal && m_settings->Collect[i] != 0;
-    addTo(record[i].count, 1);
-    addTo(record[i].chars, n);
+    if (record) {
+        addTo((*record)[i].count, 1);
+        addTo((*record)[i].chars, n);
+    }
     CategoryWordTotal[i] += 1;
     CategoryCharTotal[i] += n;
     if (toCount) {
-        addTo(record[Count].count, 1);
-        addTo(record[Count].chars, n);
+        if (record) {
+            addTo((*record)[Count].count, 1);
+            addTo((*record)[Count].chars, n);
+        }
         CategoryWordTotal[Count] += 1;
         CategoryCharTotal[Count] += n;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/analysisresult.h"
 #include "engine/analysissettings.h"
+#include "engine/documentreader.h"
 #include "engine/wordtable.h"
 
 #include <array>
@@ -38,6 +39,8 @@ public:
     // Replaces text with the details of the last analysis (CR LF line ends).
     void FormatDetails(std::string &text) const;
 
+    // Every counted word; empty after an analysis in a keyword mode, which keeps only the
+    // matches and the totals.
     const WordTable &Words() const { return m_words; }
     const WordTable &Matches() const { return m_matches; }
 
@@ -65,16 +68,19 @@ private:
     void commitText(const Scan &s, std::string_view w);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
+    void addTotals(const Scan &s, std::int64_t n);
     void addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii);
     void queueWord(std::string_view key, std::uint32_t hash, bool custom, int slot, bool toTotal,
                    std::int64_t n);
     void applyQueued();
     void flushQueue();
-    void countWord(WordStats &rec, WordStats *match, int slot, std::int64_t n, bool toTotal);
+    void countWord(WordStats *record, WordStats *match, int slot, std::int64_t n, bool toTotal);
     bool dadaravEquals(std::string_view w, std::string_view keyword) const;
 
     WordTable m_words;
     WordTable m_matches;
+    DocumentBuffer m_buffer; // kept between documents up to kKeptBuffer bytes
+    static constexpr std::size_t kKeptBuffer = std::size_t{1} << 20;
     AnalysisMode m_mode = AnalysisMode::Statistics;
     const AnalysisSettings *m_settings = nullptr;
 

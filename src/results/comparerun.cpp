@@ -9,6 +9,23 @@
 
 namespace zumvo {
 
+namespace {
+
+// Each wake-up of the delivering thread is a system call on both sides: workers wake it
+// for a few rows at once, or for the last ones; its timed wait bounds the delay.
+constexpr int kWakeRows = 8;
+
+// Finished rows from row on, counted up to kWakeRows.
+int readyRows(const std::vector<std::optional<CompareValues>> &done, int row)
+{
+    int n = 0;
+    for (auto i = static_cast<std::size_t>(row); i < done.size() && n < kWakeRows && done[i]; ++i)
+        ++n;
+    return n;
+}
+
+} // namespace
+
 AnalysisMode compareMode(int comboIndex)
 {
     return static_cast<AnalysisMode>(std::clamp(comboIndex, 0, 2) + 1);
@@ -43,6 +60,7 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
     std::mutex lock;
     std::condition_variable ready;
     std::vector<std::optional<CompareValues>> done(static_cast<std::size_t>(files));
+    int awaited = -1; // the row the delivering thread sleeps on; under lock
     std::atomic<int> next{0};
     std::vector<std::string> trimmed(static_cast<std::size_t>(workers));
 
@@ -56,7 +74,8 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
                                                request.dadaravText, request.mode, settings);
             const std::lock_guard<std::mutex> guard(lock);
             done[static_cast<std::size_t>(i)] = std::move(values);
-            ready.notify_all();
+            if (awaited >= 0 && (next >= files || readyRows(done, awaited) >= kWakeRows))
+                ready.notify_one();
         }
         trimmed[static_cast<std::size_t>(worker)] = settings.CustomEndString;
     };
@@ -78,8 +97,11 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
         CompareValues values;
         {
             std::unique_lock<std::mutex> guard(lock);
-            while (!done[static_cast<std::size_t>(i)] && !m_cancel)
+            while (!done[static_cast<std::size_t>(i)] && !m_cancel) {
+                awaited = i;
                 ready.wait_for(guard, std::chrono::milliseconds(20));
+            }
+            awaited = -1;
             if (m_cancel)
                 break;
             values = std::move(*done[static_cast<std::size_t>(i)]);

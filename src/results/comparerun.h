@@ -22,7 +22,8 @@
 //   Cancel button: runner->cancel();      // returns at once; the thread ends soon after
 //
 // rowReady is called on the thread that called run, once per row, in list order (row 0, 1,
-// 2, ...); after cancel() returns it is not called again, so the rows not yet delivered stay
+// 2, ...), a few at a time: at most about 20 ms after a row and those before it are done;
+// after cancel() returns it is not called again, so the rows not yet delivered stay
 // as they were. A row delivered through a queued call may still be in the page's event
 // queue then; drop rows that arrive for a comparison the page has since cancelled.
 // cancel() waits for a delivery under way, so rowReady must never wait for the thread

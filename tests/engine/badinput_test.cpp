@@ -157,6 +157,35 @@ TEST(BadInput, ReadsARealFileInTextMode)
               "big: Count=1/3 Title=1/3\nend: Count=1/3 Body=1/3\nsale: Count=1/4 Title=1/4\n");
 }
 
+TEST(BadInput, OneAnalyserReadsDocumentsOfEverySizeInTurn)
+{
+    // The analyser keeps its read buffer between documents: a short text after a long one
+    // must not see the long one's bytes, nor a long one after a short one be cut.
+    TempDir dir;
+    std::string big;
+    for (int i = 0; big.size() < (std::size_t{3} << 20); ++i)
+        big += "word" + std::to_string(i % 977) + (i % 13 ? " " : "\r\n");
+    const std::string pages[] = {
+        dir.write("big.html", big),
+        dir.write("short.html", "<title>Red</title> apple"),
+        dir.write("medium.html", big.substr(0, 200000) + " tail"),
+        dir.write("tiny.html", "ok"),
+        dir.write("medium2.html", big.substr(100, 200000)),
+    };
+    AnalysisSettings settings;
+    CWordRezidaro reused;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string &page : pages) {
+            SCOPED_TRACE(page);
+            CWordRezidaro fresh;
+            ASSERT_TRUE(fresh.Analyze(page, AnalysisMode::Statistics, settings));
+            ASSERT_TRUE(reused.Analyze(page, AnalysisMode::Statistics, settings));
+            EXPECT_EQ(testing::dump(reused.Words()), testing::dump(fresh.Words()));
+            EXPECT_EQ(reused.DocumentCharCount, fresh.DocumentCharCount);
+        }
+    }
+}
+
 TEST(BadInput, MalformedDocumentsAreConsumed)
 {
     const std::string longWord(100000, 'x');
@@ -222,6 +251,10 @@ TEST(BadInput, RandomBytesWithEveryOption)
         a.rezidaro.SetDadaravs(round % 2 ? "a h" : "tl");
         const auto mode = static_cast<AnalysisMode>(round % 4);
         a.run(text, mode);
+        if (mode != AnalysisMode::Statistics) {
+            EXPECT_TRUE(a.rezidaro.Words().empty());
+            continue;
+        }
         std::int64_t counted = 0;
         a.rezidaro.Words().forEach(
             [&](std::string_view, const WordStats &s) { counted += s[Count].count; });

@@ -1,4 +1,5 @@
 #include "enginetesting.h"
+#include "reference/referencescanner.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,85 @@ TEST(Dadaravs, MatchesInEachMode)
     }
 }
 
-TEST(Dadaravs, WordTableKeepsEveryOccurrence)
+TEST(Dadaravs, CompletingOccurrenceCountsThePhraseLength)
 {
     Analysis a;
     a.rezidaro.SetDadaravs("red apple");
     ASSERT_TRUE(a.run("apple red apple", AnalysisMode::WholePhrase));
-    EXPECT_EQ(a.words(), "apple: Count=2/13 Body=2/13\nred: Count=1/3 Body=1/3\n")
+    EXPECT_EQ(a.rezidaro.CategoryWordTotal[Body], 3);
+    EXPECT_EQ(a.rezidaro.CategoryCharTotal[Body], 5 + 3 + 8)
         << "the completing occurrence counts the summed keyword length";
+}
+
+// A page with every counted region, keywords in each, and words that lower beyond ASCII.
+constexpr const char *kKeywordPage =
+    "<html><head><title>Red Apple shop</title>\n"
+    "<meta name=\"keywords\" content=\"red apple, apples, caf\xC3\xA9\">\n"
+    "<meta name=\"description\" content=\"The red apple of \xC3\x89TAT fame\"></head>\n"
+    "<body><h1>Red apple</h1><p>A RED APPLE, red-apple and redapple.\n"
+    "<a href=\"http://www.x.com/red/apple.html\">red apple link</a>\n"
+    "<img src=a.png alt=\"red apple\"><!-- red apple note -->\n"
+    "[[ red apple inside ]] caf\xC3\xA9 CAF\xC3\x89 red apples 45 red</p></body></html>";
+
+TEST(Dadaravs, KeywordModesKeepMatchesAndTotalsButNoWordTable)
+{
+    using enum AnalysisMode;
+    AnalysisSettings statisticsSettings;
+    statisticsSettings.CaseInsensitive = 1;
+    Analysis statistics;
+    statistics.settings = statisticsSettings;
+    ASSERT_TRUE(statistics.run(kKeywordPage));
+    ASSERT_FALSE(statistics.rezidaro.Words().empty());
+
+    for (const int custom : {0, 1}) {
+        for (const int caseInsensitive : {0, 1}) {
+            AnalysisSettings settings;
+            settings.CaseInsensitive = caseInsensitive;
+            settings.MinusJoin = 1;
+            settings.Collect[Custom] = custom;
+            settings.CustomEndString = "[[";
+            settings.CustomStartString = "]]";
+            for (const AnalysisMode mode : {AnyDadarav, WholePhrase, JoinedPhrase}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "mode " << static_cast<int>(mode) << " custom " << custom
+                             << " case-insensitive " << caseInsensitive);
+                Analysis a;
+                a.settings = settings;
+                a.rezidaro.SetDadaravs("red apple");
+                ASSERT_TRUE(a.run(kKeywordPage, mode));
+                EXPECT_TRUE(a.rezidaro.Words().empty());
+                EXPECT_FALSE(a.rezidaro.Matches().empty());
+                EXPECT_EQ(reference::compareWithEngine(kKeywordPage, mode, settings, "red apple"),
+                          "");
+            }
+        }
+    }
+
+    // Any keyword counts every word as a Statistics run does, and a keyword's match
+    // record is its word record.
+    Analysis any;
+    any.settings = statisticsSettings;
+    any.rezidaro.SetDadaravs("red apple");
+    ASSERT_TRUE(any.run(kKeywordPage, AnyDadarav));
+    const CWordRezidaro &s = statistics.rezidaro;
+    const CWordRezidaro &k = any.rezidaro;
+    EXPECT_EQ(k.CategoryWordTotal, s.CategoryWordTotal);
+    EXPECT_EQ(k.CategoryCharTotal, s.CategoryCharTotal);
+    EXPECT_EQ(k.DocumentWordCount, s.DocumentWordCount);
+    EXPECT_EQ(k.DocumentCharCount, s.DocumentCharCount);
+    std::string details;
+    std::string statisticsDetails;
+    k.FormatDetails(details);
+    s.FormatDetails(statisticsDetails);
+    EXPECT_EQ(details, statisticsDetails);
+    int keywords = 0;
+    k.Matches().forEach([&](std::string_view word, const WordStats &stats) {
+        ++keywords;
+        const WordStats *record = s.Words().find(word);
+        ASSERT_NE(record, nullptr) << word;
+        EXPECT_EQ(testing::cells(stats), testing::cells(*record)) << word;
+    });
+    EXPECT_EQ(keywords, 2);
 }
 
 TEST(Dadaravs, SplitsTheKeywordText)

@@ -789,7 +789,11 @@ Result analyze(std::string_view bytes, AnalysisMode mode, const AnalysisSettings
     Analysis analysis(mode, settings);
     if (mode != AnalysisMode::Statistics)
         analysis.setDadaravs(keywords);
-    return analysis.run(bytes);
+    Result result = analysis.run(bytes);
+    // Keyword modes count every word into the totals, but keep no word table.
+    if (mode != AnalysisMode::Statistics)
+        result.words.clear();
+    return result;
 }
 
 Result analyzeWithEngine(std::string_view bytes, AnalysisMode mode,

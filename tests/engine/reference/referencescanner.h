@@ -48,7 +48,8 @@ std::size_t characters(std::string_view text);
 std::string decoderDifference(std::string_view text);
 
 // One analysis of bytes as read from a file, with keywords set first (ignored in the
-// mode Statistics). settings is not changed; the trimmed marker is in the result.
+// mode Statistics). settings is not changed; the trimmed marker is in the result. The
+// word table is empty in the keyword modes.
 Result analyze(std::string_view bytes, AnalysisMode mode, const AnalysisSettings &settings,
                std::string_view keywords);
 
