@@ -1,3 +1,5 @@
+// Over 600 lines on purpose: the reference scanner follows the scanning rules one after
+// another in a single plain pass, so that it reads against them; split up it would not.
 #include "reference/referencescanner.h"
 
 #include "engine/textutil.h"
