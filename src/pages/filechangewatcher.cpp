@@ -5,6 +5,7 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <utility>
 
@@ -12,12 +13,21 @@ namespace zumvo {
 
 FileChangeWatcher::FileChangeWatcher(QObject *parent)
     : QObject(parent)
-    , m_watcher(new QFileSystemWatcher(this))
     , m_quiet(new QTimer(this))
+    , m_adder(new QTimer(this))
 {
     m_quiet->setSingleShot(true);
     m_quiet->setInterval(kQuietMs);
     connect(m_quiet, &QTimer::timeout, this, &FileChangeWatcher::settle);
+    m_adder->setInterval(0);
+    connect(m_adder, &QTimer::timeout, this, &FileChangeWatcher::watchSome);
+    newWatcher();
+}
+
+void FileChangeWatcher::newWatcher()
+{
+    delete m_watcher;
+    m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FileChangeWatcher::onFileEvent);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &FileChangeWatcher::onFolderEvent);
@@ -45,17 +55,69 @@ FileChangeWatcher::DiskState FileChangeWatcher::stateOf(const QString &path)
 void FileChangeWatcher::setFiles(const QStringList &paths)
 {
     m_quiet->stop();
+    m_adder->stop();
     m_pending.clear();
     m_states.clear();
-    if (const QStringList watched = m_watcher->files() + m_watcher->directories();
-        !watched.isEmpty())
-        m_watcher->removePaths(watched);
+    m_toWatch.clear();
+    QSet<QString> folders;
+    QSet<QString> files;
     for (const QString &path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const QFileInfo info(path);
+        const QString absolute = info.absoluteFilePath();
         const DiskState state = stateOf(absolute);
         m_states.insert(absolute, state);
-        watch(absolute, state);
+        folders.insert(info.absolutePath());
+        // Only a regular file gets a watch of its own (see watch).
+        if (state.regular)
+            files.insert(absolute);
     }
+
+    // Watches still wanted stay, so comparing the same list again costs nothing here.
+    // Removing is as slow as adding in Qt's watcher: when most go, a new watcher is quicker.
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    QStringList gone;
+    for (const QString &path : watched)
+        if (!files.remove(path) && !folders.remove(path))
+            gone.append(path);
+    if (gone.size() > kWatchBatch && gone.size() * 2 > watched.size()) {
+        newWatcher();
+        const QSet<QString> goneSet(gone.cbegin(), gone.cend());
+        for (const QString &path : watched)
+            if (!goneSet.contains(path))
+                (QFileInfo(path).isDir() ? folders : files).insert(path);
+    } else if (!gone.isEmpty()) {
+        m_watcher->removePaths(gone);
+    }
+
+    QStringList newFolders;
+    for (const QString &folder : std::as_const(folders))
+        if (QFileInfo(folder).isDir())
+            newFolders.append(folder);
+    if (!newFolders.isEmpty())
+        m_watcher->addPaths(newFolders);
+    m_toWatch = files.values();
+    watchSome();
+}
+
+void FileChangeWatcher::watchSome()
+{
+    const qsizetype n = std::min(m_toWatch.size(), kWatchBatch);
+    const QStringList batch = m_toWatch.mid(m_toWatch.size() - n);
+    m_toWatch.resize(m_toWatch.size() - n);
+    if (!batch.isEmpty())
+        m_watcher->addPaths(batch);
+    // A change between the first look and the watch is told all the same.
+    for (const QString &path : batch) {
+        const auto known = m_states.constFind(path);
+        if (known != m_states.cend() && stateOf(path) != *known) {
+            m_pending.insert(path, true);
+            m_quiet->start();
+        }
+    }
+    if (m_toWatch.isEmpty())
+        m_adder->stop();
+    else if (!m_adder->isActive())
+        m_adder->start();
 }
 
 void FileChangeWatcher::watch(const QString &path, const DiskState &state)

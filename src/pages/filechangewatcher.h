@@ -51,9 +51,17 @@ private:
     void onFolderEvent(const QString &folder);
     void settle();
     void watch(const QString &path, const DiskState &state);
+    void newWatcher();
+    void watchSome();
+
+    // Qt's watcher compares every new path with every watched one, so a long list is added
+    // this many at a time, one batch per turn of the event loop.
+    static constexpr qsizetype kWatchBatch = 256;
 
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_quiet = nullptr;
+    QTimer *m_adder = nullptr;
+    QStringList m_toWatch; // files still to be given a watch of their own
     QHash<QString, DiskState> m_states;
     // Files with events since the last settle; true where the file's own watch fired.
     QHash<QString, bool> m_pending;

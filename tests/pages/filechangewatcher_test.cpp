@@ -133,4 +133,57 @@ TEST(FileChangeWatcher, EmptyListStopsWatching)
     EXPECT_TRUE(f.watcher.files().isEmpty());
 }
 
+// A long list is watched in batches while the event loop runs: a file changed before its
+// watch came is told all the same, and so is one near the end of the list; listing the
+// same files again, and then a wholly new list, keeps telling.
+TEST(FileChangeWatcher, LongListsAreWatchedInBatchesWithoutMissingAChange)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 1500; ++i) {
+        paths.append(dir.filePath(QStringLiteral("page%1.html").arg(i)));
+        ASSERT_TRUE(writeFile(paths.back(), "<p>page</p>"));
+    }
+    FileChangeWatcher watcher;
+    QSignalSpy spy{&watcher, &FileChangeWatcher::fileChanged};
+    const auto toldOf = [&spy](const QString &path) {
+        return QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &args : spy)
+                    if (args.at(0).toString() == path)
+                        return true;
+                return false;
+            },
+            5000);
+    };
+    watcher.setFiles(paths);
+    // Before the event loop has run: most files have no watch of their own yet.
+    ASSERT_TRUE(writeFile(paths[700], "<p>changed early, a longer text</p>"));
+    EXPECT_TRUE(toldOf(paths[700]));
+    spy.clear();
+    ASSERT_TRUE(writeFile(paths[1499], "<p>changed late, a longer text</p>"));
+    EXPECT_TRUE(toldOf(paths[1499]));
+
+    spy.clear();
+    watcher.setFiles(paths);
+    QTest::qWait(50);
+    ASSERT_TRUE(writeFile(paths[3], "<p>changed after listing again</p>"));
+    EXPECT_TRUE(toldOf(paths[3]));
+
+    QStringList others;
+    for (int i = 0; i < 600; ++i) {
+        others.append(dir.filePath(QStringLiteral("other%1.html").arg(i)));
+        ASSERT_TRUE(writeFile(others.back(), "<p>other</p>"));
+    }
+    spy.clear();
+    watcher.setFiles(others);
+    QTest::qWait(50);
+    ASSERT_TRUE(writeFile(others[599], "<p>another change in a new list</p>"));
+    EXPECT_TRUE(toldOf(others[599]));
+    ASSERT_TRUE(writeFile(paths[5], "<p>no longer listed</p>"));
+    QTest::qWait(FileChangeWatcher::kQuietMs + 200);
+    for (const QList<QVariant> &args : spy)
+        EXPECT_NE(args.at(0).toString(), paths[5]);
+}
+
 } // namespace
