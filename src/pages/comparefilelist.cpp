@@ -2,6 +2,8 @@
 
 #include "engine/analysissettings.h"
 
+#include <QSet>
+
 #include <string>
 
 namespace zumvo {
@@ -21,6 +23,7 @@ StoredFileList loadFileList(const SettingsStore &store,
                             const std::function<bool(const QString &)> &exists)
 {
     StoredFileList list;
+    QSet<QString> listed; // a long list is checked for repeats in linear time
     const int count = store.getInt(kFileListSection, "FileNum").value_or(0);
     int missing = 0;
     for (int n = 0; n < count && missing < kMissingRun; ++n) {
@@ -31,8 +34,10 @@ StoredFileList loadFileList(const SettingsStore &store,
         const QString name = QString::fromStdString(*value);
         if (!exists(name))
             list.vanished.append(name);
-        else if (!list.files.contains(name))
+        else if (!listed.contains(name)) {
+            listed.insert(name);
             list.files.append(name);
+        }
     }
     return list;
 }

@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 
 namespace zumvo {
 namespace {
@@ -343,13 +344,16 @@ void CCompare::AddFiles(const QStringList &paths)
         return;
     const QString project = QString::fromStdString(m_settings.ProjectPath);
     int insertAt = 0;
+    const QStringList names = m_results.fileNames();
+    QSet<QString> listed(names.cbegin(), names.cend());
     for (const QString &path : paths) {
         const QString name = listedName(path, project);
         // Names compare exactly: on Linux "a.html" and "A.html" are two files.
-        if (m_results.fileNames().contains(name)) {
+        if (listed.contains(name)) {
             showMessage(m_app, window(), QMessageBox::Critical, errorCaption(), loadString(1064));
             continue;
         }
+        listed.insert(name);
         m_results.insertRow(insertAt, name);
         m_list->InsertItem(insertAt, name);
         m_list->SetItemImage(insertAt, kFileImage);
