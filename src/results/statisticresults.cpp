@@ -103,6 +103,15 @@ std::string_view StatisticResults::cellBytes(int position, int column, std::stri
         return scratch;
     }
     const int slot = m_slots[static_cast<std::size_t>(column)];
+    if (column == 0) {
+        // Reports read the rows in order, and after a sort a row's word and counts lie
+        // anywhere in memory: a row a few places ahead is fetched while this one is made.
+        const auto ahead = static_cast<std::size_t>(position) + kReadAhead;
+        if (ahead < m_rows.size() && m_rows[ahead].stats) {
+            __builtin_prefetch(m_rows[ahead].stats);
+            __builtin_prefetch(m_rows[ahead].word.data());
+        }
+    }
     return slot == Word ? r.word : m_formatter.cell(slot, *r.stats, scratch);
 }
 

@@ -95,6 +95,8 @@ private:
         return m_totalTexts[row.kind == ResultRowKind::TotalWords ? 0 : 1];
     }
 
+    static constexpr std::size_t kReadAhead = 16;
+
     std::vector<ColumnInfo> m_columns;
     std::vector<int> m_slots;
     std::vector<ResultRow> m_rows;
