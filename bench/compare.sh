@@ -8,6 +8,9 @@
 # Usage: bench/compare.sh [build folder]   (default: build, the usual RelWithDebInfo build)
 # BASELINE=/path/to/an/older/zumvo bench/compare.sh adds that program's runs to both, for
 # a before and after in one run.
+# PAGES_FROM=/usr/share/doc/python3.11/html bench/compare.sh compares the first 500 pages
+# (by name) of that folder instead: real pages, larger than the generated ones. KEYWORDS
+# sets the keyword searched for (default "keyword").
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
@@ -16,14 +19,25 @@ ZUMVO="$BUILD/src/app/zumvo"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-python3 "$ROOT/bench/make_pages.py" "$WORK/pages" 500
+if [ -n "${PAGES_FROM:-}" ]; then
+    mkdir -p "$WORK/pages"
+    # Numbered copies: the folders' names may hold spaces, which hyperfine -N splits at.
+    n=0
+    find "$PAGES_FROM" -name '*.html' -type f | LC_ALL=C sort | head -n 500 |
+        while IFS= read -r page; do
+            n=$((n + 1))
+            cp "$page" "$WORK/pages/$(printf %04d "$n").html"
+        done
+else
+    python3 "$ROOT/bench/make_pages.py" "$WORK/pages" 500
+fi
 mkdir -p "$WORK/config"
 echo "== $(ls "$WORK/pages" | wc -l) pages, $(du -sb "$WORK/pages" | cut -f1) bytes; $(nproc) processors"
 cd "$WORK"
 # hyperfine -N splits commands at spaces: the page names have none.
 FILES=$(ls pages/*.html | tr '\n' ' ')
 RUN="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=$WORK/config $ZUMVO"
-COMPARE="--compare --keywords keyword $FILES -R out.txt -Q"
+COMPARE="--compare --keywords ${KEYWORDS:-keyword} $FILES -R out.txt -Q"
 set -- -n "wc -w" "wc -w $FILES" \
     -n "compare, 2 workers" "$RUN --jobs 2 $COMPARE" \
     -n "compare, 1 worker" "$RUN --jobs 1 $COMPARE"
