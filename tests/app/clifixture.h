@@ -2,6 +2,8 @@
 // shared by the command-line tests.
 #pragma once
 
+#include "programenvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,20 +63,9 @@ struct CliFixture
     RunResult start(const QString &executable, const QStringList &args) const
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QLatin1String(name));
-        const QString platform = qEnvironmentVariable("ZUMVO_TEST_PLATFORM");
-        if (!platform.isEmpty() && platform != QLatin1String("unset"))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        QProcessEnvironment env = programEnvironment(path("config"), locale);
         if (!forcedPlatform.isEmpty())
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), forcedPlatform);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            env.remove(QLatin1String(name));
-        for (const QString &variable : locale)
-            env.insert(variable.section(QLatin1Char('='), 0, 0),
-                       variable.section(QLatin1Char('='), 1));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         if (childSetup)

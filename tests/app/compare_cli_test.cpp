@@ -6,6 +6,8 @@
 // (one argument a line; -R REPORT -Q are added), optionally "status" (the exit status,
 // 0 if absent) and the expected report.txt, report.csv and/or report.json. Setting
 // ZUMVO_GOLDEN_WRITE=1 writes what the program gives instead of comparing.
+#include "programenvironment.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,18 +57,8 @@ struct RunFolder
     RunResult run(const QStringList &args, int timeoutMs = 60000) const
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QLatin1String(name));
-        const QString platform = qEnvironmentVariable("ZUMVO_TEST_PLATFORM");
-        if (!platform.isEmpty() && platform != QLatin1String("unset"))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        // English reports whatever the tester's locale: a German module is built beside the
-        // program.
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        const QProcessEnvironment env =
+            programEnvironment(path(QStringLiteral("config")), {QStringLiteral("LANG=C.UTF-8")});
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         if (runAs.isEmpty())

@@ -1,6 +1,8 @@
 // The built program, with the German module built beside it, started in the user's locale:
 // the report follows the user's languages. No de_DE locale needs to be installed, as only
 // the variables are read.
+#include "programenvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,16 +21,8 @@ QByteArray reportIn(const QStringList &locale, QByteArray *err)
                "apples!</p></body></html>\n");
     page.close();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
-                             "LC_MESSAGES", "LANG"})
-        env.remove(QLatin1String(name));
-    const QString platform = qEnvironmentVariable("ZUMVO_TEST_PLATFORM");
-    if (!platform.isEmpty() && platform != QLatin1String("unset"))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    for (const QString &variable : locale)
-        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    const QProcessEnvironment env =
+        programEnvironment(dir.filePath(QStringLiteral("config")), locale);
 
     QProcess p;
     p.setProcessEnvironment(env);
