@@ -70,21 +70,6 @@ void appendUtf8(std::string &out, std::uint32_t c)
 
 } // namespace
 
-bool isAscii(std::string_view text)
-{
-    const char *p = text.data();
-    std::size_t n = text.size();
-    std::uint64_t high = 0;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, p, 8);
-        high |= chunk;
-    }
-    for (; n > 0; ++p, --n)
-        high |= static_cast<unsigned char>(*p);
-    return (high & 0x8080808080808080u) == 0;
-}
-
 std::size_t utf8Length(std::string_view text)
 {
     std::size_t chars = 0;

@@ -1,13 +1,28 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace zumvo {
 
-// True when every byte is below 0x80.
-bool isAscii(std::string_view text);
+// True when every byte is below 0x80. Inline: the scanner asks it of every word.
+inline bool isAscii(std::string_view text)
+{
+    const char *p = text.data();
+    std::size_t n = text.size();
+    std::uint64_t high = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p, 8);
+        high |= chunk;
+    }
+    for (; n > 0; ++p, --n)
+        high |= static_cast<unsigned char>(*p);
+    return (high & 0x8080808080808080u) == 0;
+}
 // Characters in text: each well-formed UTF-8 sequence is one, and so is every byte
 // that is not part of one.
 std::size_t utf8Length(std::string_view text);

@@ -129,11 +129,7 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
                 return;
     }
 
-    // Words are short: one pass over the bytes says whether one is ASCII.
-    unsigned char high = 0;
-    for (const char c : w)
-        high |= static_cast<unsigned char>(c);
-    const bool ascii = high < 0x80;
+    const bool ascii = isAscii(w);
     const auto n = static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
     const bool longEnough = n > settings.MinWordLength;
     if (longEnough)
@@ -153,7 +149,7 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
         if (!m_dadaravHit) {
             // Keyword modes keep no word table: a word that is no match only adds to the
             // totals. Lowering keeps the number of characters, and a dropped final s is one.
-            addTotals(s, word.size() == w.size() ? n : n - 1);
+            countAt(s, nullptr, nullptr, (word.size() == w.size() ? n : n - 1) % 65536);
             return;
         }
     }
@@ -208,7 +204,7 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
     if (m_mode == AnalysisMode::AnyDadarav) {
         m_dadaravHit = false;
         for (const std::string &k : m_dadaravs)
-            if (k.size() == w.size() && dadaravEquals(w, k)) {
+            if (dadaravEquals(w, k)) {
                 m_dadaravHit = true;
                 break;
             }
@@ -239,31 +235,17 @@ bool CWordRezidaro::matchPhrase(const Scan &s, std::string_view w)
     return true;
 }
 
-void CWordRezidaro::addTotals(const Scan &s, std::int64_t n)
+void CWordRezidaro::countAt(const Scan &s, WordStats *record, WordStats *match, std::int64_t n)
 {
-    // countWord's totals, without a record.
-    n %= 65536;
-    const auto add = [&](int slot, bool toTotal) {
-        const auto i = static_cast<std::size_t>(slot);
-        CategoryWordTotal[i] += 1;
-        CategoryCharTotal[i] += n;
-        if (toTotal && m_settings->Collect[i] != 0) {
-            CategoryWordTotal[Count] += 1;
-            CategoryCharTotal[Count] += n;
-        }
-    };
     bool toTotal = true;
     const int slot = s.slot(toTotal);
     if (s.InCustom)
-        add(Custom, true);
-    add(slot, toTotal);
+        countWord(record, match, Custom, n, true);
+    countWord(record, match, slot, n, toTotal);
 }
 
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
-    bool toTotal = true;
-    const int slot = s.slot(toTotal);
-
     std::string_view key = w;
     std::uint32_t hash = 0;
     if (m_settings->CaseInsensitive && ascii) {
@@ -289,22 +271,17 @@ void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t leng
     n %= 65536;
 
     if (m_mode != AnalysisMode::Statistics) {
-        WordStats &match = m_matches.findOrAdd(key, hash);
-        if (s.InCustom)
-            countWord(nullptr, &match, Custom, n, true);
-        countWord(nullptr, &match, slot, n, toTotal);
+        countAt(s, nullptr, &m_matches.findOrAdd(key, hash), n);
         return;
     }
-
     // A table that fits in the caches gains nothing from the queue.
     if (m_words.size() >= kQueueFrom) {
+        bool toTotal = true;
+        const int slot = s.slot(toTotal);
         queueWord(key, hash, s.InCustom, slot, toTotal, n);
         return;
     }
-    WordStats &record = m_words.findOrAdd(key, hash);
-    if (s.InCustom)
-        countWord(&record, nullptr, Custom, n, true);
-    countWord(&record, nullptr, slot, n, toTotal);
+    countAt(s, &m_words.findOrAdd(key, hash), nullptr, n);
 }
 
 // Without keywords nothing reads the table during the scan, so a word's counts can be

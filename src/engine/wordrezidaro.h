@@ -68,7 +68,9 @@ private:
     void commitText(const Scan &s, std::string_view w);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
-    void addTotals(const Scan &s, std::int64_t n);
+    // Counts a word of n characters where the scan is: in its part of the page, and in
+    // Custom inside the custom region. record or match may be null (totals only).
+    void countAt(const Scan &s, WordStats *record, WordStats *match, std::int64_t n);
     void addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii);
     void queueWord(std::string_view key, std::uint32_t hash, bool custom, int slot, bool toTotal,
                    std::int64_t n);
