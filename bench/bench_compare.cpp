@@ -18,17 +18,23 @@ namespace {
 
 using namespace zumvo;
 
+// ZUMVO_BENCH_PAGES=<folder> takes the pages of that folder instead (as bench/compare.sh
+// copies them), and ZUMVO_BENCH_KEYWORDS the keywords.
 const std::vector<std::string> &pages()
 {
     static QTemporaryDir dir;
     static const std::vector<std::string> files = [] {
-        const std::string command =
-            "python3 '" ZUMVO_MAKE_PAGES "' '" + dir.path().toStdString() + "' 500";
-        if (std::system(command.c_str()) != 0)
-            std::abort();
+        QString folder = qEnvironmentVariable("ZUMVO_BENCH_PAGES");
+        if (folder.isEmpty()) {
+            folder = dir.path();
+            const std::string command =
+                "python3 '" ZUMVO_MAKE_PAGES "' '" + folder.toStdString() + "' 500";
+            if (std::system(command.c_str()) != 0)
+                std::abort();
+        }
         std::vector<std::string> names;
-        for (const QString &name : QDir(dir.path()).entryList(QDir::Files, QDir::Name))
-            names.push_back(QDir(dir.path()).filePath(name).toStdString());
+        for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+            names.push_back(QDir(folder).filePath(name).toStdString());
         return names;
     }();
     return files;
@@ -39,7 +45,8 @@ CompareRequest request(int workers, int repeat = 1)
     CompareRequest r;
     for (int i = 0; i < repeat; ++i)
         r.files.insert(r.files.end(), pages().begin(), pages().end());
-    r.dadaravText = "keyword density";
+    const QByteArray keywords = qgetenv("ZUMVO_BENCH_KEYWORDS");
+    r.dadaravText = keywords.isEmpty() ? "keyword density" : keywords.toStdString();
     r.workers = workers;
     return r;
 }

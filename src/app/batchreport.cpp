@@ -12,6 +12,8 @@
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -92,9 +94,11 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
     } else {
         // As the page loads the list: a vanished file is announced and left out, and so
         // is a name already listed.
+        QSet<QString> listed;
         for (const QString &name : storedCompareList(store)) {
-            if (names.contains(name))
+            if (listed.contains(name))
                 continue;
+            listed.insert(name);
             const std::string bytes = fileNameBytes(name);
             struct stat st;
             if (::stat(bytes.c_str(), &st) != 0) {
@@ -136,10 +140,7 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
 
     if (!settings.CommandLineReport.empty()) {
         const QString path = fileNameText(settings.CommandLineReport);
-        const bool overDocument =
-            std::any_of(request.files.begin(), request.files.end(), [&](const std::string &f) {
-                return sameExistingFile(settings.CommandLineReport, f);
-            });
+        const bool overDocument = sameExistingFileAsAny(settings.CommandLineReport, request.files);
         QString error;
         if (overDocument) {
             printFileError(shownFileName(path), loadString(21032));

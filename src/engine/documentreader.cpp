@@ -59,10 +59,14 @@ bool DocumentBuffer::allocate(std::size_t capacity)
 {
     if (m_data && capacity <= m_capacity)
         return true;
+    // A buffer that has to grow serves a run of documents: it becomes whole huge pages, at
+    // least one, as does any large one. Each 4 KB page touched for the first time costs a
+    // fault, and faults are dear on a virtual machine; untouched parts cost nothing.
+    const bool growing = m_data != nullptr;
     release();
-    constexpr std::size_t hugePage = std::size_t{2} << 20;
-    if (capacity >= hugePage) {
-        const std::size_t rounded = (capacity + hugePage - 1) / hugePage * hugePage;
+    if (growing || capacity >= kHugePage) {
+        const std::size_t rounded =
+            std::max((capacity + kHugePage - 1) / kHugePage, std::size_t{1}) * kHugePage;
         void *p =
             ::mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p != MAP_FAILED) {

@@ -16,6 +16,8 @@ inline constexpr std::size_t kDocumentPadding = 64;
 class DocumentBuffer
 {
 public:
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
     DocumentBuffer() = default;
     DocumentBuffer(const DocumentBuffer &) = delete;
     DocumentBuffer &operator=(const DocumentBuffer &) = delete;

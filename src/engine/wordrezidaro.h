@@ -82,7 +82,7 @@ private:
     WordTable m_words;
     WordTable m_matches;
     DocumentBuffer m_buffer; // kept between documents up to kKeptBuffer bytes
-    static constexpr std::size_t kKeptBuffer = std::size_t{1} << 20;
+    static constexpr std::size_t kKeptBuffer = DocumentBuffer::kHugePage;
     AnalysisMode m_mode = AnalysisMode::Statistics;
     const AnalysisSettings *m_settings = nullptr;
 

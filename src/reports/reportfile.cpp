@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -17,10 +18,18 @@ namespace zumvo {
 
 bool sameExistingFile(const std::string &a, const std::string &b)
 {
+    return sameExistingFileAsAny(a, {b});
+}
+
+bool sameExistingFileAsAny(const std::string &a, const std::vector<std::string> &files)
+{
     struct stat sa;
-    struct stat sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+    if (::stat(a.c_str(), &sa) != 0)
+        return false;
+    return std::any_of(files.begin(), files.end(), [&sa](const std::string &file) {
+        struct stat sb;
+        return ::stat(file.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    });
 }
 
 namespace {

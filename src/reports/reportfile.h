@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zumvo {
 
 // True when both names exist and are the same file (followed through links, so a hard or
 // symbolic link to the document counts as the document).
 bool sameExistingFile(const std::string &a, const std::string &b);
+// The same for any of files; a name that does not exist costs one look, however many files.
+bool sameExistingFileAsAny(const std::string &a, const std::vector<std::string> &files);
 
 // writeReportFile (statisticreport.h) decides by what the target is:
 // - missing or a regular file: a temporary file beside it, renamed into place, so a failed

@@ -183,11 +183,7 @@ std::vector<int> CompareResults::sort(int column, bool ascending)
     const std::vector<int> order =
         reportSortOrder(rowCount(), m_columns[static_cast<std::size_t>(column)].slot == Word,
                         ascending, [&](int r) -> const QString & { return cell(r, column); });
-    std::vector<CompareRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (int from : order)
-        sorted.push_back(std::move(m_rows[static_cast<std::size_t>(from)]));
-    m_rows = std::move(sorted);
+    applyOrder(m_rows, order);
     return order;
 }
 

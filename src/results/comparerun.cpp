@@ -9,23 +9,6 @@
 
 namespace zumvo {
 
-namespace {
-
-// Each wake-up of the delivering thread is a system call on both sides: workers wake it
-// for a few rows at once, or for the last ones; its timed wait bounds the delay.
-constexpr int kWakeRows = 8;
-
-// Finished rows from row on, counted up to kWakeRows.
-int readyRows(const std::vector<std::optional<CompareValues>> &done, int row)
-{
-    int n = 0;
-    for (auto i = static_cast<std::size_t>(row); i < done.size() && n < kWakeRows && done[i]; ++i)
-        ++n;
-    return n;
-}
-
-} // namespace
-
 AnalysisMode compareMode(int comboIndex)
 {
     return static_cast<AnalysisMode>(std::clamp(comboIndex, 0, 2) + 1);
@@ -47,6 +30,14 @@ void CompareRunner::cancel()
     // Once the lock is ours no delivery is under way, and none starts after it.
     const std::lock_guard<std::recursive_mutex> wait(m_delivery);
 }
+
+namespace {
+
+// How long the delivering thread waits before it looks for finished rows again, and so how
+// late a cancel or a row may be seen.
+constexpr auto kLookInterval = std::chrono::milliseconds(20);
+
+} // namespace
 
 CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady &rowReady)
 {
@@ -74,7 +65,10 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
                                                request.dadaravText, request.mode, settings);
             const std::lock_guard<std::mutex> guard(lock);
             done[static_cast<std::size_t>(i)] = std::move(values);
-            if (awaited >= 0 && (next >= files || readyRows(done, awaited) >= kWakeRows))
+            // The delivering thread looks for rows every kLookInterval: waking it per row would
+            // take a worker's processor each time. Once every file is taken, each row wakes it,
+            // so the run ends without a wait.
+            if (awaited >= 0 && next >= files)
                 ready.notify_one();
         }
         trimmed[static_cast<std::size_t>(worker)] = settings.CustomEndString;
@@ -92,14 +86,14 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
     if (threads.empty())
         work(0); // none at all: this thread analyses, then delivers
 
-    // Deliver in list order as the rows come in; a cancel wakes the wait within a moment.
+    // Deliver in list order as the rows come in; a cancel is seen within kLookInterval.
     for (int i = 0; i < files && !m_cancel; ++i) {
         CompareValues values;
         {
             std::unique_lock<std::mutex> guard(lock);
             while (!done[static_cast<std::size_t>(i)] && !m_cancel) {
                 awaited = i;
-                ready.wait_for(guard, std::chrono::milliseconds(20));
+                ready.wait_for(guard, kLookInterval);
             }
             awaited = -1;
             if (m_cancel)

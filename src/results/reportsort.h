@@ -73,6 +73,30 @@ void reportQuickSort(std::vector<Key> &keys, std::vector<int> &order, int low, i
     }
 }
 
+// Puts the row at order[i] at place i for each i < order.size(), in place; rows past the
+// end of order stay. A sorted copy would be fresh memory, and each 4 KB of fresh memory
+// touched costs a page fault.
+template <typename Row>
+void applyOrder(std::vector<Row> &rows, const std::vector<int> &order)
+{
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        Row held = std::move(rows[start]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const auto from = static_cast<std::size_t>(order[at]);
+            if (from == start)
+                break;
+            rows[at] = std::move(rows[from]);
+            at = from;
+        }
+        rows[at] = std::move(held);
+    }
+}
+
 // The list's two sorts of order (order[i] = the row at position i, moving with its text)
 // over texts[0..n-1] (nullptr reads as an empty text): by compareReportText, or by the
 // leading number of each text. Both use reportQuickSort, so equal keys end where it leaves

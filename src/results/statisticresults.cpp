@@ -137,13 +137,7 @@ std::vector<int> StatisticResults::sort(int column, bool ascending)
             keys.push_back(leadingNumber(cellBytes(r, column, scratch)));
         reportNumberSort(std::move(keys), order, ascending);
     }
-    std::vector<ResultRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (int from : order)
-        sorted.push_back(m_rows[static_cast<std::size_t>(from)]);
-    for (std::size_t r = order.size(); r < m_rows.size(); ++r)
-        sorted.push_back(m_rows[r]);
-    m_rows = std::move(sorted);
+    applyOrder(m_rows, order);
     return order;
 }
 

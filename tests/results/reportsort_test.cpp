@@ -4,7 +4,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -180,4 +182,25 @@ TEST(ReportQuickSort, HandlesSortedAndReversedInputsOfManyRows)
                     [](int a, int b) { return a < b ? -1 : (b < a ? 1 : 0); });
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(order.front(), n - 1);
+}
+
+TEST(ApplyOrder, PlacesEveryRowAsACopyWouldForEveryPermutation)
+{
+    // Every order of six rows (cycles of every length), with two rows past the order that
+    // must stay; the rows are move-only texts, so a row moved twice would show up empty.
+    std::vector<int> order(6);
+    std::iota(order.begin(), order.end(), 0);
+    do {
+        std::vector<std::unique_ptr<std::string>> rows;
+        for (int i = 0; i < 8; ++i)
+            rows.push_back(std::make_unique<std::string>(1, static_cast<char>('a' + i)));
+        applyOrder(rows, order);
+        std::string placed;
+        for (const auto &row : rows)
+            placed += row ? *row : std::string("-");
+        std::string expected;
+        for (int from : order)
+            expected += static_cast<char>('a' + from);
+        EXPECT_EQ(placed, expected + "gh");
+    } while (std::next_permutation(order.begin(), order.end()));
 }
