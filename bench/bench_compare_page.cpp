@@ -44,9 +44,10 @@ const QTemporaryDir &pages()
     return dir;
 }
 
-// Runs work while a 1 ms timer ticks; returns the longest gap between ticks in ms.
+// Runs work while a 1 ms timer ticks; returns the longest gap between ticks in ms, and sets
+// startMs to how long work itself took (the part of the gap the page's start makes).
 template <typename Work, typename Done>
-double longestGap(Work work, Done done)
+double longestGap(Work work, Done done, double *startMs = nullptr)
 {
     QElapsedTimer clock;
     qint64 last = 0;
@@ -60,7 +61,10 @@ double longestGap(Work work, Done done)
     });
     clock.start();
     tick.start();
+    const qint64 before = clock.nsecsElapsed();
     work();
+    if (startMs)
+        *startMs = std::max(*startMs, static_cast<double>(clock.nsecsElapsed() - before) / 1e6);
     while (!done())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QCoreApplication::processEvents();
@@ -86,14 +90,16 @@ void BM_ComparePage_5000Files(benchmark::State &state)
     page.resize(800, 600);
     page.show();
     double worst = 0;
+    double start = 0;
     for (auto _ : state) {
         QElapsedTimer run;
         run.start();
-        worst = std::max(
-            worst, longestGap([&] { page.RunComparison(); }, [&] { return !page.isComparing(); }));
+        worst = std::max(worst, longestGap([&] { page.RunComparison(); },
+                                           [&] { return !page.isComparing(); }, &start));
         g_lastRunMs = static_cast<double>(run.elapsed());
     }
     state.counters["longest_gap_ms"] = worst;
+    state.counters["start_ms"] = start;
     state.counters["run_ms"] = g_lastRunMs;
 }
 
