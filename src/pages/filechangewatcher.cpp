@@ -56,15 +56,22 @@ void FileChangeWatcher::setFiles(const QStringList &paths)
 {
     m_quiet->stop();
     m_adder->stop();
+    // A file watched since the last list needs no new look: its events keep its state. One
+    // with an event not yet settled, or still waiting for its watch, is looked at again.
+    QHash<QString, DiskState> known = std::exchange(m_states, {});
+    for (const QString &path : std::as_const(m_toWatch))
+        known.remove(path);
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        known.remove(it.key());
     m_pending.clear();
-    m_states.clear();
     m_toWatch.clear();
     QSet<QString> folders;
     QSet<QString> files;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         const QString absolute = info.absoluteFilePath();
-        const DiskState state = stateOf(absolute);
+        const auto was = known.constFind(absolute);
+        const DiskState state = was != known.cend() ? *was : stateOf(absolute);
         m_states.insert(absolute, state);
         folders.insert(info.absolutePath());
         // Only a regular file gets a watch of its own (see watch).

@@ -135,7 +135,7 @@ TEST(FileChangeWatcher, EmptyListStopsWatching)
 
 // A long list is watched in batches while the event loop runs: a file changed before its
 // watch came is told all the same, and so is one near the end of the list; listing the
-// same files again, and then a wholly new list, keeps telling.
+// same files again (right after a change, too), and then a wholly new list, keeps telling.
 TEST(FileChangeWatcher, LongListsAreWatchedInBatchesWithoutMissingAChange)
 {
     QTemporaryDir dir;
@@ -164,9 +164,12 @@ TEST(FileChangeWatcher, LongListsAreWatchedInBatchesWithoutMissingAChange)
     ASSERT_TRUE(writeFile(paths[1499], "<p>changed late, a longer text</p>"));
     EXPECT_TRUE(toldOf(paths[1499]));
 
+    // Listed again right after a change whose event is not yet in: still told.
     spy.clear();
+    ASSERT_TRUE(writeFile(paths[4], "<p>changed just before listing again</p>"));
     watcher.setFiles(paths);
-    QTest::qWait(50);
+    EXPECT_TRUE(toldOf(paths[4]));
+    spy.clear();
     ASSERT_TRUE(writeFile(paths[3], "<p>changed after listing again</p>"));
     EXPECT_TRUE(toldOf(paths[3]));
 
