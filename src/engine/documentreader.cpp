@@ -52,34 +52,49 @@ void DocumentBuffer::release()
         delete[] m_data;
     m_data = nullptr;
     m_capacity = 0;
+    m_populated = 0;
     m_mapped = false;
 }
 
 bool DocumentBuffer::allocate(std::size_t capacity)
 {
-    if (m_data && capacity <= m_capacity)
-        return true;
-    // A buffer that has to grow serves a run of documents: it becomes whole huge pages, at
-    // least one, as does any large one. Each 4 KB page touched for the first time costs a
-    // fault, and faults are dear on a virtual machine; untouched parts cost nothing.
-    const bool growing = m_data != nullptr;
-    release();
-    if (growing || capacity >= kHugePage) {
-        const std::size_t rounded =
-            std::max((capacity + kHugePage - 1) / kHugePage, std::size_t{1}) * kHugePage;
+    if (!m_data || capacity > m_capacity) {
+        // A buffer that has to grow serves a run of documents: it becomes whole huge pages,
+        // at least one, as does any large one. Untouched parts cost nothing.
+        const bool growing = m_data != nullptr;
+        release();
+        const bool huge = growing || capacity >= kHugePage;
+        const std::size_t unit = huge ? kHugePage : kPage;
+        const std::size_t rounded = std::max((capacity + unit - 1) / unit, std::size_t{1}) * unit;
         void *p =
             ::mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p != MAP_FAILED) {
-            ::madvise(p, rounded, MADV_HUGEPAGE);
-            m_data = static_cast<char *>(p);
-            m_capacity = rounded;
-            m_mapped = true;
-            return true;
+        if (p == MAP_FAILED) {
+            m_data = new (std::nothrow) char[capacity];
+            m_capacity = capacity;
+            return m_data != nullptr;
         }
+        if (huge)
+            ::madvise(p, rounded, MADV_HUGEPAGE);
+        m_data = static_cast<char *>(p);
+        m_capacity = rounded;
+        m_mapped = true;
     }
-    m_data = new (std::nothrow) char[capacity];
-    m_capacity = capacity;
-    return m_data != nullptr;
+    populate(capacity);
+    return true;
+}
+
+void DocumentBuffer::populate(std::size_t size)
+{
+    // The pages a document is read into are made present in one call: faulting them in one
+    // at a time costs far more, most of all on a virtual machine (15 us a page against
+    // under 1 us measured on one).
+    if (!m_mapped || size <= m_populated)
+        return;
+    const std::size_t end = std::min((size + kPage - 1) / kPage * kPage, m_capacity);
+    // Before Linux 5.14 the call is unknown: pages then come as they are touched.
+    m_populated = ::madvise(m_data + m_populated, end - m_populated, MADV_POPULATE_WRITE) == 0
+                      ? end
+                      : m_capacity;
 }
 
 AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size)

@@ -11,11 +11,12 @@ namespace zumvo {
 // never past the buffer.
 inline constexpr std::size_t kDocumentPadding = 64;
 
-// Memory for a whole document. Large buffers come from mmap with transparent huge pages
-// asked for, which spares the page faults of reading a big file into fresh memory.
+// Memory for a whole document, mapped and made present before the file is read into it:
+// large or growing buffers ask for transparent huge pages. Both spare page faults.
 class DocumentBuffer
 {
 public:
+    static constexpr std::size_t kPage = 4096;
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
     DocumentBuffer() = default;
@@ -23,15 +24,19 @@ public:
     DocumentBuffer &operator=(const DocumentBuffer &) = delete;
     ~DocumentBuffer();
 
-    // At least capacity bytes; memory already held is kept when it is large enough.
+    // At least capacity bytes, present in memory; memory already held is kept when it is
+    // large enough.
     bool allocate(std::size_t capacity);
     void release();
     char *data() const { return m_data; }
     std::size_t capacity() const { return m_capacity; }
 
 private:
+    void populate(std::size_t size);
+
     char *m_data = nullptr;
     std::size_t m_capacity = 0;
+    std::size_t m_populated = 0; // bytes from the start known to be present
     bool m_mapped = false;
 };
 
