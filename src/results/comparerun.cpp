@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <optional>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -50,7 +50,10 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
 
     std::mutex lock;
     std::condition_variable ready;
-    std::vector<std::optional<CompareValues>> done(static_cast<std::size_t>(files));
+    // Rows finished and not yet delivered. Each is its own block, made by the worker and
+    // freed on delivery, so the few in flight reuse the same memory: a table of all the rows
+    // would be fresh memory, faulted in page by page.
+    std::vector<std::unique_ptr<CompareValues>> done(static_cast<std::size_t>(files));
     int awaited = -1; // the row the delivering thread sleeps on; under lock
     std::atomic<int> next{0};
     std::vector<std::string> trimmed(static_cast<std::size_t>(workers));
@@ -61,8 +64,9 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
         CWordRezidaro rezidaro;
         AnalysisSettings settings = request.settings;
         for (int i = next++; i < files && !m_cancel; i = next++) {
-            CompareValues values = compareFile(rezidaro, request.files[static_cast<std::size_t>(i)],
-                                               request.dadaravText, request.mode, settings);
+            auto values = std::make_unique<CompareValues>(
+                compareFile(rezidaro, request.files[static_cast<std::size_t>(i)],
+                            request.dadaravText, request.mode, settings));
             const std::lock_guard<std::mutex> guard(lock);
             done[static_cast<std::size_t>(i)] = std::move(values);
             // The delivering thread looks for rows every kLookInterval: waking it per row would
@@ -88,7 +92,7 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
 
     // Deliver in list order as the rows come in; a cancel is seen within kLookInterval.
     for (int i = 0; i < files && !m_cancel; ++i) {
-        CompareValues values;
+        std::unique_ptr<CompareValues> values;
         {
             std::unique_lock<std::mutex> guard(lock);
             while (!done[static_cast<std::size_t>(i)] && !m_cancel) {
@@ -98,12 +102,12 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
             awaited = -1;
             if (m_cancel)
                 break;
-            values = std::move(*done[static_cast<std::size_t>(i)]);
+            values = std::move(done[static_cast<std::size_t>(i)]);
         }
         const std::lock_guard<std::recursive_mutex> delivering(m_delivery);
         if (m_cancel)
             break;
-        rowReady(i, values);
+        rowReady(i, *values);
         ++outcome.rowsDelivered;
     }
     for (std::thread &t : threads)
