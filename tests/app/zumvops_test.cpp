@@ -339,8 +339,10 @@ TEST(ZumvoPS, PrintPreviewWorksWhileTheSheetRunsModally)
         EXPECT_EQ(list->previewWindow(), preview);
         EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
 
-        // Ctrl+P in the preview closes it and opens the print dialog.
-        QTest::keyClick(preview->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        // Ctrl+P in the preview closes it and opens the print dialog. Only the press is sent:
+        // the preview's window may be gone before the keys would go up, and the test would
+        // send them to a deleted window.
+        QTest::keyPress(preview->windowHandle(), Qt::Key_P, Qt::ControlModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return printDialogs.seen == 1; }, 3000))
             << "Ctrl+P reached the preview";
         EXPECT_FALSE(list->PreviewOpen());
