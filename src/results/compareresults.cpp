@@ -157,6 +157,7 @@ void CompareResults::format(CompareRow &row) const
 {
     const QString name = row.fileName();
     row.texts.clear();
+    row.texts.reserve(static_cast<qsizetype>(m_slots.size()));
     row.texts.append(name);
     row.shownWords = shownCategoryWords(row.values, m_slots);
     const CompareValues &v = row.values;
