@@ -926,6 +926,24 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21700">
+        <source>The language module %1 is larger than %2 MB, more than any language module needs, and is not read.
+
+The built-in English texts are used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21701">
+        <source>The language module %1 is damaged and cannot be used.
+
+The built-in English texts are used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21702">
+        <source>The language module %1 cannot be read: %2
+
+The built-in English texts are used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation type="unfinished"></translation>

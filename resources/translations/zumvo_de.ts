@@ -941,6 +941,30 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>JSON Files (*.json)|*.json||</source>
         <translation>JSON-Dateien (*.json)|*.json||</translation>
     </message>
+    <message id="21700">
+        <source>The language module %1 is larger than %2 MB, more than any language module needs, and is not read.
+
+The built-in English texts are used instead.</source>
+        <translation>Das Sprachmodul %1 ist größer als %2 MB, mehr als ein Sprachmodul je braucht, und wird nicht gelesen.
+
+Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
+    </message>
+    <message id="21701">
+        <source>The language module %1 is damaged and cannot be used.
+
+The built-in English texts are used instead.</source>
+        <translation>Das Sprachmodul %1 ist beschädigt und kann nicht verwendet werden.
+
+Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
+    </message>
+    <message id="21702">
+        <source>The language module %1 cannot be read: %2
+
+The built-in English texts are used instead.</source>
+        <translation>Das Sprachmodul %1 kann nicht gelesen werden: %2
+
+Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation>Bericht in die Zwischenablage</translation>

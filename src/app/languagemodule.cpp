@@ -1,6 +1,7 @@
 #include "app/languagemodule.h"
 
 #include "engine/translationfile.h"
+#include "texts/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include <cstdio>
-#include <limits>
 #include <string_view>
 
 namespace zumvo {
@@ -77,27 +76,69 @@ QString LanguageModules::findModule(const QString &programPath, const QStringLis
     return {};
 }
 
-bool LanguageModules::accept(QTranslator &translator, QByteArray &data, const QString &path,
-                             const QVersionNumber &programVersion)
+LanguageModules::Refusal LanguageModules::accept(QTranslator &translator, QByteArray &data,
+                                                 const QString &path,
+                                                 const QVersionNumber &programVersion,
+                                                 QString *error)
 {
     // Read once and loaded from memory: what was checked is what Qt reads, and load() from
     // a name would fall back to shorter names ("zumvo.qm" for "zumvo_xx.qm").
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    data = file.readAll();
-    if (data.size() > std::numeric_limits<int>::max() ||
-        !isSafeTranslationFile(std::string_view(data.constData(), std::size_t(data.size())))) {
-        std::fprintf(stderr, "%s: refused: the file is damaged\n",
-                     QFile::encodeName(path).constData());
-        return false;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return Refusal::Unreadable;
     }
+    // The size is judged before anything is read, and the reading stops past the limit
+    // whatever the size said (a file may grow; a pseudo-file says 0).
+    constexpr qint64 kLimit = static_cast<qint64>(kMaxTranslationFileBytes);
+    if (file.size() > kLimit)
+        return Refusal::TooLarge;
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0) {
+            if (error)
+                *error = file.errorString();
+            return Refusal::Unreadable;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + got > kLimit)
+            return Refusal::TooLarge;
+        bytes.append(chunk, static_cast<qsizetype>(got));
+    }
+    if (!isSafeTranslationFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return Refusal::Damaged;
+    data = std::move(bytes);
     if (!translator.load(reinterpret_cast<const uchar *>(data.constData()),
                          static_cast<int>(data.size())))
-        return false;
+        return Refusal::Damaged;
     const QVersionNumber v = QVersionNumber::fromString(translator.translate(nullptr, "0"));
-    return v.segmentCount() >= 2 && v.majorVersion() == programVersion.majorVersion() &&
-           v.minorVersion() == programVersion.minorVersion();
+    if (v.segmentCount() >= 2 && v.majorVersion() == programVersion.majorVersion() &&
+        v.minorVersion() == programVersion.minorVersion())
+        return Refusal::None;
+    return Refusal::WrongVersion;
+}
+
+QString LanguageModules::refusalMessage() const
+{
+    const QString module = QDir::toNativeSeparators(m_modulePath);
+    switch (m_refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::Unreadable:
+        return loadString(21702).arg(module, m_readError);
+    case Refusal::TooLarge:
+        return loadString(21700).arg(module).arg(kMaxTranslationFileBytes >> 20);
+    case Refusal::Damaged:
+        return loadString(21701).arg(module);
+    case Refusal::WrongVersion:
+        return loadString(1069);
+    }
+    return {};
 }
 
 QString LanguageModules::language() const
@@ -121,10 +162,17 @@ LanguageModules::Status LanguageModules::loadModule(const QString &programPath,
                                                     const QVersionNumber &programVersion,
                                                     const QStringList &uiLanguages)
 {
+    // The installed module reads from m_moduleData, which the next one replaces.
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_module);
+    m_installed = false;
+    m_refusal = Refusal::None;
+    m_readError.clear();
     m_modulePath = findModule(programPath, dataDirs, uiLanguages);
     if (m_modulePath.isEmpty())
         return Status::BuiltIn;
-    if (!accept(m_module, m_moduleData, m_modulePath, programVersion))
+    m_refusal = accept(m_module, m_moduleData, m_modulePath, programVersion, &m_readError);
+    if (m_refusal != Refusal::None)
         return Status::ModuleRefused;
     m_installed = QCoreApplication::installTranslator(&m_module);
     return Status::ModuleLoaded;

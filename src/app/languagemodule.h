@@ -9,12 +9,14 @@ namespace zumvo {
 
 // The program's texts: the built-in English table, and a language module placed next to
 // the executable (or in a data folder) as "<program>_<tag>.qm". A module is used only
-// when its tag is one of the user's languages, it loads and its version (the text of
-// id "0") has the program's major.minor.
+// when its tag is one of the user's languages, it is of sane size and sound structure, it
+// loads and its version (the text of id "0") has the program's major.minor.
 class LanguageModules
 {
 public:
     enum class Status { BuiltIn, ModuleLoaded, ModuleRefused };
+    // Why a module was not taken.
+    enum class Refusal { None, Unreadable, TooLarge, Damaged, WrongVersion };
 
     // Installs the built-in English table; false if it is missing from the program.
     bool installBuiltIn();
@@ -23,6 +25,8 @@ public:
     Status loadModule(const QString &programPath, const QStringList &dataDirs,
                       const QVersionNumber &programVersion, const QStringList &uiLanguages);
     const QString &modulePath() const { return m_modulePath; }
+    // The message telling the user why the module was refused; empty when none was.
+    QString refusalMessage() const;
     // The language of the installed module ("de_DE"), empty when none is installed.
     QString language() const;
     // Qt's own texts (file and print dialogs, standard buttons) in the module's language,
@@ -37,9 +41,11 @@ public:
     static QString findModule(const QString &programPath, const QStringList &dataDirs,
                               const QStringList &uiLanguages);
     // Loads the module at path into translator from data, which must outlive the
-    // translator. A file whose structure is not sound is refused before Qt reads it.
-    static bool accept(QTranslator &translator, QByteArray &data, const QString &path,
-                       const QVersionNumber &programVersion);
+    // translator. A file too large for a module is refused before it is read, one whose
+    // structure is not sound before Qt reads it. error receives the system's reason for an
+    // unreadable file.
+    static Refusal accept(QTranslator &translator, QByteArray &data, const QString &path,
+                          const QVersionNumber &programVersion, QString *error = nullptr);
 
 private:
     QTranslator m_builtIn;
@@ -47,6 +53,8 @@ private:
     QTranslator m_qtTexts;
     QByteArray m_moduleData;
     QString m_modulePath;
+    Refusal m_refusal = Refusal::None;
+    QString m_readError;
     bool m_installed = false;
 };
 

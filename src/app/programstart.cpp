@@ -104,7 +104,7 @@ std::vector<ProgramStart::Message> enterProject(ProgramStart &start)
     if (start.languages.loadModule(
             start.programPath, QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
             version, LanguageModules::userLanguages()) == LanguageModules::Status::ModuleRefused)
-        messages.push_back({true, loadString(1069)});
+        messages.push_back({true, start.languages.refusalMessage()});
     return messages;
 }
 

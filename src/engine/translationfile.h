@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace zumvo {
 
+// The largest translation file taken; a language module of a few thousand texts is well
+// under a megabyte. Larger files are refused before they are read.
+inline constexpr std::size_t kMaxTranslationFileBytes = std::size_t{16} << 20;
+
 // True when a Qt translation file (.qm) can be handed to QTranslator without any lookup
-// reading outside it. QTranslator checks only the outer block lengths; the hash table,
-// the message records and the context table are trusted, so one bad length inside a
-// record makes a later lookup read far beyond the file. This checks every block, every
-// message record a hash entry points to, every context chain and the numerus rules, and
-// refuses what a language module never needs (dependencies on other files, unknown
-// blocks, bytes after the last block).
+// reading outside it. QTranslator's loader checks only the outer block lengths and stops at
+// the first block of length zero; the hash table, the message records and the context table
+// are trusted by every later lookup. This reads the blocks exactly as the loader does and
+// checks everything a lookup can reach: every message record a hash entry points to, every
+// context chain and the numerus rules. It refuses what a language module never holds
+// (dependencies on other files, unknown blocks, bytes the loader would not read) and
+// structures that would make each lookup slow (long runs of one hash, records or context
+// chains of hundreds of fields). Linear in the size of bytes.
 bool isSafeTranslationFile(std::string_view bytes);
 
 } // namespace zumvo

@@ -1,6 +1,7 @@
 #include "app/languagemodule.h"
 #include "dialogs/appcontext.h"
 #include "engine/enginetext.h"
+#include "engine/translationfile.h"
 #include "texts/texts.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace zumvo;
@@ -38,33 +40,98 @@ struct ProgramFolder
 
 } // namespace
 
-TEST(LanguageModule, VersionDecidesAcceptance)
+TEST(LanguageModule, AcceptanceAndItsReasons)
 {
+    using Refusal = LanguageModules::Refusal;
+    QTemporaryDir dir;
+    const auto write = [&dir](const char *name, const QByteArray &bytes) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    QFile de(fixture("zumvo_de.qm"));
+    ASSERT_TRUE(de.open(QIODevice::ReadOnly));
+    const QByteArray sound = de.readAll();
+    // The sound module with its first translation's length made to run far past the file,
+    // and the sound messages again after an empty block, where the loader never reads.
+    QByteArray hidden = sound;
+    qsizetype messages = 16;
+    while (messages + 5 < hidden.size() && hidden.at(messages) != '\x69')
+        messages += 5 + qsizetype(qFromBigEndian<quint32>(hidden.constData() + messages + 1));
+    ASSERT_LT(messages + 5, hidden.size());
+    const qsizetype length = qFromBigEndian<quint32>(hidden.constData() + messages + 1);
+    ASSERT_EQ(hidden.at(messages + 5), '\x03') << "a record starts with its translation";
+    hidden.replace(messages + 6, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    hidden.insert(messages + 5 + length,
+                  QByteArray("\x2f\0\0\0\0", 5) + sound.mid(messages, 5 + length));
+    // A sparse file of 100 GB: refused by its size, none of it read.
+    const QString huge = write("huge.qm", {});
+    ASSERT_TRUE(QFile::resize(huge, qint64(100) << 30));
+    const QString overLimit = write("over.qm", {});
+    ASSERT_TRUE(QFile::resize(overLimit, qint64(kMaxTranslationFileBytes) + 1));
+
     struct Case
     {
-        const char *module;
-        bool accepted;
+        const char *name;
+        QString path;
+        Refusal refusal;
     };
     const Case cases[] = {
-        {"zumvo_de.qm", true},  // 1.0
-        {"zumvo_es.qm", true},  // 1.0.7: only the build number differs
-        {"zumvo_fr.qm", false}, // 0.9
+        {"1.0", fixture("zumvo_de.qm"), Refusal::None},
+        {"1.0.7: only the build number differs", fixture("zumvo_es.qm"), Refusal::None},
+        {"0.9", fixture("zumvo_fr.qm"), Refusal::WrongVersion},
+        {"not a module", write("garbage.qm", "not a module"), Refusal::Damaged},
+        {"empty", write("empty.qm", {}), Refusal::Damaged},
+        {"an empty block appended", write("appended.qm", sound + QByteArray("\x69\0\0\0\0", 5)),
+         Refusal::Damaged},
+        {"damaged messages before an empty block", write("hidden.qm", hidden), Refusal::Damaged},
+        {"100 GB", huge, Refusal::TooLarge},
+        {"one byte over the limit", overLimit, Refusal::TooLarge},
+        {"a folder", dir.path(), Refusal::Unreadable},
+        {"missing", dir.filePath(QStringLiteral("missing.qm")), Refusal::Unreadable},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.module);
+        SCOPED_TRACE(c.name);
         QByteArray data; // outlives the translator that reads it
         QTranslator t;
-        EXPECT_EQ(LanguageModules::accept(t, data, fixture(c.module), kProgram), c.accepted);
+        EXPECT_EQ(LanguageModules::accept(t, data, c.path, kProgram), c.refusal);
+        EXPECT_LE(data.size(), qsizetype(kMaxTranslationFileBytes));
     }
-    QTemporaryDir dir;
-    const QString garbage = dir.filePath(QStringLiteral("zumvo_xx.qm"));
-    QFile f(garbage);
+}
+
+TEST(LanguageModule, TheRefusalSaysWhy)
+{
+    // A module that is damaged or too large is not blamed on its version.
+    const AppContext app;
+    LanguageModules languages;
+    ASSERT_TRUE(languages.installBuiltIn());
+    ProgramFolder damaged;
+    const QString module = damaged.dir.filePath(QStringLiteral("zumvo_de.qm"));
+    QFile f(module);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a module");
     f.close();
-    QByteArray data;
-    QTranslator t;
-    EXPECT_FALSE(LanguageModules::accept(t, data, garbage, kProgram));
+    EXPECT_EQ(languages.loadModule(damaged.program, {}, kProgram, kGerman),
+              LanguageModules::Status::ModuleRefused);
+    EXPECT_EQ(languages.refusalMessage(), loadString(21701).arg(module));
+
+    ASSERT_TRUE(QFile::resize(module, qint64(3) << 30));
+    EXPECT_EQ(languages.loadModule(damaged.program, {}, kProgram, kGerman),
+              LanguageModules::Status::ModuleRefused);
+    EXPECT_EQ(languages.refusalMessage(), loadString(21700).arg(module).arg(16));
+    EXPECT_TRUE(languages.refusalMessage().contains(QLatin1String("larger than 16 MB")));
+
+    ProgramFolder old("zumvo_fr.qm", "zumvo_de.qm");
+    EXPECT_EQ(languages.loadModule(old.program, {}, kProgram, kGerman),
+              LanguageModules::Status::ModuleRefused);
+    EXPECT_EQ(languages.refusalMessage(), loadString(1069));
+
+    ProgramFolder sound("zumvo_de.qm");
+    EXPECT_EQ(languages.loadModule(sound.program, {}, kProgram, kGerman),
+              LanguageModules::Status::ModuleLoaded);
+    EXPECT_TRUE(languages.refusalMessage().isEmpty());
+    EXPECT_EQ(qtTrId("157"), QStringLiteral("Wort"));
 }
 
 TEST(LanguageModule, NoFallbackToAShorterName)
@@ -73,8 +140,9 @@ TEST(LanguageModule, NoFallbackToAShorterName)
     EXPECT_TRUE(LanguageModules::findModule(folder.program, {}, kGerman).isEmpty());
     QByteArray data;
     QTranslator t;
-    EXPECT_FALSE(LanguageModules::accept(
-        t, data, folder.dir.filePath(QStringLiteral("zumvo_xx.qm")), kProgram));
+    EXPECT_EQ(LanguageModules::accept(t, data, folder.dir.filePath(QStringLiteral("zumvo_xx.qm")),
+                                      kProgram),
+              LanguageModules::Refusal::Unreadable);
 }
 
 TEST(LanguageModule, ModuleReplacesSomeTextsAndEngineTexts)
