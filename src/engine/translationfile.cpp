@@ -1,6 +1,5 @@
 #include "engine/translationfile.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -211,8 +210,12 @@ std::size_t nextField(std::string_view messages, std::size_t at)
             return kLeaves;
         const std::uint32_t length = read32(messages, at);
         at += 4;
-        // A translation's length is read as a signed number; one that leaves the block is
-        // refused anyway. A comment's first byte is read even when it is empty.
+        // A translation's length is read as a signed number: -1, which lrelease writes for
+        // a null translation, steps back onto the length's last byte, 0xff, where the lookup
+        // stops; other negative lengths would step further back, into a loop or out of the
+        // block. A comment's first byte is read even when it is empty.
+        if (tag == kTagTranslation && length == 0xFFFFFFFF)
+            return kWalkEnds;
         if (length > end - at || (tag == kTagComment && at == end))
             return kLeaves;
         next = at + length;

@@ -360,8 +360,30 @@ TEST(CommandLineRun, ADamagedLanguageModuleIsRefusedNotLoaded)
     const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
                                QStringLiteral("r.txt"), QStringLiteral("-Q")});
     EXPECT_EQ(r.status, 0) << r.err.constData();
-    EXPECT_TRUE(r.err.contains("zumvo_de.qm: refused: the file is damaged")) << r.err.constData();
-    EXPECT_TRUE(r.err.contains("does not match the version of this program"));
+    EXPECT_TRUE(r.err.contains("zumvo_de.qm is damaged and cannot be used")) << r.err.constData();
+    EXPECT_FALSE(r.err.contains("version")) << "not blamed on its version";
+    EXPECT_TRUE(f.read("r.txt").contains("\r\nWord ")) << "built-in texts used";
+}
+
+TEST(CommandLineRun, AHugeLanguageModuleIsRefusedUnread)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    const QString program = f.path("bin/zumvo");
+    QDir().mkpath(f.path("bin"));
+    ASSERT_TRUE(QFile::copy(f.program, program));
+    f.program = program;
+    f.locale = QStringList{QStringLiteral("LANG=de_DE.UTF-8")};
+    // A sparse file: reading it whole would take all memory.
+    QFile module(f.path("bin/zumvo_de.qm"));
+    ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(module.resize(qint64(100) << 30));
+    module.close();
+    const RunResult r = f.run({QStringLiteral("page.html"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("zumvo_de.qm is larger than 16 MB")) << r.err.constData();
+    EXPECT_FALSE(r.err.contains("version")) << "not blamed on its version";
     EXPECT_TRUE(f.read("r.txt").contains("\r\nWord ")) << "built-in texts used";
 }
 

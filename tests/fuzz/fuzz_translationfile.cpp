@@ -66,8 +66,27 @@ struct Key
     std::string comment;
 };
 
+// A source text whose hash (Qt's ELF hash) is hash, so that a lookup reaches the entries of
+// that hash even where their records cannot be read for their own texts: chars of 1 to 16
+// for the hex digits of what is left once the least such string of that length is taken
+// away. Hashes of 0 or above 28 bits are never looked up.
+std::string sourceOfHash(std::uint32_t hash)
+{
+    std::size_t length = 1;
+    std::uint32_t least = 1;
+    while (length < 7 && least * 16 + 1 <= hash) {
+        least = least * 16 + 1;
+        ++length;
+    }
+    std::uint32_t rest = hash - least;
+    std::string source(length, '\1');
+    for (std::size_t i = length; i-- > 0; rest >>= 4)
+        source[i] = static_cast<char>(1 + (rest & 0xF));
+    return source;
+}
+
 // The keys a module holds, read from its blocks without trusting any length (the last block
-// of each kind, as the loader keeps it).
+// of each kind, as the loader keeps it), and a source text for every hash of its table.
 void heldKeys(std::string_view qm, std::vector<Key> &keys, std::vector<std::string> &contexts)
 {
     std::string_view hashes, messages, table;
@@ -86,7 +105,7 @@ void heldKeys(std::string_view qm, std::vector<Key> &keys, std::vector<std::stri
         else if (tag == 0x2f)
             table = block;
     }
-    for (std::size_t entry = 0; entry + 8 <= hashes.size() && keys.size() < 256; entry += 8) {
+    for (std::size_t entry = 0; entry + 8 <= hashes.size() && keys.size() < 512; entry += 8) {
         Key key;
         for (std::size_t m = read32(hashes, entry + 4); m < messages.size();) {
             const auto tag = static_cast<unsigned char>(messages[m++]);
@@ -108,6 +127,9 @@ void heldKeys(std::string_view qm, std::vector<Key> &keys, std::vector<std::stri
                 key.comment = text;
         }
         keys.push_back(key);
+        const std::uint32_t hash = read32(hashes, entry);
+        if (hash != 0 && hash < 0x10000000 && (entry == 0 || hash != read32(hashes, entry - 8)))
+            keys.push_back({key.context, sourceOfHash(hash), std::string()});
     }
     // Context names: every chain of the bucket table.
     if (table.size() >= 2) {
