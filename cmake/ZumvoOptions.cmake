@@ -21,7 +21,8 @@ if(ZUMVO_SANITIZE)
 endif()
 
 option(ZUMVO_LIBFUZZER "Build the fuzz targets with libFuzzer (clang only)" OFF)
-option(ZUMVO_ENGINE_ONLY "Build only the engine, its tests, fuzzers and benchmarks (no Qt)" OFF)
+# The module fuzz target alone links Qt Core, to hold the check against Qt's own loader.
+option(ZUMVO_ENGINE_ONLY "Build only the engine, its tests, fuzzers and benchmarks" OFF)
 option(ZUMVO_BENCH "Build the benchmark programs" ON)
 
 # Qt-facing targets name every bytes-to-text conversion.

@@ -16,8 +16,8 @@ inline constexpr std::size_t kMaxTranslationFileBytes = std::size_t{16} << 20;
 // checks everything a lookup can reach: every message record a hash entry points to, every
 // context chain and the numerus rules. It refuses what a language module never holds
 // (dependencies on other files, unknown blocks, bytes the loader would not read) and
-// structures that would make each lookup slow (long runs of one hash, records or context
-// chains of hundreds of fields). Linear in the size of bytes.
+// structures that would make every lookup slow (more than 256 entries of one hash, records
+// of more than 64 fields, context chains of more than 64 names). Linear in bytes.size().
 bool isSafeTranslationFile(std::string_view bytes);
 
 } // namespace zumvo
