@@ -926,6 +926,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21600">
+        <source>Its name does not end in .txt, .csv or .json, which choose the format of the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation type="unfinished"></translation>
