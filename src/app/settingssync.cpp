@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,11 @@ void notePastTheLimit(int)
 
 bool syncSettingsFile(QSettings &settings)
 {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
     // The file QSaveFile replaces is the one a link leads to.
     const QByteArray named = QFile::encodeName(settings.fileName());
     char *real = ::realpath(named.constData(), nullptr);
