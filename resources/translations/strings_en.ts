@@ -926,6 +926,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21600">
+        <source>Its name does not end in .txt, .csv or .json, which choose the format of the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21700">
         <source>The language module %1 is larger than %2 MB, more than any language module needs, and is not read.
 

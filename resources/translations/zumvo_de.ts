@@ -941,6 +941,10 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>JSON Files (*.json)|*.json||</source>
         <translation>JSON-Dateien (*.json)|*.json||</translation>
     </message>
+    <message id="21600">
+        <source>Its name does not end in .txt, .csv or .json, which choose the format of the report.</source>
+        <translation>Ihr Name endet nicht auf .txt, .csv oder .json, die das Format des Berichts bestimmen.</translation>
+    </message>
     <message id="21700">
         <source>The language module %1 is larger than %2 MB, more than any language module needs, and is not read.
 

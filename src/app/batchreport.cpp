@@ -19,9 +19,25 @@
 #include <sys/stat.h>
 
 namespace zumvo {
+namespace {
+
+// A report name that chooses no format is refused before any work is done.
+bool reportFormatChosen(const std::string &report)
+{
+    const QString path = fileNameText(report);
+    QString error;
+    if (report.empty() || knownReportFormat(path, &error))
+        return true;
+    printFileError(shownFileName(path), error);
+    return false;
+}
+
+} // namespace
 
 int runBatchReport(AnalysisSettings &settings)
 {
+    if (!reportFormatChosen(settings.CommandLineReport))
+        return 1;
     CWordRezidaro rezidaro;
     StatisticResults results;
     results.setColumns(settings);
@@ -81,6 +97,8 @@ QStringList storedCompareList(QSettings &store)
 int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
                     const std::string &startFolder, QSettings &store)
 {
+    if (!reportFormatChosen(settings.CommandLineReport))
+        return 1;
     bool ok = true;
     QStringList names;
     std::vector<std::string> written; // as standard error names them

@@ -7,6 +7,8 @@ namespace zumvo {
 
 std::string absoluteFileName(const std::string &folder, const std::string &name)
 {
+    if (name.empty())
+        return name; // names no file, not the folder
     const std::string joined = !name.empty() && name.front() == '/' ? name : folder + '/' + name;
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -34,6 +36,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
 {
     CommandLine cl;
     std::string file;
+    // The first mistake is the one reported.
+    const auto wrong = [&cl](std::string error) {
+        if (cl.error.empty())
+            cl.error = std::move(error);
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &arg = arguments[i];
         if (arg == "--help") {
@@ -58,7 +65,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
         }
         if (arg == "--keywords" || arg == "--mode" || arg == "--jobs") {
             if (i + 1 >= arguments.size()) {
-                cl.error = arg + " needs a value";
+                wrong(arg + " needs a value");
                 continue;
             }
             const std::string &value = arguments[++i];
@@ -71,16 +78,21 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                     if (value == modes[m])
                         cl.searchMode = m;
                 if (!cl.searchMode)
-                    cl.error = "--mode takes any, phrase or joined, not '" + value + "'";
+                    wrong("--mode takes any, phrase or joined, not '" + value + "'");
             } else {
                 int jobs = 0;
                 const auto [end, ec] =
                     std::from_chars(value.data(), value.data() + value.size(), jobs);
                 if (ec != std::errc() || end != value.data() + value.size() || jobs < 1)
-                    cl.error = "--jobs takes a number of threads from 1 up, not '" + value + "'";
+                    wrong("--jobs takes a number of threads from 1 up, not '" + value + "'");
                 else
                     cl.jobs = jobs;
             }
+            continue;
+        }
+        if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
+            // A mistyped option must not pass unseen; unknown letters stay ignored.
+            wrong("unknown option " + arg);
             continue;
         }
         const bool isSwitch =
@@ -123,8 +135,8 @@ QString usageText(const QString &programName)
                           "\n"
                           "  FILE       the page to analyse on the Statistics page\n"
                           "  -R REPORT  write the report of FILE to REPORT (.txt text, .csv\n"
-                          "             comma-separated, .json JSON; the extension is matched\n"
-                          "             exactly)\n"
+                          "             comma-separated, .json JSON, in either case; any other\n"
+                          "             name is refused)\n"
                           "  -Q         end after writing the report, without user input\n"
                           "  -? or -H   open the command-line help\n"
                           "  --help     print this text and exit\n"

@@ -26,7 +26,7 @@ struct CommandLine
     std::optional<std::string> keywords;
     std::optional<int> searchMode;
     int jobs = 0;
-    std::string error; // a long option without its value or with a wrong one
+    std::string error; // an unknown long option, or one without its value or with a wrong one
 };
 
 // Parses the arguments after the program name. A switch is an argument that starts with
@@ -36,7 +36,8 @@ struct CommandLine
 CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                              const std::string &currentDir);
 
-// name made absolute against folder (when relative) with "." and ".." parts removed.
+// name made absolute against folder (when relative) with "." and ".." parts removed; an
+// empty name stays empty.
 std::string absoluteFileName(const std::string &folder, const std::string &name);
 
 // The text --help prints.

@@ -1,5 +1,7 @@
 #include "app/qtsettingsstore.h"
 
+#include "app/settingssync.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
@@ -159,8 +161,7 @@ bool QtSettingsStore::sync()
 {
     if (m_readOnly)
         return false;
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return syncSettingsFile(*m_settings);
 }
 
 } // namespace zumvo

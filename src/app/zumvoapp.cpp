@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -64,6 +65,21 @@ std::string programFolder()
         return {};
     const std::string path(buffer.data(), static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/'));
+}
+
+void ignoreSignal(int) {}
+
+// Past a file-size limit (ulimit -f) a write then fails with EFBIG, which the program
+// reports and cleans up after, where the signal's default would end it with a temporary
+// file and a settings lock left behind. A handler rather than SIG_IGN, which programs
+// started from here would inherit.
+void failWritesPastTheSizeLimit()
+{
+    struct sigaction action = {};
+    action.sa_handler = ignoreSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 } // namespace
@@ -134,6 +150,7 @@ void preferHugePageHeap(int argc, char **argv)
 
 int runProgram(int argc, char **argv)
 {
+    failWritesPastTheSizeLimit();
     ProgramStart start;
     readCommandLine(start, argc, argv);
     if (needsWindow(start.commandLine))

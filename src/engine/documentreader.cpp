@@ -13,6 +13,9 @@ namespace zumvo {
 
 namespace {
 
+// How much more than its size a file may give.
+constexpr std::size_t kBeyondStatedSize = std::size_t{256} << 20;
+
 // CR LF becomes LF, from the first CR on. Returns the new length.
 std::size_t joinLineEnds(char *data, std::size_t size, std::size_t firstCr)
 {
@@ -83,6 +86,23 @@ bool DocumentBuffer::allocate(std::size_t capacity)
     return true;
 }
 
+bool DocumentBuffer::grow(std::size_t capacity, std::size_t keep)
+{
+    if (capacity <= m_capacity) {
+        populate(capacity);
+        return true;
+    }
+    DocumentBuffer old;
+    std::swap(old.m_data, m_data);
+    std::swap(old.m_capacity, m_capacity);
+    std::swap(old.m_populated, m_populated);
+    std::swap(old.m_mapped, m_mapped);
+    if (!allocate(capacity))
+        return false;
+    std::memcpy(m_data, old.m_data, std::min(keep, old.m_capacity));
+    return true;
+}
+
 void DocumentBuffer::populate(std::size_t size)
 {
     // The pages a document is read into are made present in one call: faulting them in one
@@ -140,29 +160,42 @@ AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std
         return failed(AnalysisFailure::Directory, EISDIR);
     if (!S_ISREG(st.st_mode))
         return failed(AnalysisFailure::NotRegularFile);
-    if (st.st_size <= 0)
-        return failed(AnalysisFailure::Empty);
-    if (!buffer.allocate(static_cast<std::size_t>(st.st_size) + kDocumentPadding))
+    // Pseudo-files (/proc/cpuinfo) give no size or a wrong one, and a file may grow while it
+    // is read: the size is where reading starts, the end of the file where it stops.
+    const auto stated = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    std::size_t capacity = stated > 0 ? stated : kUnsizedDocumentStart;
+    if (!buffer.allocate(capacity + kDocumentPadding))
         return failed(AnalysisFailure::OutOfMemory, ENOMEM);
-    const auto length = static_cast<std::size_t>(st.st_size);
-    char *const data = buffer.data();
+    char *data = buffer.data();
     std::size_t got = 0;
     bool readAny = false;
     constexpr std::size_t kNoCr = static_cast<std::size_t>(-1);
     std::size_t firstCr = kNoCr;
     // In pieces, so that the text-mode checks see each piece while it is still in cache.
     constexpr std::size_t piece = std::size_t{1} << 20;
-    while (got < length) {
-        const ssize_t n = ::read(fd, data + got, std::min(piece, length - got));
+    for (;;) {
+        // A full buffer: its padding is room enough to see whether the file ends there.
+        const bool full = got == capacity;
+        const ssize_t n =
+            ::read(fd, data + got, full ? kDocumentPadding : std::min(piece, capacity - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return failed(AnalysisFailure::ReadError, errno);
         }
         if (n == 0)
-            break; // the file shrank
-        readAny = true;
+            break;
         auto count = static_cast<std::size_t>(n);
+        if (full) {
+            // Only so far: /proc/self/pagemap, for one, would go on for hundreds of gigabytes.
+            if (capacity - stated > kBeyondStatedSize)
+                return failed(AnalysisFailure::ReadError, EFBIG);
+            capacity += capacity / 2 + kUnsizedDocumentStart;
+            if (!buffer.grow(capacity + kDocumentPadding, got + count))
+                return failed(AnalysisFailure::OutOfMemory, ENOMEM);
+            data = buffer.data();
+        }
+        readAny = true;
         const void *eof = std::memchr(data + got, 0x1A, count);
         if (eof)
             count = static_cast<std::size_t>(static_cast<const char *>(eof) - (data + got));

@@ -10,6 +10,8 @@ namespace zumvo {
 // NUL bytes after a document's text: fixed-text comparisons near the end read NUL,
 // never past the buffer.
 inline constexpr std::size_t kDocumentPadding = 64;
+// Where reading starts for a file that gives no size (a pseudo-file in /proc).
+inline constexpr std::size_t kUnsizedDocumentStart = std::size_t{64} << 10;
 
 // Memory for a whole document, mapped and made present before the file is read into it:
 // large or growing buffers ask for transparent huge pages. Both spare page faults.
@@ -27,6 +29,8 @@ public:
     // At least capacity bytes, present in memory; memory already held is kept when it is
     // large enough.
     bool allocate(std::size_t capacity);
+    // At least capacity bytes, the first keep bytes of the memory held before kept.
+    bool grow(std::size_t capacity, std::size_t keep);
     void release();
     char *data() const { return m_data; }
     std::size_t capacity() const { return m_capacity; }
@@ -43,8 +47,9 @@ private:
 // Text mode: the first 0x1A ends the text, CR LF becomes LF. Returns the new length.
 std::size_t applyTextMode(char *data, std::size_t size);
 
-// Reads the whole file in text mode, followed by kDocumentPadding NUL bytes, and sets size
-// to the number of bytes. Fails when the file cannot be read or yields no byte.
+// Reads the whole file in text mode, to its end whatever size it gives, followed by
+// kDocumentPadding NUL bytes, and sets size to the number of bytes. Fails when the file
+// cannot be read or yields no byte.
 AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size);
 
 } // namespace zumvo

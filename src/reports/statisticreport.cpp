@@ -336,14 +336,36 @@ ReportFormat reportFormatForPath(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
-    if (extension == QLatin1String("txt"))
+    const QStringView extension = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+    // ASCII letters only: Unicode folding would take "c\u017Fv" (a long s) for "csv".
+    const auto is = [extension](std::string_view wanted) {
+        if (extension.size() != static_cast<qsizetype>(wanted.size()))
+            return false;
+        for (qsizetype i = 0; i < extension.size(); ++i) {
+            char16_t c = extension[i].unicode();
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c - u'A' + u'a');
+            if (c != static_cast<unsigned char>(wanted[static_cast<std::size_t>(i)]))
+                return false;
+        }
+        return true;
+    };
+    if (is("txt"))
         return ReportFormat::Text;
-    if (extension == QLatin1String("csv"))
+    if (is("csv"))
         return ReportFormat::Csv;
-    if (extension == QLatin1String("json"))
+    if (is("json"))
         return ReportFormat::Json;
     return ReportFormat::None;
+}
+
+bool knownReportFormat(const QString &path, QString *error)
+{
+    if (reportFormatForPath(path) != ReportFormat::None)
+        return true;
+    if (error)
+        *error = loadString(21600);
+    return false;
 }
 
 bool writeReport(ReportFormat format, const PageReport &report, const ReportSink &sink)
@@ -358,7 +380,7 @@ bool writeReport(ReportFormat format, const PageReport &report, const ReportSink
     case ReportFormat::None:
         break;
     }
-    return true; // an unknown extension leaves the file empty
+    return false; // no format, no report
 }
 
 QByteArray buildReport(ReportFormat format, const PageReport &report)
@@ -382,6 +404,8 @@ PageReport statisticReport(const StatisticResults &results, const QString &fileT
 bool saveReport(const QString &path, const QString &documentPath, const PageReport &report,
                 QString *error)
 {
+    if (!knownReportFormat(path, error))
+        return false;
     if (!documentPath.isEmpty() &&
         sameExistingFile(fileNameBytes(path), fileNameBytes(documentPath))) {
         if (error)

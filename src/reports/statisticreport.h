@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/reportfile.h"
 #include "texts/texts.h"
 
 #include <QByteArray>
@@ -67,9 +68,11 @@ bool writeCsvReport(const QString &title, const ReportTable &table, int columnSh
 void appendCsvField(QByteArray &line, std::string_view field);
 
 enum class ReportFormat { Text, Csv, Json, None };
-// By the exact extension after the last '.' of the file name: "txt", "csv" or "json";
-// anything else (upper case included) writes an empty file.
+// By the extension after the last '.' of the file name, in either case: "txt", "csv" or
+// "json"; anything else is None, for which no report is written.
 ReportFormat reportFormatForPath(const QString &path);
+// False, with the reason, when path's extension names no report format.
+bool knownReportFormat(const QString &path, QString *error);
 
 // A page's report: the lines the page puts around its table, and the table. The layout of
 // the table, the splitting and quoting of CSV cells and the saving are the same for all.
@@ -90,17 +93,18 @@ PageReport statisticReport(const StatisticResults &results, const QString &fileT
                            int columnShowAlso);
 
 // Saves report in the format the extension of path chooses, by writeReportFile's target
-// rules. A report never replaces the document it describes (documentPath, a slip such as
-// -R page.html). False, with the reason, on failure.
+// rules. A name without a report format, and the document the report describes
+// (documentPath, a slip such as -R page.html), are refused before anything is touched.
+// False, with the reason, on failure.
 bool saveReport(const QString &path, const QString &documentPath, const PageReport &report,
                 QString *error);
 
 // Writes what produce hands its sink to path (a name as fileNameText gives it): a file
-// through a temporary file renamed into place, so a failed write leaves any old file
-// untouched; a device or FIFO directly (reportfile.h has the rules). False, with the
+// through a new file that takes the name when complete, so a failed write leaves any old
+// file untouched; a device or FIFO directly (reportfile.h has the rules). False, with the
 // system's reason, on failure.
 bool writeReportFile(const QString &path, const std::function<bool(const ReportSink &)> &produce,
-                     QString *error);
+                     QString *error, NewReportFile how = NewReportFile::Unnamed);
 bool writeReportBytes(const QString &path, const QByteArray &bytes, QString *error);
 
 } // namespace zumvo

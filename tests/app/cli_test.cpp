@@ -152,17 +152,46 @@ TEST(CommandLineRun, BadInputTable)
          nullptr,
          nullptr,
          "nowhere/r.txt"},
-        {"report path is a folder", {"page.html", "-R", "sub", "-Q"}, 1, nullptr, nullptr, "sub"},
-        {"unknown extension: empty file",
+        {"report path is a folder",
+         {"page.html", "-R", "sub.txt", "-Q"},
+         1,
+         nullptr,
+         nullptr,
+         "sub.txt could not be written.\n\nIs a directory\n"},
+        {"the extension in capitals",
          {"page.html", "-R", "r.TXT", "-Q"},
          0,
          "r.TXT",
-         "",
+         "Document word count = 9",
+         nullptr},
+        {"a name with no report format is refused",
+         {"page.html", "-R", "r.md", "-Q"},
+         1,
+         nullptr,
+         nullptr,
+         "r.md could not be written.\n\nIts name does not end in .txt, .csv or .json"},
+        {"an unknown long option is a wrong command line",
+         {"--phrasse", "page.html", "-R", "r.csv", "-Q"},
+         2,
+         nullptr,
+         nullptr,
+         "zumvo: unknown option --phrasse; see zumvo --help\n"},
+        {"an unknown switch letter is ignored",
+         {"-x", "page.html", "-R", "r.csv", "-Q"},
+         0,
+         "r.csv",
+         "apple,4,9,",
+         nullptr},
+        {"a pseudo-file that gives no size",
+         {"/proc/cpuinfo", "-R", "r.txt", "-Q"},
+         0,
+         "r.txt",
+         "processor",
          nullptr},
         {"report over the analysed page",
-         {"page.html", "-R", "./page.html", "-Q"},
+         {"page.txt", "-R", "./page.txt", "-Q"},
          1,
-         "page.html",
+         "page.txt",
          "<title>Red Apple</title>",
          "document being analysed"},
     };
@@ -170,8 +199,10 @@ TEST(CommandLineRun, BadInputTable)
         SCOPED_TRACE(c.name);
         CliFixture f;
         f.write("page.html", kPage);
+        f.write("page.txt", kPage);
         f.write("empty.html", "");
         f.write("sub/x", "x");
+        f.write("sub.txt/x", "x");
         ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("fifo")).constData(), 0600), 0);
         QByteArray binary;
         for (int i = 0; i < 4096; ++i)
@@ -182,9 +213,11 @@ TEST(CommandLineRun, BadInputTable)
         if (c.report) {
             const QByteArray report = f.read(c.report);
             EXPECT_TRUE(report.contains(c.reportContains)) << report.left(300).constData();
-            if (!*c.reportContains) {
-                EXPECT_TRUE(report.isEmpty());
-            }
+        } else {
+            EXPECT_EQ(QDir(f.dir.path())
+                          .entryList({QStringLiteral("*r.*")}, QDir::AllEntries | QDir::Hidden),
+                      QStringList())
+                << "no report made";
         }
         if (c.stderrContains) {
             const QByteArray expected =

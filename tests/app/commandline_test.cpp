@@ -84,6 +84,7 @@ TEST(CommandLine, ArgumentTable)
         EXPECT_EQ(cl.report, c.report);
         EXPECT_EQ(cl.quit, c.quit);
         EXPECT_EQ(cl.help, c.help);
+        EXPECT_EQ(cl.error, "") << "unknown letters and what follows them are no mistake";
     }
 }
 
@@ -159,5 +160,13 @@ TEST(CommandLine, CompareOptions)
                                                   {"--jobs", "0"},
                                                   {"--jobs", "2x"}})
         EXPECT_FALSE(parseCommandLine(wrong, "/").error.empty()) << wrong.front();
+    // A mistyped long option is named, the first mistake when there are more.
+    EXPECT_EQ(parseCommandLine({"--phrasse", "p.html", "--mode", "all", "--x"}, "/").error,
+              "unknown option --phrasse");
+    EXPECT_EQ(parseCommandLine({"--", "--phrasse"}, "/").files,
+              std::vector<std::string>{"--phrasse"});
+    EXPECT_EQ(parseCommandLine({"--compare", "", "a.html"}, "/start").files,
+              (std::vector<std::string>{"", "a.html"}));
+    EXPECT_EQ(absoluteFileName("/start", ""), "") << "an empty name is no name for the folder";
     EXPECT_TRUE(usageText("zumvo").contains("--compare [--keywords TEXT]"));
 }

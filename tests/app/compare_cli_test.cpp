@@ -283,16 +283,40 @@ TEST(CompareCli, WrongUseAndReportTargets)
     EXPECT_TRUE(r.err.contains("--mode takes any, phrase or joined")) << r.err.constData();
 
     // A report named like a listed page is refused, and the page stays as it was.
+    writeAll(f.path(QStringLiteral("b.txt")), "<body>alpha</body>");
+    r = f.run({QStringLiteral("--compare"), QStringLiteral("--keywords"), QStringLiteral("alpha"),
+               QStringLiteral("a.html"), QStringLiteral("b.txt"), QStringLiteral("-R"),
+               QStringLiteral("b.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("document being analysed")) << r.err.constData();
+    EXPECT_EQ(readAll(f.path(QStringLiteral("b.txt"))), "<body>alpha</body>");
+    // So is a name that chooses no report format, before any page is read.
     r = f.run({QStringLiteral("--compare"), QStringLiteral("--keywords"), QStringLiteral("alpha"),
                QStringLiteral("a.html"), QStringLiteral("-R"), QStringLiteral("a.html"),
                QStringLiteral("-Q")});
     EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("does not end in .txt, .csv or .json")) << r.err.constData();
     EXPECT_EQ(readAll(f.path(QStringLiteral("a.html"))), "<body>alpha</body>");
     r = f.run({QStringLiteral("--compare"), QStringLiteral("--keywords"), QStringLiteral("alpha"),
                QStringLiteral("a.html"), QStringLiteral("-R"), QStringLiteral("missing/r.txt"),
                QStringLiteral("-Q")});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("missing/r.txt")) << r.err.constData();
+}
+
+TEST(CompareCli, AnEmptyNameAndAPseudoFileGetTheRightReasons)
+{
+    RunFolder f;
+    const RunResult r =
+        f.run({QStringLiteral("--compare"), QStringLiteral("--keywords"),
+               QStringLiteral("processor"), QString(), QStringLiteral("/proc/cpuinfo"),
+               QStringLiteral("-R"), QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zumvo: : no file name\n") << "not the start folder's \"Is a directory\"";
+    const auto rows = reportRows(readAll(f.path(QStringLiteral("r.txt"))));
+    // Its size says 0, yet it holds one "processor" line for each processor at least.
+    EXPECT_FALSE(rows.value(QStringLiteral("/proc/cpuinfo")).value(1).startsWith(u'0'))
+        << rows.value(QStringLiteral("/proc/cpuinfo")).join(u'|').toStdString();
 }
 
 TEST(CompareCli, UnreadableFileGivesAZeroRow)

@@ -1,9 +1,11 @@
+#include "engine/documentreader.h"
 #include "enginetesting.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -101,6 +103,39 @@ TEST(BadInput, FilesThatCannotBeAnalysed)
         EXPECT_EQ(r.Words().empty(), !c.expected.ok());
     }
     ::close(listening);
+}
+
+TEST(BadInput, PseudoFilesAreReadToTheirEnd)
+{
+    // Their size says 0 (or less than they hold): what counts is the end of the file.
+    const auto plainRead = [](const char *path) {
+        std::string text;
+        const int fd = ::open(path, O_RDONLY);
+        char block[65536];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, block, sizeof block)) > 0;)
+            text.append(block, static_cast<std::size_t>(n));
+        if (fd >= 0)
+            ::close(fd);
+        return text;
+    };
+    DocumentBuffer buffer;
+    std::size_t size = 0;
+    ASSERT_TRUE(readDocument("/proc/version", buffer, size).ok());
+    EXPECT_EQ(std::string(buffer.data(), size), plainRead("/proc/version"));
+    AnalysisSettings settings;
+    CWordRezidaro r;
+    EXPECT_TRUE(r.Analyze("/proc/cpuinfo", AnalysisMode::Statistics, settings).ok());
+    EXPECT_FALSE(r.Words().empty());
+
+    // Larger than where reading starts: the buffer grows, keeping what it holds.
+    const std::string symbols = plainRead("/proc/kallsyms");
+    if (symbols.size() < 4 * kUnsizedDocumentStart)
+        GTEST_SKIP() << "no large pseudo-file here";
+    ASSERT_TRUE(readDocument("/proc/kallsyms", buffer, size).ok());
+    EXPECT_GT(size, 4 * kUnsizedDocumentStart);
+    EXPECT_EQ(std::string(buffer.data(), 4096), symbols.substr(0, 4096));
+    EXPECT_EQ(buffer.data()[size - 1], '\n') << "ends with a whole line";
+    EXPECT_EQ(buffer.data()[size], '\0') << "padded";
 }
 
 // Analyses path with the rights of the user nobody when running as root.

@@ -15,10 +15,12 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -366,17 +368,33 @@ TEST(StatisticPage, ReportsFileAndClipboard)
     CStatisticPage &page = f.analyse();
     const QString txt = f.dir.filePath(QStringLiteral("r.txt"));
     const QString csv = f.dir.filePath(QStringLiteral("r.csv"));
-    const QString other = f.dir.filePath(QStringLiteral("r.TXT"));
+    const QString capitals = f.dir.filePath(QStringLiteral("r.TXT"));
     ASSERT_TRUE(page.WriteReportFile(txt));
     ASSERT_TRUE(page.WriteReportFile(csv));
-    ASSERT_TRUE(page.WriteReportFile(other));
+    ASSERT_TRUE(page.WriteReportFile(capitals));
     const auto read = [](const QString &p) {
         QFile file(p);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
     };
     EXPECT_EQ(read(txt), page.BuildTextReport());
     EXPECT_EQ(read(csv), page.BuildCsvReport());
-    EXPECT_TRUE(read(other).isEmpty()) << "unknown extension: an empty file";
+    EXPECT_EQ(read(capitals), page.BuildTextReport());
+
+    // A name without a report format is refused in a box, and no file is made.
+    QString boxText;
+    whenModalShown([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        boxText = box->text();
+        box->accept();
+    });
+    const QString other = f.dir.filePath(QStringLiteral("r.md"));
+    EXPECT_FALSE(page.WriteReportFile(other));
+    EXPECT_EQ(boxText, QStringLiteral("The file %1 could not be written.\n\nIts name does not "
+                                      "end in .txt, .csv or .json, which choose the format of "
+                                      "the report.")
+                           .arg(other));
+    EXPECT_FALSE(QFileInfo::exists(other));
 
     page.CopyReportToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), page.BuildTextReport());

@@ -145,16 +145,57 @@ TEST(StatisticReport, CsvEndsWithEmptyLineAndTitle)
     EXPECT_EQ(report, "Word,\r\nseo,\r\n\r\n" + kTitle.toUtf8() + "\r\n");
 }
 
-TEST(StatisticReport, FormatByExactExtension)
+TEST(StatisticReport, FormatByExtensionInEitherCase)
 {
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("/a/report.txt")), ReportFormat::Text);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.csv")), ReportFormat::Csv);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.json")), ReportFormat::Json);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.JSON")), ReportFormat::None);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("report.TXT")), ReportFormat::None);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("report")), ReportFormat::None);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("/a.txt/report")), ReportFormat::None);
-    EXPECT_EQ(reportFormatForPath(QStringLiteral("archive.txt.gz")), ReportFormat::None);
+    const std::pair<const char16_t *, ReportFormat> cases[] = {
+        {u"/a/report.txt", ReportFormat::Text},
+        {u"report.TXT", ReportFormat::Text},
+        {u"report.Csv", ReportFormat::Csv},
+        {u"report.csv", ReportFormat::Csv},
+        {u"report.json", ReportFormat::Json},
+        {u"report.JSON", ReportFormat::Json},
+        {u"report", ReportFormat::None},
+        {u"report.md", ReportFormat::None},
+        {u"report.", ReportFormat::None},
+        {u"/a.txt/report", ReportFormat::None},
+        {u"archive.txt.gz", ReportFormat::None},
+        {u"report.c\u017Fv", ReportFormat::None},  // a long s folds to 's' in Unicode only
+        {u"report.\u0131son", ReportFormat::None}, // so does a dotless i to 'i'
+    };
+    for (const auto &[name, format] : cases)
+        EXPECT_EQ(reportFormatForPath(QString::fromUtf16(name)), format)
+            << QString::fromUtf16(name).toStdString();
+}
+
+TEST(StatisticReport, ANameWithoutAFormatIsRefusedAndTouchesNothing)
+{
+    QTemporaryDir dir;
+    const PageReport report{
+        QStringLiteral("head\r\n"), kTitle, tableOf({Word}, {QStringLiteral("Word")}, {}), 0, {}};
+    const QString kept = dir.filePath(QStringLiteral("kept.md"));
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an older file");
+    }
+    for (const char *name : {"new.md", "kept.md", "no-extension"}) {
+        SCOPED_TRACE(name);
+        QString error;
+        EXPECT_FALSE(saveReport(dir.filePath(QLatin1String(name)), QString(), report, &error));
+        EXPECT_EQ(error, QStringLiteral("Its name does not end in .txt, .csv or .json, which "
+                                        "choose the format of the report."));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.md")});
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "an older file");
+
+    QString error;
+    ASSERT_TRUE(saveReport(dir.filePath(QStringLiteral("r.TXT")), QString(), report, &error));
+    QFile text(dir.filePath(QStringLiteral("r.TXT")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(text.readAll().startsWith("head\r\n")) << "the text report";
 }
 
 TEST(StatisticReport, FailedWriteKeepsTheOldFile)

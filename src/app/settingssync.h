@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSettings>
+
+namespace zumvo {
+
+// settings.sync(), but a write that goes past a file-size limit (ulimit -f) leaves the file
+// as it was: Qt's QSaveFile commits a file whose last buffered write failed, so under a
+// limit the old file is kept as a hard link while the new one is written, and comes back
+// if the limit cut it. False when the file could not be written.
+bool syncSettingsFile(QSettings &settings);
+
+} // namespace zumvo
