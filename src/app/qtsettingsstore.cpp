@@ -37,17 +37,17 @@ QString defaultFileName()
            QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1String(".conf");
 }
 
-QString refusedBecause(int textId, const QString &fileName, const QString &reason = {})
-{
-    const QString text = loadString(textId);
-    return reason.isEmpty() ? text.arg(fileName) : text.arg(fileName, reason);
-}
-
 struct SettingsFile
 {
     bool exists = false;
     QByteArray text;
-    QString refusal;
+    int refusalId = 0; // the text that says why the file is not read
+    QString reason;
+    void refuse(int textId, const QString &why = {})
+    {
+        refusalId = textId;
+        reason = why;
+    }
 };
 
 // Reads the file only when it is a regular file of sane size. QSettings opens whatever the
@@ -58,31 +58,31 @@ SettingsFile readSettingsFile(const QString &fileName)
 {
     SettingsFile file;
     const QByteArray path = QFile::encodeName(fileName);
+    const QString limit = QString::number(kMaxSettingsFileSize >> 20);
     const auto judge = [&](const struct stat &st) {
         if (!S_ISREG(st.st_mode))
-            file.refusal = refusedBecause(21650, fileName);
+            file.refuse(21650);
         else if (st.st_size > kMaxSettingsFileSize)
-            file.refusal =
-                refusedBecause(21651, fileName, QString::number(kMaxSettingsFileSize >> 20));
-        return file.refusal.isEmpty();
+            file.refuse(21651, limit);
+        return file.refusalId == 0;
     };
     struct stat st;
     if (::stat(path.constData(), &st) != 0) {
         // No file yet (or a link to none): the first sync makes it.
         if (errno != ENOENT)
-            file.refusal = refusedBecause(21652, fileName, qt_error_string(errno));
+            file.refuse(21652, qt_error_string(errno));
         return file;
     }
     if (!judge(st))
         return file;
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        file.refusal = refusedBecause(21652, fileName, qt_error_string(errno));
+        file.refuse(21652, qt_error_string(errno));
         return file;
     }
     if (::fstat(fd, &st) != 0 || !judge(st)) {
-        if (file.refusal.isEmpty())
-            file.refusal = refusedBecause(21652, fileName, qt_error_string(errno));
+        if (file.refusalId == 0)
+            file.refuse(21652, qt_error_string(errno));
         ::close(fd);
         return file;
     }
@@ -100,7 +100,7 @@ SettingsFile readSettingsFile(const QString &fileName)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            file.refusal = refusedBecause(21652, fileName, qt_error_string(errno));
+            file.refuse(21652, qt_error_string(errno));
             break;
         }
         if (got == 0)
@@ -108,9 +108,9 @@ SettingsFile readSettingsFile(const QString &fileName)
         length += got;
     }
     ::close(fd);
-    if (file.refusal.isEmpty() && length > kMaxSettingsFileSize)
-        file.refusal = refusedBecause(21651, fileName, QString::number(kMaxSettingsFileSize >> 20));
-    if (!file.refusal.isEmpty()) {
+    if (file.refusalId == 0 && length > kMaxSettingsFileSize)
+        file.refuse(21651, limit);
+    if (file.refusalId != 0) {
         file.text.clear();
         return file;
     }
@@ -471,8 +471,9 @@ QtSettingsStore::QtSettingsStore(const QString &fileName)
 void QtSettingsStore::open()
 {
     const SettingsFile file = readSettingsFile(m_fileName);
-    if (!file.refusal.isEmpty()) {
-        m_refusal = file.refusal;
+    if (file.refusalId != 0) {
+        m_refusalId = file.refusalId;
+        m_refusalReason = file.reason;
         m_readOnly = true;
         return;
     }
@@ -500,6 +501,15 @@ void QtSettingsStore::checkFile(const QByteArray &text)
         }
         m_fileClean = false;
     }
+}
+
+QString QtSettingsStore::refusal() const
+{
+    if (m_refusalId == 0)
+        return {};
+    // Made when asked: the store is read before the program's texts are installed.
+    const QString text = loadString(m_refusalId);
+    return m_refusalReason.isEmpty() ? text.arg(m_fileName) : text.arg(m_fileName, m_refusalReason);
 }
 
 bool QtSettingsStore::readCleanly() const

@@ -46,7 +46,7 @@ public:
     // Why the file was neither read nor may be replaced (it is not a regular file, is larger
     // than kMaxSettingsFileSize or cannot be opened); empty when it was read or is missing.
     // The store then holds the defaults and writes nothing.
-    const QString &refusal() const { return m_refusal; }
+    QString refusal() const;
     // False when the file had something a rewrite would lose: bytes that are not UTF-8, a
     // line whose value QSettings does not read as the line holds it, a key given twice, or
     // (seen so far by the getters) a value of the wrong type.
@@ -63,7 +63,8 @@ private:
 
     QString m_fileName;
     std::unique_ptr<QSettings> m_settings; // null when the file was refused
-    QString m_refusal;
+    int m_refusalId = 0;
+    QString m_refusalReason;
     bool m_fileClean = true;
     mutable bool m_valuesClean = true;
     bool m_readOnly = false;
