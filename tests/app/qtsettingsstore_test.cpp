@@ -383,13 +383,15 @@ TEST(QtSettingsStore, RefusesWhatIsNotARegularFileOfSaneSize)
         struct stat before;
         ASSERT_EQ(::lstat(path.constData(), &before), 0);
 
-        // A reader blocked on the FIFO is let go after a while, so a hang fails the case.
+        // Readers blocked on the FIFO are let go after a while, so a hang fails the case.
         std::promise<void> opened;
         std::thread watchdog([&path, done = opened.get_future()] {
-            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-                ADD_FAILURE() << "opening the store waits on the file";
+            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+                return;
+            ADD_FAILURE() << "opening the store waits on the file";
+            do
                 ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
-            }
+            while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
         });
         auto store = std::make_unique<QtSettingsStore>(file);
         opened.set_value();
