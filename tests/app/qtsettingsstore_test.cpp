@@ -14,9 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <functional>
-#include <future>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -350,8 +351,9 @@ TEST(QtSettingsStore, ARawByteOrderMarkOfAnOlderFileIsKept)
 }
 
 // QSettings opens and reads whatever the name gives; the store looks first, so a FIFO does
-// not block the start and a device is not read until memory runs out. Such a file is neither
-// read nor replaced.
+// not block the start. Such a file is neither read nor replaced. (A device, which a faulty
+// store would read until memory runs out, is left to the program's test, whose run has a
+// memory bound.)
 TEST(QtSettingsStore, RefusesWhatIsNotARegularFileOfSaneSize)
 {
     QTemporaryDir dir;
@@ -362,8 +364,6 @@ TEST(QtSettingsStore, RefusesWhatIsNotARegularFileOfSaneSize)
     };
     const Case cases[] = {
         {"a FIFO", [](const QByteArray &p) { return ::mkfifo(p.constData(), 0600) == 0; }},
-        {"a link to /dev/zero",
-         [](const QByteArray &p) { return ::symlink("/dev/zero", p.constData()) == 0; }},
         {"a folder", [](const QByteArray &p) { return ::mkdir(p.constData(), 0700) == 0; }},
         {"a file over the size limit",
          [](const QByteArray &p) {
@@ -384,18 +384,23 @@ TEST(QtSettingsStore, RefusesWhatIsNotARegularFileOfSaneSize)
         ASSERT_EQ(::lstat(path.constData(), &before), 0);
 
         // Readers blocked on the FIFO are let go after a while, so a hang fails the case.
-        std::promise<void> opened;
-        std::thread watchdog([&path, done = opened.get_future()] {
-            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
-                return;
-            ADD_FAILURE() << "opening the store waits on the file";
-            do
-                ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
-            while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
-        });
-        auto store = std::make_unique<QtSettingsStore>(file);
-        opened.set_value();
-        watchdog.join();
+        std::unique_ptr<QtSettingsStore> store;
+        {
+            std::jthread watchdog([&path](std::stop_token stop) {
+                std::mutex m;
+                std::condition_variable_any wake;
+                std::unique_lock lock(m);
+                const auto stopped = [&](auto wait) {
+                    return wake.wait_for(lock, stop, wait, [&] { return stop.stop_requested(); });
+                };
+                if (stopped(std::chrono::seconds(5)))
+                    return;
+                ADD_FAILURE() << "opening the store waits on the file";
+                while (!stopped(std::chrono::milliseconds(100)))
+                    ::close(::open(path.constData(), O_WRONLY | O_NONBLOCK));
+            });
+            store = std::make_unique<QtSettingsStore>(file);
+        }
 
         EXPECT_TRUE(store->refusal().contains(file)) << store->refusal().toStdString();
         AnalysisSettings read;
