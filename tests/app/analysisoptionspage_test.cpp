@@ -272,7 +272,7 @@ TEST(AnalysisOptionsPage, MarkersKeepEveryByteOrderMark)
         f.settings.CustomStartString = marker + "<";
         f.show();
         EXPECT_EQ(f.edit(kOpeningMarker)->text().toStdString(), marker);
-        EXPECT_EQ(f.leave(), QString());
+        EXPECT_TRUE(f.page.OnKillActive());
         EXPECT_EQ(f.settings.CustomEndString, marker);
         EXPECT_EQ(f.settings.CustomStartString, marker + "<");
     }
