@@ -248,7 +248,7 @@ void CCompare::loadStoredList()
     });
     for (const QString &name : stored.vanished)
         showMessage(m_app, nullptr, QMessageBox::NoIcon, errorCaption(),
-                    loadString(1063).replace(QLatin1String("%s"), name));
+                    loadString(1063).replace(QLatin1String("%s"), shownFileName(name)));
     m_results.setFiles(stored.files);
     showAllRows();
 }
