@@ -926,6 +926,26 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21650">
+        <source>The settings file %1 is not a regular file. It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21651">
+        <source>The settings file %1 is larger than %2 MB. It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21652">
+        <source>The settings file %1 cannot be read (%2). It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21653">
+        <source>The settings could not be saved to %1 (%2). The changes made in this session are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21654">
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21600">
         <source>Its name does not end in .txt, .csv or .json, which choose the format of the report.</source>
         <translation type="unfinished"></translation>

@@ -941,6 +941,26 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>JSON Files (*.json)|*.json||</source>
         <translation>JSON-Dateien (*.json)|*.json||</translation>
     </message>
+    <message id="21650">
+        <source>The settings file %1 is not a regular file. It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei. Sie wird weder gelesen noch ersetzt: Das Programm startet mit den Standardeinstellungen und speichert sie diesmal nicht.</translation>
+    </message>
+    <message id="21651">
+        <source>The settings file %1 is larger than %2 MB. It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 MB. Sie wird weder gelesen noch ersetzt: Das Programm startet mit den Standardeinstellungen und speichert sie diesmal nicht.</translation>
+    </message>
+    <message id="21652">
+        <source>The settings file %1 cannot be read (%2). It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Sie wird weder gelesen noch ersetzt: Das Programm startet mit den Standardeinstellungen und speichert sie diesmal nicht.</translation>
+    </message>
+    <message id="21653">
+        <source>The settings could not be saved to %1 (%2). The changes made in this session are lost.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden (%2). Die Änderungen dieser Sitzung gehen verloren.</translation>
+    </message>
+    <message id="21654">
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
     <message id="21600">
         <source>Its name does not end in .txt, .csv or .json, which choose the format of the report.</source>
         <translation>Ihr Name endet nicht auf .txt, .csv oder .json, die das Format des Berichts bestimmen.</translation>

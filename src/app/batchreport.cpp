@@ -67,13 +67,12 @@ int runBatchReport(AnalysisSettings &settings)
     return ok ? 0 : 1;
 }
 
-QStringList storedCompareList(QSettings &store)
+QStringList storedCompareList(const QtSettingsStore &store)
 {
-    store.beginGroup(QStringLiteral("FileList"));
-    const int count = store.value(QStringLiteral("FileNum")).toString().trimmed().toInt();
+    constexpr std::string_view section = "FileList";
+    const int count = store.getInt(section, "FileNum").value_or(0);
     std::vector<std::pair<int, QString>> entries;
-    const QStringList keys = store.childKeys();
-    for (const QString &key : keys) {
+    for (const QString &key : store.keys(section)) {
         if (!key.startsWith(QLatin1String("File")) || key == QLatin1String("FileNum"))
             continue;
         bool ok = false;
@@ -81,11 +80,10 @@ QStringList storedCompareList(QSettings &store)
         // Only the name the page writes: "File7", not "File07" or "File+7".
         if (!ok || index < 0 || index >= count || key != QStringLiteral("File%1").arg(index))
             continue;
-        const QVariant value = store.value(key);
-        if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
-            entries.emplace_back(index, value.toString());
+        const std::optional<std::string> value = store.getText(section, key.toStdString());
+        if (value && !value->empty())
+            entries.emplace_back(index, fileNameText(*value));
     }
-    store.endGroup();
     std::sort(entries.begin(), entries.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList names;
@@ -95,7 +93,7 @@ QStringList storedCompareList(QSettings &store)
 }
 
 int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
-                    const std::string &startFolder, QSettings &store)
+                    const std::string &startFolder, const QtSettingsStore &store)
 {
     if (!reportFormatChosen(settings.CommandLineReport))
         return 1;

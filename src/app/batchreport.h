@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "app/qtsettingsstore.h"
 #include "engine/analysissettings.h"
 
-#include <QSettings>
 #include <QStringList>
 
 #include <string>
@@ -17,9 +17,10 @@ namespace zumvo {
 int runBatchReport(AnalysisSettings &settings);
 
 // The stored Compare list (group FileList): the non-empty text entries File0 to
-// File(FileNum - 1) in index order. Only entries that exist are read, so a garbage FileNum
+// File(FileNum - 1) in index order, as names that keep their bytes (fileNameText), whether
+// stored as text or in byte form. Only entries that exist are read, so a garbage FileNum
 // cannot make the reading take long.
-QStringList storedCompareList(QSettings &store);
+QStringList storedCompareList(const QtSettingsStore &store);
 
 // The command-line comparison (--compare ... -R REPORT -Q) without any window: compares the
 // files of cl (named as written, opened against startFolder) or else the stored list (whose
@@ -29,6 +30,6 @@ QStringList storedCompareList(QSettings &store);
 // when a file could not be analysed (named on standard error), no keyword was given or the
 // report could not be written.
 int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
-                    const std::string &startFolder, QSettings &store);
+                    const std::string &startFolder, const QtSettingsStore &store);
 
 } // namespace zumvo

@@ -33,7 +33,7 @@ std::string currentFolder()
 // standard error and, with a window, in the first message box.
 QString keepUnreadableSettings(QtSettingsStore &store)
 {
-    const QString fileName = store.settings().fileName();
+    const QString fileName = store.fileName();
     QString error;
     const QString keptAs = store.keepUnreadableFile(&error);
     return keptAs.isEmpty() ? loadString(21064).arg(fileName, error)
@@ -93,12 +93,14 @@ void loadProgramSettings(ProgramStart &start)
 std::vector<ProgramStart::Message> enterProject(ProgramStart &start)
 {
     std::vector<ProgramStart::Message> messages;
-    start.startDirectory = QDir::currentPath();
+    // The folder as stored, byte for byte: a decoded name may name another folder.
     if (!start.settings.ProjectPath.empty())
-        QDir::setCurrent(QString::fromStdString(start.settings.ProjectPath));
+        (void)::chdir(start.settings.ProjectPath.c_str());
 
     start.languages.installBuiltIn();
-    if (!start.store->readCleanly())
+    if (!start.store->refusal().isEmpty())
+        messages.push_back({false, start.store->refusal()});
+    else if (!start.store->readCleanly())
         messages.push_back({false, keepUnreadableSettings(*start.store)});
     const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
     if (start.languages.loadModule(
@@ -108,11 +110,13 @@ std::vector<ProgramStart::Message> enterProject(ProgramStart &start)
     return messages;
 }
 
-void finishProgram(ProgramStart &start)
+QString finishProgram(ProgramStart &start)
 {
     SaveSettings(start.settings, *start.store);
-    start.store->sync();
-    QDir::setCurrent(start.startDirectory);
+    QString error;
+    const bool saved = start.store->sync(&error);
+    (void)::chdir(start.startFolder.c_str());
+    return saved ? QString() : loadString(21653).arg(start.store->fileName(), error);
 }
 
 void printUsageOrVersion(const ProgramStart &start)

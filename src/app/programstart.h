@@ -27,7 +27,6 @@ struct ProgramStart
     AnalysisSettings settings;
     std::unique_ptr<QtSettingsStore> store;
     LanguageModules languages;
-    QString startDirectory;
 
     // A message a box would show when the program has started (critical, else warning).
     struct Message
@@ -48,10 +47,12 @@ void nameProgram(ProgramStart &start);
 // Loads the settings, with the command line's file, report and quit switch in them.
 void loadProgramSettings(ProgramStart &start);
 // Enters the project folder and installs the texts and a language module. Returns what the
-// user must hear of: a settings file that was moved aside, a refused language module.
+// user must hear of: a settings file that was refused or moved aside, a refused language
+// module.
 std::vector<ProgramStart::Message> enterProject(ProgramStart &start);
-// Saves the settings and goes back to the folder the program was started in.
-void finishProgram(ProgramStart &start);
+// Saves the settings and goes back to the folder the program was started in. Returns what
+// the user must hear of when the settings could not be written, else an empty text.
+QString finishProgram(ProgramStart &start);
 
 // The usage text (--help) or the version line (--version) on standard output.
 void printUsageOrVersion(const ProgramStart &start);

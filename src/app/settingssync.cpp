@@ -21,7 +21,7 @@ void notePastTheLimit(int)
 
 } // namespace
 
-bool syncSettingsFile(QSettings &settings)
+bool syncSettingsFile(QSettings &settings, bool *pastTheLimit)
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
@@ -51,6 +51,8 @@ bool syncSettingsFile(QSettings &settings)
     settings.sync();
     ::sigaction(SIGXFSZ, &old, nullptr);
     const bool cut = gPastTheLimit != 0;
+    if (pastTheLimit)
+        *pastTheLimit = cut;
 
     if (cut && keeping)
         ::rename(kept.c_str(), file.c_str());

@@ -93,7 +93,12 @@ int runWithWindow(int argc, char **argv)
         sheet->runModal();
         status = sheet->commandLineSucceeded() ? 0 : 1;
     }
-    finishProgram(start);
+    // The session did its work, so the status stays its own (a command-line report's); the
+    // lost settings are told where the user looks and where a caller logs.
+    if (const QString unsaved = finishProgram(start); !unsaved.isEmpty()) {
+        printText(stderr, unsaved + QLatin1Char('\n'));
+        showMessage(context, nullptr, QMessageBox::Warning, errorCaption(), unsaved);
+    }
     return status;
 }
 

@@ -45,10 +45,12 @@ int runWithoutWindow(int argc, char **argv)
     for (const ProgramStart::Message &message : enterProject(start))
         printBatchMessage(errorCaption(), message.text);
     // The saved window place stays as it was.
-    const int status =
-        cl.compare ? runBatchCompare(start.settings, cl, start.startFolder, start.store->settings())
-                   : runBatchReport(start.settings);
-    finishProgram(start);
+    const int status = cl.compare
+                           ? runBatchCompare(start.settings, cl, start.startFolder, *start.store)
+                           : runBatchReport(start.settings);
+    // The report's outcome decides the status; settings that were not saved are told.
+    if (const QString unsaved = finishProgram(start); !unsaved.isEmpty())
+        printBatchMessage(errorCaption(), unsaved);
     // Freeing every word and row of a large analysis one by one would only add to the run's
     // time.
     std::fflush(nullptr);

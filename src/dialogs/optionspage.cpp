@@ -5,6 +5,7 @@
 #include "dialogs/folderpicker.h"
 #include "engine/analysissettings.h"
 #include "engine/optionrules.h"
+#include "results/bytestext.h"
 #include "texts/texts.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ constexpr int kProgramFilter = 170;
 
 QString text(const std::string &s)
 {
-    return QString::fromStdString(s);
+    return textFromUtf8(s);
 }
 
 } // namespace
@@ -212,7 +213,7 @@ void COptionsPage::browseProjectFolder()
 
 void COptionsPage::setProjectFolder(const QString &folder)
 {
-    const QString withSlash = QString::fromStdString(withFinalSeparator(folder.toStdString()));
+    const QString withSlash = textFromUtf8(withFinalSeparator(folder.toStdString()));
     edit(kProjectFolder)->setText(withSlash);
     m_settings.ProjectPath = withSlash.toStdString();
     // A folder that does not exist (or is a file) is kept as typed; the current directory

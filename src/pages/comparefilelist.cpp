@@ -1,6 +1,7 @@
 #include "pages/comparefilelist.h"
 
 #include "engine/analysissettings.h"
+#include "reports/filenames.h"
 
 #include <QSet>
 
@@ -31,7 +32,7 @@ StoredFileList loadFileList(const SettingsStore &store,
         missing = value ? 0 : missing + 1;
         if (!value || value->empty())
             continue;
-        const QString name = QString::fromStdString(*value);
+        const QString name = fileNameText(*value);
         if (!exists(name))
             list.vanished.append(name);
         else if (!listed.contains(name)) {
@@ -46,7 +47,7 @@ void saveFileList(SettingsStore &store, const QStringList &files)
 {
     const int n = static_cast<int>(files.size());
     for (int i = 0; i < n; ++i)
-        store.setText(kFileListSection, fileKey(i), files[i].toStdString());
+        store.setText(kFileListSection, fileKey(i), fileNameBytes(files[i]));
     if (n == 0)
         store.setText(kFileListSection, fileKey(0), "");
     const int previous = store.getInt(kFileListSection, "FileNum").value_or(0);

@@ -20,14 +20,16 @@ struct StoredFileList
     QStringList vanished; // names the file system no longer knows, each to be announced
 };
 
-// Reads FileNum and File0.. . exists tells whether a name (as listed: relative names
-// against the working directory) names a file. A FileNum past the values stored ends at
-// the first long run of missing values, so a damaged count cannot stall the start.
+// Reads FileNum and File0.. as names that keep their bytes (fileNameText). exists tells
+// whether a name (as listed: relative names against the working directory) names a file.
+// A FileNum past the values stored ends at the first long run of missing values, so a
+// damaged count cannot stall the start.
 StoredFileList loadFileList(const SettingsStore &store,
                             const std::function<bool(const QString &)> &exists);
 
-// Writes the list back: File0.. with the names (an empty File0 for no names), removes the
-// values left over from a longer list (always the first index not written), then FileNum.
+// Writes the list back: File0.. with the names' bytes (an empty File0 for no names),
+// removes the values left over from a longer list (always the first index not written),
+// then FileNum.
 void saveFileList(SettingsStore &store, const QStringList &files);
 
 // The name a chosen file is listed under: the rest of its path after the project folder

@@ -28,7 +28,6 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +36,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+
+#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -85,7 +86,7 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     setAcceptDrops(true);
     buildControls();
     buildMenu();
-    m_dadaravText = QString::fromStdString(m_settings.Dadarav);
+    m_dadaravText = textFromUtf8(m_settings.Dadarav);
     m_searchModeIndex = std::clamp(m_settings.SearchMode, 0, 2);
     m_dadaravEdit->setText(m_dadaravText);
     m_modeCombo->setCurrentIndex(m_searchModeIndex);
@@ -240,11 +241,14 @@ void CCompare::loadStoredList()
 {
     if (!m_app.store)
         return;
-    const StoredFileList stored =
-        loadFileList(*m_app.store, [](const QString &name) { return QFileInfo::exists(name); });
+    const StoredFileList stored = loadFileList(*m_app.store, [](const QString &name) {
+        // By its bytes: QFileInfo would look for the name re-encoded, not the stored one.
+        struct stat st;
+        return ::stat(fileNameBytes(name).c_str(), &st) == 0;
+    });
     for (const QString &name : stored.vanished)
         showMessage(m_app, nullptr, QMessageBox::NoIcon, errorCaption(),
-                    loadString(1063).replace(QLatin1String("%s"), name));
+                    loadString(1063).replace(QLatin1String("%s"), shownFileName(name)));
     m_results.setFiles(stored.files);
     showAllRows();
 }
@@ -342,7 +346,7 @@ void CCompare::AddFiles(const QStringList &paths)
 {
     if (isComparing())
         return;
-    const QString project = QString::fromStdString(m_settings.ProjectPath);
+    const QString project = fileNameText(m_settings.ProjectPath);
     int insertAt = 0;
     const QStringList names = m_results.fileNames();
     QSet<QString> listed(names.cbegin(), names.cend());
@@ -495,8 +499,7 @@ void CCompare::printReport(bool withGrid)
     m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
     m_list->SetPrintRowLines(withGrid);
     m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
-                         m_settings.PrintFontHeight);
+    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
     if (m_settings.EnablePrintPreview)
         m_list->PrintPreview(kPreviewMenuId, loadString(154) + loadString(1087));
     else

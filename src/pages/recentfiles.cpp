@@ -15,11 +15,6 @@ std::string fileKey(int n)
     return "File" + std::to_string(n);
 }
 
-bool storable(const QString &path)
-{
-    return fileNameBytes(path) == path.toStdString();
-}
-
 } // namespace
 
 void RecentFiles::load(const SettingsStore &store)
@@ -29,7 +24,7 @@ void RecentFiles::load(const SettingsStore &store)
         const std::optional<std::string> value = store.getText(kRecentFilesSection, fileKey(n));
         if (!value || value->empty() || value->front() != '/')
             continue;
-        const QString path = QString::fromStdString(*value);
+        const QString path = fileNameText(*value);
         if (!m_files.contains(path))
             m_files.append(path);
     }
@@ -39,8 +34,7 @@ void RecentFiles::save(SettingsStore &store) const
 {
     int n = 0;
     for (const QString &path : m_files)
-        if (storable(path))
-            store.setText(kRecentFilesSection, fileKey(++n), path.toStdString());
+        store.setText(kRecentFilesSection, fileKey(++n), fileNameBytes(path));
     while (n < kMaximum)
         store.remove(kRecentFilesSection, fileKey(++n));
 }

@@ -21,8 +21,8 @@ public:
     // Reads File1 to File8 of the group, skipping empty, relative and repeated names; a
     // file that no longer exists stays until it is chosen.
     void load(const SettingsStore &store);
-    // Writes the list as File1 onwards and removes the group's later keys. A name that is
-    // not UTF-8 would come back as another name, so it is listed for this run only.
+    // Writes the list as File1 onwards, each name's bytes, and removes the group's later
+    // keys.
     void save(SettingsStore &store) const;
 
     // Puts path first (made absolute); an entry already listed moves up, and the oldest beyond

@@ -1,5 +1,7 @@
 #include "results/bytestext.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace zumvo {
@@ -143,6 +145,13 @@ qsizetype charCount(std::string_view bytes)
         i += len == 0 ? 1 : static_cast<std::size_t>(len);
     }
     return count;
+}
+
+QString textFromUtf8(std::string_view utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 } // namespace zumvo

@@ -20,4 +20,8 @@ qsizetype charCount(QStringView text);
 // The same count over the bytes (charCount(textFromBytes(bytes))) without making the text.
 qsizetype charCount(std::string_view bytes);
 
+// A stored UTF-8 text (an option, a marker, a font name) as QString::fromUtf8 decodes it,
+// except that a leading U+FEFF stays: QString::fromUtf8 drops it as a byte-order mark.
+QString textFromUtf8(std::string_view utf8);
+
 } // namespace zumvo

@@ -258,6 +258,26 @@ TEST(AnalysisOptionsPage, OddMarkersRoundTripThroughTheSettingsFile)
     }
 }
 
+// A marker that begins or ends with U+FEFF, or is only that, is shown and left as stored:
+// the page decodes it without dropping a leading byte-order mark.
+TEST(AnalysisOptionsPage, MarkersKeepEveryByteOrderMark)
+{
+    for (const std::string marker : {"\xEF\xBB\xBF"
+                                     "END",
+                                     "END\xEF\xBB\xBF", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(marker);
+        PageFixture f;
+        f.settings.Collect[Custom] = 1;
+        f.settings.CustomEndString = marker;
+        f.settings.CustomStartString = marker + "<";
+        f.show();
+        EXPECT_EQ(f.edit(kOpeningMarker)->text().toStdString(), marker);
+        EXPECT_TRUE(f.page.OnKillActive());
+        EXPECT_EQ(f.settings.CustomEndString, marker);
+        EXPECT_EQ(f.settings.CustomStartString, marker + "<");
+    }
+}
+
 namespace {
 QString listedWords(const CStatisticPage *stats)
 {

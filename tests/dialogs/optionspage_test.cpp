@@ -139,6 +139,27 @@ TEST(OptionsPage, ShowsTheSettings)
     EXPECT_EQ(f.settings.CompareDirty, 0);
 }
 
+// Texts that begin or end with U+FEFF, or are only that, come back from the page as stored.
+TEST(OptionsPage, TextsKeepEveryByteOrderMark)
+{
+    for (const std::string text : {"\xEF\xBB\xBF"
+                                   "view",
+                                   "view\xEF\xBB\xBF", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(text);
+        PageFixture f;
+        f.settings.OpenButtonRun = text;
+        f.settings.EditButtonRun = text + " -e";
+        f.settings.EditTextButtonRun = text;
+        f.settings.ProjectPath = "/no such folder/" + text + "/";
+        f.show();
+        EXPECT_TRUE(f.page->OnKillActive());
+        EXPECT_EQ(f.settings.OpenButtonRun, text);
+        EXPECT_EQ(f.settings.EditButtonRun, text + " -e");
+        EXPECT_EQ(f.settings.EditTextButtonRun, text);
+        EXPECT_EQ(f.settings.ProjectPath, "/no such folder/" + text + "/");
+    }
+}
+
 TEST(OptionsPage, CheckBoxesActAtOnce)
 {
     PageFixture f;

@@ -5,6 +5,7 @@
 #include "pages/compareids.h"
 #include "pages/comparepage.h"
 #include "reportlist/reportlistctrl.h"
+#include "reports/filenames.h"
 #include "texts/texts.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace zumvo;
 
@@ -140,6 +143,37 @@ TEST(ComparePage, StoredListLoadsOnceDroppingGarbage)
     EXPECT_EQ(f.store.getText(kFileListSection, "File1"), b.toStdString());
     for (const char *key : {"File2", "File3", "File4"})
         EXPECT_FALSE(f.store.getText(kFileListSection, key)) << key;
+}
+
+// A stored name that is not UTF-8 or begins with U+FEFF names its own file (a.html is there
+// too), and the keyword text keeps its U+FEFF through the page.
+TEST(ComparePage, StoredNamesAndKeywordsKeepEveryByte)
+{
+    CompareFixture f;
+    const std::string folder = QFile::encodeName(f.dir.path()).toStdString() + '/';
+    const std::string stored[] = {folder + "caf\xE9.html",
+                                  folder + "\xEF\xBB\xBF"
+                                           "a.html",
+                                  folder + "a.html"};
+    for (const std::string &path : stored) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    f.store.put(kFileListSection, "FileNum", 2);
+    f.store.put(kFileListSection, "File0", stored[0]);
+    f.store.put(kFileListSection, "File1", stored[1]);
+    f.settings.Dadarav = "\xEF\xBB\xBF"
+                         "shoes";
+    CCompare &page = f.make();
+    EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join(u'\n').toStdString();
+    EXPECT_EQ(page.fileNames(), (QStringList{fileNameText(stored[0]), fileNameText(stored[1])}));
+    page.OnKillActive();
+    EXPECT_EQ(f.settings.Dadarav, "\xEF\xBB\xBF"
+                                  "shoes");
+    EXPECT_EQ(f.store.getText(kFileListSection, "File0"), stored[0]);
+    EXPECT_EQ(f.store.getText(kFileListSection, "File1"), stored[1]);
+    ::unlink(stored[0].c_str()); // QTemporaryDir removes only the names Qt can decode
 }
 
 TEST(ComparePage, StoredListOddCounts)

@@ -78,14 +78,20 @@ TEST(RecentFiles, SavesInItsOwnGroupAndReadsBackWithoutGarbage)
     EXPECT_EQ(again.files(), recent.files());
 }
 
-TEST(RecentFiles, ANameThatIsNotUtf8IsListedButNotStored)
+TEST(RecentFiles, ANameKeepsItsBytesThroughTheStore)
 {
     MemorySettingsStore store;
     RecentFiles recent;
+    const QString latin1 = QStringLiteral("/sites/caf") + QChar(0xDCE9) + QStringLiteral(".html");
+    const QString marked = QStringLiteral("/sites/") + QChar(0xFEFF) + QStringLiteral("a.html");
     recent.add(QStringLiteral("/sites/a.html"));
-    recent.add(QStringLiteral("/sites/caf") + QChar(0xDCE9) + QStringLiteral(".html"));
+    recent.add(latin1);
+    recent.add(marked);
     recent.save(store);
-    EXPECT_EQ(recent.files().size(), 2);
-    EXPECT_EQ(stored(store, 1), "/sites/a.html");
-    EXPECT_FALSE(stored(store, 2));
+    EXPECT_EQ(stored(store, 1), "/sites/\xEF\xBB\xBF"
+                                "a.html");
+    EXPECT_EQ(stored(store, 2), "/sites/caf\xE9.html");
+    RecentFiles again;
+    again.load(store);
+    EXPECT_EQ(again.files(), (QStringList{marked, latin1, QStringLiteral("/sites/a.html")}));
 }

@@ -33,3 +33,15 @@ TEST(BytesText, CountsCharactersNotUnits)
     EXPECT_EQ(charCount(textFromBytes("\xF0\x90\x90\x80")), 1);
     EXPECT_EQ(charCount(textFromBytes("\xE2\x82")), 2) << "each byte of a broken sequence counts";
 }
+
+TEST(BytesText, AStoredTextKeepsEveryByteOrderMark)
+{
+    const QChar mark(0xFEFF);
+    EXPECT_EQ(textFromUtf8("\xEF\xBB\xBF"
+                           "apple"),
+              mark + QStringLiteral("apple"));
+    EXPECT_EQ(textFromUtf8("end\xEF\xBB\xBF"), QStringLiteral("end") + mark);
+    EXPECT_EQ(textFromUtf8("\xEF\xBB\xBF\xEF\xBB\xBF"), QString(2, mark));
+    EXPECT_EQ(textFromUtf8("caf\xE9"), QStringLiteral("caf") + QChar::ReplacementCharacter)
+        << "otherwise as QString::fromUtf8";
+}
