@@ -4,6 +4,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/updowncontrol.h"
 #include "engine/analysissettings.h"
+#include "results/bytestext.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -159,8 +160,8 @@ void CAnalysisOptionsPage::showOptions()
         radio->setChecked(m_options.ColumnShowAlso == i);
         radio->setAutoExclusive(true);
     }
-    edit(kOpeningMarker)->setText(QString::fromStdString(m_options.OpeningMarker));
-    edit(kClosingMarker)->setText(QString::fromStdString(m_options.ClosingMarker));
+    edit(kOpeningMarker)->setText(textFromUtf8(m_options.OpeningMarker));
+    edit(kClosingMarker)->setText(textFromUtf8(m_options.ClosingMarker));
     edit(kMinWordLength)->setText(QString::number(m_options.MinWordLength));
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/folderpicker.h"
 #include "engine/analysissettings.h"
 #include "engine/optionrules.h"
+#include "results/bytestext.h"
 #include "texts/texts.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ constexpr int kProgramFilter = 170;
 
 QString text(const std::string &s)
 {
-    return QString::fromStdString(s);
+    return textFromUtf8(s);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     setAcceptDrops(true);
     buildControls();
     buildMenu();
-    m_dadaravText = QString::fromStdString(m_settings.Dadarav);
+    m_dadaravText = textFromUtf8(m_settings.Dadarav);
     m_searchModeIndex = std::clamp(m_settings.SearchMode, 0, 2);
     m_dadaravEdit->setText(m_dadaravText);
     m_modeCombo->setCurrentIndex(m_searchModeIndex);
@@ -342,7 +342,7 @@ void CCompare::AddFiles(const QStringList &paths)
 {
     if (isComparing())
         return;
-    const QString project = QString::fromStdString(m_settings.ProjectPath);
+    const QString project = fileNameText(m_settings.ProjectPath);
     int insertAt = 0;
     const QStringList names = m_results.fileNames();
     QSet<QString> listed(names.cbegin(), names.cend());
@@ -465,7 +465,7 @@ void CCompare::CopyReportToClipboard()
 {
     readControls();
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QString::fromUtf8(BuildTextReport()));
+        clipboard->setText(textFromUtf8(BuildTextReport()));
 }
 
 void CCompare::SaveReportAs()
@@ -495,8 +495,7 @@ void CCompare::printReport(bool withGrid)
     m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
     m_list->SetPrintRowLines(withGrid);
     m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
-                         m_settings.PrintFontHeight);
+    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
     if (m_settings.EnablePrintPreview)
         m_list->PrintPreview(kPreviewMenuId, loadString(154) + loadString(1087));
     else

@@ -510,7 +510,7 @@ QByteArray CStatisticPage::BuildCsvReport() const
 void CStatisticPage::CopyReportToClipboard()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QString::fromUtf8(BuildTextReport()));
+        clipboard->setText(textFromUtf8(BuildTextReport()));
 }
 
 void CStatisticPage::SaveReportAs()
@@ -555,8 +555,7 @@ void CStatisticPage::printReport(bool withGrid)
                         QLatin1Char(' '));
     m_list->SetPrintRowLines(withGrid);
     m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(QString::fromStdString(m_settings.PrintFontName),
-                         m_settings.PrintFontHeight);
+    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
     if (m_settings.EnablePrintPreview)
         m_list->PrintPreview(kPreviewMenuId,
                              loadString(160) + QLatin1String(" - ") + loadString(1087));

@@ -1,5 +1,7 @@
 #include "results/bytestext.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace zumvo {
@@ -114,6 +116,13 @@ QByteArray bytesFromText(QStringView text)
         out.append(static_cast<char>(0x80 | (cp & 0x3F)));
     }
     return out;
+}
+
+QString textFromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 qsizetype charCount(QStringView text)

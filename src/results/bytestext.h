@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,11 @@ namespace zumvo {
 // (byte - 0x80), which bytesFromText turns back into that byte.
 QString textFromBytes(std::string_view bytes);
 QByteArray bytesFromText(QStringView text);
+
+// UTF-8 as Qt decodes it, each byte of an ill-formed sequence becoming U+FFFD, but keeping
+// a leading U+FEFF: Qt's own conversions (fromUtf8, fromStdString, fromLocal8Bit) drop it,
+// and with it a character of the text.
+QString textFromUtf8(QByteArrayView bytes);
 
 // Characters of text as reports count them: a surrogate pair is one character, and so is
 // each byte kept by textFromBytes.

@@ -258,6 +258,22 @@ TEST(AnalysisOptionsPage, OddMarkersRoundTripThroughTheSettingsFile)
     }
 }
 
+TEST(AnalysisOptionsPage, MarkersKeepAByteOrderMark)
+{
+    const std::string mark = "\xef\xbb\xbf";
+    for (const std::string &marker : {mark + "END", "<!--" + mark, mark}) {
+        PageFixture f;
+        f.settings.Collect[Custom] = 1;
+        f.settings.CustomEndString = marker;
+        f.settings.CustomStartString = marker + "2";
+        f.show();
+        EXPECT_EQ(f.edit(kOpeningMarker)->text().toStdString(), marker);
+        ASSERT_TRUE(f.page.OnKillActive());
+        EXPECT_EQ(f.settings.CustomEndString, marker);
+        EXPECT_EQ(f.settings.CustomStartString, marker + "2");
+    }
+}
+
 namespace {
 QString listedWords(const CStatisticPage *stats)
 {

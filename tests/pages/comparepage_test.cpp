@@ -5,6 +5,7 @@
 #include "pages/compareids.h"
 #include "pages/comparepage.h"
 #include "reportlist/reportlistctrl.h"
+#include "reports/filenames.h"
 #include "texts/texts.h"
 
 #include <QAction>
@@ -25,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zumvo;
 
@@ -233,6 +237,29 @@ TEST(ComparePage, AddFilesAtTopRefusingRepeatsExactly)
     f.answeringBoxes([&] { page.AddFiles({outside}); });
     f.waitDone();
     EXPECT_EQ(page.fileNames().front(), outside);
+}
+
+TEST(ComparePage, KeywordsKeepAByteOrderMarkAndTheProjectFolderItsBytes)
+{
+    const std::string mark = "\xef\xbb\xbf";
+    CompareFixture f;
+    f.settings.Dadarav = mark + "shoes";
+    // A folder name that is not UTF-8.
+    const std::string site = QFile::encodeName(f.dir.path()).toStdString() + "/caf\xe9";
+    ASSERT_EQ(::mkdir(site.c_str(), 0755), 0);
+    f.settings.ProjectPath = site + '/';
+    CCompare &page = f.make();
+    EXPECT_EQ(page.dadaravText().toStdString(), f.settings.Dadarav);
+    const std::string file = site + "/a.html";
+    ::close(::open(file.c_str(), O_WRONLY | O_CREAT, 0644));
+    page.AddFiles({fileNameText(file)});
+    f.waitDone();
+    EXPECT_EQ(page.fileNames(), QStringList{QStringLiteral("a.html")})
+        << "named after the project folder";
+    EXPECT_TRUE(page.BuildTextReport().contains("Dadarav = " + QByteArray::fromStdString(mark) +
+                                                "shoes\r\n"));
+    page.OnKillActive();
+    EXPECT_EQ(f.settings.Dadarav, mark + "shoes");
 }
 
 TEST(ComparePage, DroppedPagesAreAddedAndBadOnesRefused)
