@@ -365,22 +365,32 @@ void CCompare::AddFiles(const QStringList &paths)
 
 void CCompare::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (offersFiles(event->mimeData()) && !isComparing())
-        event->acceptProposedAction();
+    if (isComparing())
+        event->ignore();
+    else
+        acceptAsCopy(event);
 }
 
 void CCompare::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (offersFiles(event->mimeData()) && !isComparing())
-        event->acceptProposedAction();
+    if (isComparing())
+        event->ignore();
+    else
+        acceptAsCopy(event);
 }
 
 void CCompare::dropEvent(QDropEvent *event)
 {
-    if (!offersFiles(event->mimeData()) || isComparing())
+    if (isComparing()) {
+        event->ignore();
         return;
-    event->acceptProposedAction();
+    }
+    if (!acceptAsCopy(event))
+        return;
     const DroppedFiles drop = checkDroppedFiles(event->mimeData()->urls());
+    // Nothing taken: the source hears that nothing was copied.
+    if (drop.files.isEmpty())
+        event->ignore();
     reportRefusedFiles(m_app, window(), drop);
     if (!drop.files.isEmpty())
         AddFiles(drop.files);

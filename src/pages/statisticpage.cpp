@@ -324,28 +324,29 @@ void CStatisticPage::fillRecentMenu()
 
 void CStatisticPage::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (offersFiles(event->mimeData()))
-        event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void CStatisticPage::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (offersFiles(event->mimeData()))
-        event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void CStatisticPage::dropEvent(QDropEvent *event)
 {
-    if (!offersFiles(event->mimeData()))
+    if (!acceptAsCopy(event))
         return;
-    event->acceptProposedAction();
     const QList<QUrl> urls = event->mimeData()->urls();
     // The page shows one file: several at once would leave all but one unseen.
     if (urls.size() > 1) {
+        event->ignore();
         showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(21532));
         return;
     }
     const DroppedFiles drop = checkDroppedFiles(urls);
+    // Refused: the source hears that nothing was copied.
+    if (drop.files.isEmpty())
+        event->ignore();
     reportRefusedFiles(m_app, window(), drop);
     if (!drop.files.isEmpty())
         openFile(drop.files.constFirst());
