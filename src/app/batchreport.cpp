@@ -9,6 +9,7 @@
 #include "reports/statisticreport.h"
 #include "results/bytestext.h"
 #include "results/comparerun.h"
+#include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
@@ -16,18 +17,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <sys/stat.h>
 
 namespace zumvo {
 
-int runBatchReport(AnalysisSettings &settings)
+namespace {
+
+int writeBatchReport(AnalysisSettings &settings)
 {
     CWordRezidaro rezidaro;
     StatisticResults results;
     results.setColumns(settings);
-    const AnalysisResult analysis =
-        rezidaro.Analyze(settings.CommandLineFile, AnalysisMode::Statistics, settings);
-    results.build(rezidaro, settings, analysis.ok(), loadString(159), loadString(158));
+    const AnalysisResult analysis = analyzeStatistics(rezidaro, results, settings.CommandLineFile,
+                                                      settings, loadString(159), loadString(158));
     if (!settings.DisableSorting)
         results.sort(0, true);
 
@@ -49,6 +52,19 @@ int runBatchReport(AnalysisSettings &settings)
         }
     }
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int runBatchReport(AnalysisSettings &settings)
+{
+    // Counting fails the file by itself; the table's order or report may not fit either.
+    try {
+        return writeBatchReport(settings);
+    } catch (const std::bad_alloc &) {
+        printAnalysisFailure(settings.CommandLineFile, {AnalysisFailure::OutOfMemory, ENOMEM});
+        return 1;
+    }
 }
 
 QStringList storedCompareList(QSettings &store)

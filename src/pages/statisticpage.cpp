@@ -18,6 +18,7 @@
 #include "reports/filenames.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
+#include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cerrno>
+#include <new>
 #include <sys/stat.h>
 
 namespace zumvo {
@@ -364,11 +367,21 @@ void CStatisticPage::analyse(bool live)
     // Watched from before the read, so a save during the analysis is not missed.
     m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
     const std::string path = fileNameBytes(m_filePath);
-    m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
-    buildResults(m_lastAnalysis.ok());
+    m_lastAnalysis = analyzeStatistics(m_rezidaro, m_results, path, m_settings, loadString(159),
+                                       loadString(158));
+    if (m_lastAnalysis) {
+        try {
+            FillList();
+        } catch (const std::bad_alloc &) {
+            // The list's rows did not fit where the counts did: the file fails as a whole.
+            m_list->DeleteAllItems();
+            emptyAnalyser(m_rezidaro, AnalysisMode::Statistics, m_settings);
+            buildResults(false);
+            m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
+        }
+    }
     if (m_lastAnalysis) {
         rememberFile(m_filePath);
-        FillList();
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
         m_fileText = m_filePath;
     } else {
