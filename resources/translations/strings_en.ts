@@ -926,6 +926,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21750">
+        <source>Comparison cancelled: the files without counts were not compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation type="unfinished"></translation>

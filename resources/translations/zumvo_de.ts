@@ -941,6 +941,10 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>JSON Files (*.json)|*.json||</source>
         <translation>JSON-Dateien (*.json)|*.json||</translation>
     </message>
+    <message id="21750">
+        <source>Comparison cancelled: the files without counts were not compared.</source>
+        <translation>Vergleich abgebrochen: Die Dateien ohne Zahlen wurden nicht verglichen.</translation>
+    </message>
     <message id="32771">
         <source>Report to clipboard</source>
         <translation>Bericht in die Zwischenablage</translation>

@@ -297,6 +297,8 @@ void CCompare::showAllRows()
     for (int i = 0; i < m_results.rowCount(); ++i) {
         rows[static_cast<std::size_t>(i)].texts = m_results.row(i).texts;
         rows[static_cast<std::size_t>(i)].image = kFileImage;
+        if (m_results.row(i).notReached)
+            rows[static_cast<std::size_t>(i)].data.TextColor = kNotReachedText;
     }
     m_list->reportModel()->appendRows(std::move(rows));
 }
@@ -501,7 +503,10 @@ void CCompare::printReport(bool withGrid)
 {
     if (!button(kPrintButton)->isEnabled())
         return;
-    m_list->SetHeaderLines({BuildReportTitle(), loadString(153)});
+    QStringList header{BuildReportTitle(), loadString(153)};
+    if (m_results.cancelled())
+        header.append(loadString(21750));
+    m_list->SetHeaderLines(header);
     m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
     m_list->SetPrintRowLines(withGrid);
     m_list->SetPrintColumnLines(withGrid);

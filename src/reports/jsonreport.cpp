@@ -226,6 +226,10 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
     w.String("compare");
     text(w, "title", title);
     text(w, "keywords", dadaravText);
+    if (results.cancelled()) {
+        key(w, "cancelled");
+        w.Bool(true);
+    }
     columns(w, results.columns(), "file");
     key(w, "rows");
     w.StartArray();
