@@ -63,7 +63,6 @@ void CCompare::RunComparison()
 
     m_rowsDone = 0;
     m_backlog.clear();
-    m_results.beginComparison();
     auto runner = std::make_shared<CompareRunner>();
     auto inbox = std::make_shared<CompareInbox>();
     m_runner = runner;

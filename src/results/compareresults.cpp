@@ -158,9 +158,6 @@ void CompareResults::FillCompareRow(int position, const CompareValues &values)
 
 void CompareResults::markNotReached(int first)
 {
-    if (first >= rowCount())
-        return;
-    m_cancelled = true;
     for (auto row = m_rows.begin() + std::max(first, 0); row != m_rows.end(); ++row) {
         row->values = CompareValues{};
         row->filled = false;
@@ -190,6 +187,12 @@ void CompareResults::format(CompareRow &row) const
             row.texts.append(formatCategoryCell(m_columnShowAlso, v.dadaravCounts[slot],
                                                 v.dadaravChars[slot], v.categoryWords[slot]));
     }
+}
+
+bool CompareResults::cancelled() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const CompareRow &row) { return row.notReached; });
 }
 
 std::vector<int> CompareResults::sort(int column, bool ascending)

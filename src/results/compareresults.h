@@ -111,12 +111,10 @@ public:
 
     // A comparison was cancelled before it reached the row at position first: that row and
     // every one after it lose their counts, which an earlier comparison made for what may be
-    // another keyword text, and are marked not reached. The results count as cancelled.
+    // another keyword text, and are marked not reached until a comparison fills them.
     void markNotReached(int first);
-    // Whether the last comparison was cancelled before the end of the list; a new one
-    // starting (beginComparison) clears it.
-    bool cancelled() const { return m_cancelled; }
-    void beginComparison() { m_cancelled = false; }
+    // Whether a row is marked not reached: the list is what a cancelled comparison left.
+    bool cancelled() const;
 
     // Sorts the compared rows by the column at position column with the list's quicksort:
     // column 0 as case-sensitive text, any other by the number its text starts with. Rows
@@ -132,7 +130,6 @@ private:
     std::vector<int> m_slots;
     int m_columnShowAlso = 0;
     std::vector<CompareRow> m_rows;
-    bool m_cancelled = false;
 };
 
 } // namespace zumvo

@@ -175,7 +175,7 @@ TEST(CompareResults, ACancelledComparisonDropsTheCountsOfTheRowsItDidNotReach)
     // A comparison for two keywords, then one for one of them, cancelled after two rows.
     for (int row = 0; row < 5; ++row)
         r.FillCompareRow(row, values(20 + row));
-    r.beginComparison();
+    EXPECT_FALSE(r.cancelled());
     r.FillCompareRow(0, values(1));
     r.FillCompareRow(1, values(9));
     r.markNotReached(2);
@@ -195,11 +195,14 @@ TEST(CompareResults, ACancelledComparisonDropsTheCountsOfTheRowsItDidNotReach)
     r.sort(1, true);
     EXPECT_EQ(r.fileNames(), (QStringList{"a", "b", "e", "c", "d"}));
 
-    r.beginComparison();
-    EXPECT_FALSE(r.cancelled());
+    // Filled again, or gone, the rows no longer make the list a cancelled one.
     r.FillCompareRow(2, values(3));
     EXPECT_FALSE(r.row(2).notReached);
     EXPECT_EQ(r.cell(2, 1), QStringLiteral("3 / 100 (0)"));
+    EXPECT_TRUE(r.cancelled());
+    r.removeRow(4);
+    r.removeRow(3);
+    EXPECT_FALSE(r.cancelled());
 }
 
 namespace {
