@@ -926,6 +926,10 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21750">
+        <source>Comparison cancelled: the files without counts were not compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21650">
         <source>The settings file %1 is not a regular file. It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
         <translation type="unfinished"></translation>

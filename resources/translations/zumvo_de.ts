@@ -941,6 +941,10 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>JSON Files (*.json)|*.json||</source>
         <translation>JSON-Dateien (*.json)|*.json||</translation>
     </message>
+    <message id="21750">
+        <source>Comparison cancelled: the files without counts were not compared.</source>
+        <translation>Vergleich abgebrochen: Die Dateien ohne Zahlen wurden nicht verglichen.</translation>
+    </message>
     <message id="21650">
         <source>The settings file %1 is not a regular file. It is neither read nor replaced: the program starts with the default settings and does not save them this time.</source>
         <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei. Sie wird weder gelesen noch ersetzt: Das Programm startet mit den Standardeinstellungen und speichert sie diesmal nicht.</translation>

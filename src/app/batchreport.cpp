@@ -9,6 +9,7 @@
 #include "reports/statisticreport.h"
 #include "results/bytestext.h"
 #include "results/comparerun.h"
+#include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <sys/stat.h>
 
 namespace zumvo {
@@ -32,18 +34,15 @@ bool reportFormatChosen(const std::string &report)
     return false;
 }
 
-} // namespace
-
-int runBatchReport(AnalysisSettings &settings)
+int writeBatchReport(AnalysisSettings &settings)
 {
     if (!reportFormatChosen(settings.CommandLineReport))
         return 1;
     CWordRezidaro rezidaro;
     StatisticResults results;
     results.setColumns(settings);
-    const AnalysisResult analysis =
-        rezidaro.Analyze(settings.CommandLineFile, AnalysisMode::Statistics, settings);
-    results.build(rezidaro, settings, analysis.ok(), loadString(159), loadString(158));
+    const AnalysisResult analysis = analyzeStatistics(rezidaro, results, settings.CommandLineFile,
+                                                      settings, loadString(159), loadString(158));
     if (!settings.DisableSorting)
         results.sort(0, true);
 
@@ -65,6 +64,19 @@ int runBatchReport(AnalysisSettings &settings)
         }
     }
     return ok ? 0 : 1;
+}
+
+} // namespace
+
+int runBatchReport(AnalysisSettings &settings)
+{
+    // Counting fails the file by itself; the table's order or report may not fit either.
+    try {
+        return writeBatchReport(settings);
+    } catch (const std::bad_alloc &) {
+        printAnalysisFailure(settings.CommandLineFile, {AnalysisFailure::OutOfMemory, ENOMEM});
+        return 1;
+    }
 }
 
 QStringList storedCompareList(const QtSettingsStore &store)

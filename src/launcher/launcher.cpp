@@ -4,19 +4,30 @@
 #include "results/bytestext.h"
 #include "texts/texts.h"
 
-#include <QProcess>
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+extern char **environ;
 
 namespace zumvo {
 namespace {
 
-// Text 172 with the program named.
+// Text 172 with the program named; a byte that is not UTF-8 shows as U+FFFD.
 QString executionError(const QString &program)
 {
-    return loadString(172).replace(QLatin1String("%s"), program);
+    QString shown = program;
+    for (QChar &c : shown)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            c = QChar::ReplacementCharacter;
+    return loadString(172).replace(QLatin1String("%s"), shown);
 }
 
 LaunchOutcome failed(QString message)
@@ -29,10 +40,54 @@ QString safeArgument(const QString &file)
     return file.startsWith(QLatin1Char('-')) ? QLatin1String("./") + file : file;
 }
 
+// Starts program (found on PATH when it names no folder) with arguments, all as the bytes
+// they stand for: QProcess takes text and would turn a name's bytes that are not UTF-8 into
+// U+FFFD, naming a file that does not exist. The program runs in its own session with the
+// signals at their defaults, and a failure to run it is returned.
+bool spawnDetached(const QString &program, const QStringList &arguments)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(static_cast<std::size_t>(arguments.size()) + 1);
+    bytes.push_back(bytesFromText(program).toStdString());
+    for (const QString &a : arguments)
+        bytes.push_back(bytesFromText(a).toStdString());
+    std::vector<char *> argv;
+    for (std::string &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return false;
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0)
+        return false;
+    // The program is our child: someone has to collect it when it ends, or it stays a zombie
+    // until the window closes.
+    try {
+        std::thread([pid] {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error &) {
+    }
+    return true;
+}
+
 LaunchOutcome startProgram(const QString &program, const QStringList &arguments,
                            const QString &shown)
 {
-    if (program.isEmpty() || !QProcess::startDetached(program, arguments))
+    if (program.isEmpty() || !spawnDetached(program, arguments))
         return failed(executionError(shown));
     return {};
 }
@@ -43,7 +98,7 @@ LaunchOutcome startDesktopApp(const desktop::App &app, const QString &file)
         return failed(loadString(171));
     std::string reason;
     if (!desktop::launch(app, bytesFromText(file).toStdString(), &reason))
-        return failed(executionError(QString::fromStdString(app.commandLine)));
+        return failed(executionError(textFromBytes(app.commandLine)));
     return {};
 }
 
@@ -57,7 +112,7 @@ LaunchOutcome startTextEditorCommand(const QString &file)
         return startDesktopApp(app, file);
     QString program;
     QStringList arguments;
-    const QString line = QString::fromStdString(app.commandLine);
+    const QString line = textFromBytes(app.commandLine);
     if (!buildCommand(line, safeArgument(file), true, &program, &arguments))
         return failed(executionError(line));
     return startProgram(program, arguments, line);
@@ -74,12 +129,12 @@ bool buildCommand(const QString &commandLine, const QString &file, bool hasField
                   QString *program, QStringList *arguments)
 {
     std::vector<std::string> argv;
-    if (!desktop::splitCommandLine(commandLine.toStdString(), &argv))
+    if (!desktop::splitCommandLine(bytesFromText(commandLine).toStdString(), &argv))
         return false;
     QStringList parts;
     bool placed = false;
     for (const std::string &a : argv) {
-        const QString arg = QString::fromStdString(a);
+        const QString arg = textFromBytes(a);
         if (!hasFieldCodes) {
             parts << arg;
             continue;
@@ -122,7 +177,7 @@ LaunchOutcome launchFile(LaunchAction action, const QString &file, const Analysi
     const std::string &configured = action == LaunchAction::Open   ? settings.OpenButtonRun
                                     : action == LaunchAction::Edit ? settings.EditButtonRun
                                                                    : settings.EditTextButtonRun;
-    const QString program = QString::fromStdString(configured);
+    const QString program = textFromBytes(configured);
     const QString argument = safeArgument(file);
 
     if (!program.isEmpty()) {

@@ -301,6 +301,8 @@ void CCompare::showAllRows()
     for (int i = 0; i < m_results.rowCount(); ++i) {
         rows[static_cast<std::size_t>(i)].texts = m_results.row(i).texts;
         rows[static_cast<std::size_t>(i)].image = kFileImage;
+        if (m_results.row(i).notReached)
+            rows[static_cast<std::size_t>(i)].data.TextColor = kNotReachedText;
     }
     m_list->reportModel()->appendRows(std::move(rows));
 }
@@ -369,22 +371,32 @@ void CCompare::AddFiles(const QStringList &paths)
 
 void CCompare::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (offersFiles(event->mimeData()) && !isComparing())
-        event->acceptProposedAction();
+    if (isComparing())
+        event->ignore();
+    else
+        acceptAsCopy(event);
 }
 
 void CCompare::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (offersFiles(event->mimeData()) && !isComparing())
-        event->acceptProposedAction();
+    if (isComparing())
+        event->ignore();
+    else
+        acceptAsCopy(event);
 }
 
 void CCompare::dropEvent(QDropEvent *event)
 {
-    if (!offersFiles(event->mimeData()) || isComparing())
+    if (isComparing()) {
+        event->ignore();
         return;
-    event->acceptProposedAction();
+    }
+    if (!acceptAsCopy(event))
+        return;
     const DroppedFiles drop = checkDroppedFiles(event->mimeData()->urls());
+    // Nothing taken: the source hears that nothing was copied.
+    if (drop.files.isEmpty())
+        event->ignore();
     reportRefusedFiles(m_app, window(), drop);
     if (!drop.files.isEmpty())
         AddFiles(drop.files);
@@ -469,7 +481,7 @@ void CCompare::CopyReportToClipboard()
 {
     readControls();
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QString::fromUtf8(BuildTextReport()));
+        clipboard->setText(textFromUtf8(BuildTextReport()));
 }
 
 void CCompare::SaveReportAs()
@@ -495,7 +507,10 @@ void CCompare::printReport(bool withGrid)
 {
     if (!button(kPrintButton)->isEnabled())
         return;
-    m_list->SetHeaderLines({BuildReportTitle(), loadString(153)});
+    QStringList header{BuildReportTitle(), loadString(153)};
+    if (m_results.cancelled())
+        header.append(loadString(21750));
+    m_list->SetHeaderLines(header);
     m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
     m_list->SetPrintRowLines(withGrid);
     m_list->SetPrintColumnLines(withGrid);

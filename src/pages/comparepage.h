@@ -5,6 +5,7 @@
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
 #include "reports/statisticreport.h"
+#include "results/colorref.h"
 #include "results/compareresults.h"
 
 #include <QHash>
@@ -48,7 +49,7 @@ public:
     // Starts the comparison of every listed file; the rows fill as the files are done.
     void RunComparison();
     bool isComparing() const { return m_thread != nullptr; }
-    // Stops a running comparison; the rows not reached keep their texts.
+    // Stops a running comparison; the rows not reached lose their counts and show in grey.
     void cancelComparison();
 
     void EnableFileCommands(bool enable);
@@ -87,6 +88,8 @@ public:
     static constexpr unsigned kMenuButton = 11001;
     static constexpr int kHelpContext = 3;
     static constexpr int kFileImage = 0;
+    // The text colour of the rows a cancelled comparison did not reach.
+    static constexpr ColorRef kNotReachedText = 0x808080;
     int helpContext() const override { return kHelpContext; }
     bool OnKillActive() override;
     void keyBeforeDispatch(const QKeyEvent &key) override;

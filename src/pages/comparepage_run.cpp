@@ -90,11 +90,23 @@ void CCompare::cancelComparison()
     // Once cancel returns no row is added; those delivered before are shown.
     m_runner->cancel();
     rowsCompared(-1);
+    // Rows come in list order: those after the last one shown were not reached, and what
+    // they show is an earlier comparison's, maybe for other keywords.
+    if (const int reached = m_rowsDone; reached < m_results.rowCount()) {
+        m_results.markNotReached(reached);
+        const int last = m_results.rowCount() - 1;
+        m_list->reportModel()->setRowTexts(reached, last,
+                                           [this](int r) { return m_results.row(r).texts; });
+        for (int r = reached; r <= last; ++r) {
+            m_list->reportModel()->setChanged(r, false);
+            m_list->SetItemColors(r, KeepColor, kNotReachedText);
+        }
+    }
     m_thread = nullptr;
     m_runner.reset();
     m_inbox.reset();
     setRunning(false);
-    // Not re-sorted: the rows not reached would be mixed in among the others.
+    // Not re-sorted: a cancel leaves the list as it stands.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
     emit comparisonFinished();
 }
@@ -119,8 +131,11 @@ void CCompare::rowsCompared(int budgetMs)
         const std::size_t n = std::min(kSlice, m_backlog.size());
         const int first = m_backlog.front().first;
         for (std::size_t i = 0; i < n; ++i) {
-            m_results.FillCompareRow(m_backlog.front().first, m_backlog.front().second);
-            m_list->reportModel()->setChanged(m_backlog.front().first, false);
+            const int row = m_backlog.front().first;
+            if (m_results.row(row).notReached)
+                m_list->SetItemColors(row, KeepColor, DefaultColor);
+            m_results.FillCompareRow(row, m_backlog.front().second);
+            m_list->reportModel()->setChanged(row, false);
             m_backlog.pop_front();
         }
         m_list->reportModel()->setRowTexts(first, first + static_cast<int>(n) - 1,

@@ -5,6 +5,7 @@
 #include "reports/filenames.h"
 #include "texts/texts.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 
 #include <cerrno>
@@ -33,6 +34,17 @@ QString systemReason(int error)
 bool offersFiles(const QMimeData *mime)
 {
     return mime && mime->hasUrls();
+}
+
+bool acceptAsCopy(QDropEvent *event)
+{
+    if (!offersFiles(event->mimeData()) || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 DroppedFiles checkDroppedFiles(const QList<QUrl> &urls)

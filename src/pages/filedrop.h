@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QDropEvent;
 class QMimeData;
 class QWidget;
 
@@ -27,6 +28,10 @@ struct DroppedFiles
 
 // Whether a drag brings anything a page could take (file URLs of any kind).
 bool offersFiles(const QMimeData *mime);
+// Answers a drag (enter, move or drop) that brings files with the copy action, and refuses
+// any other: a source told "move" deletes its original once the drop is done, and the page
+// only reads the file. A drag that offers no copy is refused too. Returns whether it was taken.
+bool acceptAsCopy(QDropEvent *event);
 // Sorts dropped URLs: local regular files that open for reading are taken; folders, other
 // computers' URLs and files that cannot be read are refused with the reason.
 DroppedFiles checkDroppedFiles(const QList<QUrl> &urls);

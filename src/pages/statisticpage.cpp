@@ -18,6 +18,7 @@
 #include "reports/filenames.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
+#include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cerrno>
+#include <new>
 #include <sys/stat.h>
 
 namespace zumvo {
@@ -324,28 +327,29 @@ void CStatisticPage::fillRecentMenu()
 
 void CStatisticPage::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (offersFiles(event->mimeData()))
-        event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void CStatisticPage::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (offersFiles(event->mimeData()))
-        event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void CStatisticPage::dropEvent(QDropEvent *event)
 {
-    if (!offersFiles(event->mimeData()))
+    if (!acceptAsCopy(event))
         return;
-    event->acceptProposedAction();
     const QList<QUrl> urls = event->mimeData()->urls();
     // The page shows one file: several at once would leave all but one unseen.
     if (urls.size() > 1) {
+        event->ignore();
         showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(21532));
         return;
     }
     const DroppedFiles drop = checkDroppedFiles(urls);
+    // Refused: the source hears that nothing was copied.
+    if (drop.files.isEmpty())
+        event->ignore();
     reportRefusedFiles(m_app, window(), drop);
     if (!drop.files.isEmpty())
         openFile(drop.files.constFirst());
@@ -363,11 +367,21 @@ void CStatisticPage::analyse(bool live)
     // Watched from before the read, so a save during the analysis is not missed.
     m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
     const std::string path = fileNameBytes(m_filePath);
-    m_lastAnalysis = m_rezidaro.Analyze(path, AnalysisMode::Statistics, m_settings);
-    buildResults(m_lastAnalysis.ok());
+    m_lastAnalysis = analyzeStatistics(m_rezidaro, m_results, path, m_settings, loadString(159),
+                                       loadString(158));
+    if (m_lastAnalysis) {
+        try {
+            FillList();
+        } catch (const std::bad_alloc &) {
+            // The list's rows did not fit where the counts did: the file fails as a whole.
+            m_list->DeleteAllItems();
+            emptyAnalyser(m_rezidaro, AnalysisMode::Statistics, m_settings);
+            buildResults(false);
+            m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
+        }
+    }
     if (m_lastAnalysis) {
         rememberFile(m_filePath);
-        FillList();
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
         m_fileText = m_filePath;
     } else {
@@ -510,7 +524,7 @@ QByteArray CStatisticPage::BuildCsvReport() const
 void CStatisticPage::CopyReportToClipboard()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QString::fromUtf8(BuildTextReport()));
+        clipboard->setText(textFromUtf8(BuildTextReport()));
 }
 
 void CStatisticPage::SaveReportAs()

@@ -63,8 +63,7 @@ void text(Writer &w, const char *name, const QString &value)
 {
     key(w, name);
     const QByteArray bytes = bytesFromText(value);
-    const QString decoded = QString::fromUtf8(bytes);
-    const QByteArray clean = decoded.toUtf8();
+    const QByteArray clean = textFromUtf8(bytes).toUtf8();
     string(w, clean);
     if (clean != bytes) {
         key(w, (std::string(name) + "Bytes").c_str());
@@ -107,7 +106,7 @@ void cells(Writer &w, const QStringList &texts)
     key(w, "cells");
     w.StartArray();
     for (const QString &t : texts)
-        string(w, QString::fromUtf8(bytesFromText(t)).toUtf8());
+        string(w, textFromUtf8(bytesFromText(t)).toUtf8());
     w.EndArray();
 }
 
@@ -227,6 +226,10 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
     w.String("compare");
     text(w, "title", title);
     text(w, "keywords", dadaravText);
+    if (results.cancelled()) {
+        key(w, "cancelled");
+        w.Bool(true);
+    }
     columns(w, results.columns(), "file");
     key(w, "rows");
     w.StartArray();

@@ -284,10 +284,17 @@ bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &
 
     std::string scratch;
     for (int r = 0; r < table.rowCount; ++r) {
+        const bool withoutCounts = table.withoutCounts && table.withoutCounts(r);
         for (int c = 0; c < columns; ++c) {
             const std::string_view cell = trimBlanks(table.cell(r, c, scratch));
             const int slot = table.columnSlots[static_cast<std::size_t>(c)];
-            if (slot == Count) {
+            if (withoutCounts && c > 0) {
+                const int fields = slot == Count || (isCategory(c) && columnShowAlso == 1) ? 2
+                                   : isCategory(c) && columnShowAlso == 2                  ? 3
+                                                                                           : 1;
+                for (int f = 0; f < fields; ++f)
+                    appendCsvField(text, {});
+            } else if (slot == Count) {
                 const std::size_t slash = cell.find('/');
                 appendCsvField(text, slash == npos ? zero : trimBlanks(before(cell, slash)));
                 appendCsvField(text, slash == npos ? zero : trimBlanks(after(cell, slash)));

@@ -26,6 +26,9 @@ struct ReportTable
     QStringList headers;
     int rowCount = 0;
     std::function<std::string_view(int row, int column, std::string &scratch)> cell;
+    // Rows that hold no counts at all (a cancelled comparison did not reach them): their CSV
+    // fields after the first stay empty rather than read as zero counts. None when unset.
+    std::function<bool(int row)> withoutCounts;
 };
 
 // A result list (the Statistics or the Compare results) as reports read it: its shown

@@ -118,6 +118,13 @@ QByteArray bytesFromText(QStringView text)
     return out;
 }
 
+QString textFromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
 qsizetype charCount(QStringView text)
 {
     qsizetype count = 0;
@@ -145,13 +152,6 @@ qsizetype charCount(std::string_view bytes)
         i += len == 0 ? 1 : static_cast<std::size_t>(len);
     }
     return count;
-}
-
-QString textFromUtf8(std::string_view utf8)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
-                                                     QStringDecoder::Flag::Stateless);
-    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 } // namespace zumvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -14,14 +15,15 @@ namespace zumvo {
 QString textFromBytes(std::string_view bytes);
 QByteArray bytesFromText(QStringView text);
 
+// UTF-8 as Qt decodes it, each byte of an ill-formed sequence becoming U+FFFD, but keeping
+// a leading U+FEFF: Qt's own conversions (fromUtf8, fromStdString, fromLocal8Bit) drop it,
+// and with it a character of the text.
+QString textFromUtf8(QByteArrayView bytes);
+
 // Characters of text as reports count them: a surrogate pair is one character, and so is
 // each byte kept by textFromBytes.
 qsizetype charCount(QStringView text);
 // The same count over the bytes (charCount(textFromBytes(bytes))) without making the text.
 qsizetype charCount(std::string_view bytes);
-
-// A stored UTF-8 text (an option, a marker, a font name) as QString::fromUtf8 decodes it,
-// except that a leading U+FEFF stays: QString::fromUtf8 drops it as a byte-order mark.
-QString textFromUtf8(std::string_view utf8);
 
 } // namespace zumvo

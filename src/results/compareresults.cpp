@@ -4,7 +4,9 @@
 #include "results/bytestext.h"
 #include "results/reportsort.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace zumvo {
 
@@ -150,7 +152,18 @@ void CompareResults::FillCompareRow(int position, const CompareValues &values)
     CompareRow &row = m_rows[static_cast<std::size_t>(position)];
     row.values = values;
     row.filled = true;
+    row.notReached = false;
     format(row);
+}
+
+void CompareResults::markNotReached(int first)
+{
+    for (auto row = m_rows.begin() + std::max(first, 0); row != m_rows.end(); ++row) {
+        row->values = CompareValues{};
+        row->filled = false;
+        row->notReached = true;
+        format(*row);
+    }
 }
 
 void CompareResults::format(CompareRow &row) const
@@ -176,14 +189,35 @@ void CompareResults::format(CompareRow &row) const
     }
 }
 
+bool CompareResults::cancelled() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const CompareRow &row) { return row.notReached; });
+}
+
 std::vector<int> CompareResults::sort(int column, bool ascending)
 {
     const int last = rowCount() - 1;
     if (last < 1 || column < 0 || column >= columnCount())
         return {};
-    const std::vector<int> order =
-        reportSortOrder(rowCount(), m_columns[static_cast<std::size_t>(column)].slot == Word,
-                        ascending, [&](int r) -> const QString & { return cell(r, column); });
+    std::vector<int> compared;
+    std::vector<int> without;
+    for (int r = 0; r <= last; ++r)
+        (m_rows[static_cast<std::size_t>(r)].filled ? compared : without).push_back(r);
+    std::vector<int> sorted = reportSortOrder(
+        static_cast<int>(compared.size()), m_columns[static_cast<std::size_t>(column)].slot == Word,
+        ascending, [&](int r) -> const QString & {
+            return cell(compared[static_cast<std::size_t>(r)], column);
+        });
+    if (sorted.empty()) { // one compared row or none
+        sorted.resize(compared.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+    }
+    std::vector<int> order;
+    order.reserve(m_rows.size());
+    for (int i : sorted)
+        order.push_back(compared[static_cast<std::size_t>(i)]);
+    order.insert(order.end(), without.begin(), without.end());
     applyOrder(m_rows, order);
     return order;
 }

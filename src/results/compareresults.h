@@ -11,7 +11,8 @@
 //   if (!settings.DisableSorting) results.sort(sortColumn, sortAscending);
 //
 // A row's texts are what the list shows: texts[0] is the file name as listed, then one text
-// per shown column. A row that was never compared has empty cells after its name.
+// per shown column. A row that was never compared has empty cells after its name, and so
+// has a row a cancelled comparison did not reach (markNotReached).
 
 #include "engine/analysisresult.h"
 #include "engine/analysissettings.h"
@@ -74,7 +75,8 @@ struct CompareRow
     QStringList texts; // texts[0] is the file name
     CompareValues values;
     std::int64_t shownWords = 0; // ShownCategoryWords at the last fill
-    bool filled = false;         // compared at least once
+    bool filled = false;         // holds the counts of the last comparison that reached it
+    bool notReached = false;     // the last comparison was cancelled before this row
 
     const QString &fileName() const { return texts.front(); }
 };
@@ -107,10 +109,18 @@ public:
     // is not changed.
     void FillCompareRow(int position, const CompareValues &values);
 
-    // Sorts all rows by the column at position column with the list's quicksort: column 0
-    // as case-sensitive text, any other by the number its text starts with. Returns the new
-    // order (order[i] = the position before the sort of the row now at i), empty when there
-    // is nothing to sort.
+    // A comparison was cancelled before it reached the row at position first: that row and
+    // every one after it lose their counts, which an earlier comparison made for what may be
+    // another keyword text, and are marked not reached until a comparison fills them.
+    void markNotReached(int first);
+    // Whether a row is marked not reached: the list is what a cancelled comparison left.
+    bool cancelled() const;
+
+    // Sorts the compared rows by the column at position column with the list's quicksort:
+    // column 0 as case-sensitive text, any other by the number its text starts with. Rows
+    // without counts follow them in their order: mixed in, their empty cells would read as
+    // zero counts. Returns the new order (order[i] = the position before the sort of the row
+    // now at i), empty when there is nothing to sort.
     std::vector<int> sort(int column, bool ascending);
 
 private:

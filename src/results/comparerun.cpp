@@ -1,5 +1,7 @@
 #include "results/comparerun.h"
 
+#include "results/guardedanalysis.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -20,7 +22,7 @@ CompareValues CompareRunner::compareFile(CWordRezidaro &rezidaro, const std::str
 {
     // Analyze consumes the keywords, so they are set again for every file.
     rezidaro.SetDadaravs(dadaravText);
-    const AnalysisResult result = rezidaro.Analyze(file, mode, settings);
+    const AnalysisResult result = analyzeGuarded(rezidaro, file, mode, settings);
     return compareValues(rezidaro, result);
 }
 

@@ -1,6 +1,7 @@
 // Runs the built program as a user would, without a display, in a fresh settings folder.
 // ctest runs every test three times: with QT_QPA_PLATFORM unset, and set to offscreen and
 // to minimal (ZUMVO_TEST_PLATFORM says which), since a platform nobody sees can hide a hang.
+#include "../common/boundedmemory.h"
 #include "clifixture.h"
 
 #include <QDir>
@@ -256,6 +257,25 @@ TEST(CommandLineRun, UnreadableFileNamesTheReason)
     EXPECT_EQ(r.status, 1) << r.err.constData();
     EXPECT_TRUE(r.err.contains("/locked.html: Permission denied\n")) << r.err.constData();
     EXPECT_TRUE(f.read("r.txt").contains("locked.html - Not found!\r\n"));
+}
+
+TEST(CommandLineRun, RunningOutOfMemoryFailsTheFileWithItsReason)
+{
+    if (!zumvo::testing::kAddressSpaceCanBeBounded)
+        GTEST_SKIP() << "the sanitizers need an unbounded address space";
+    CliFixture f;
+    // Two million distinct words, whose table does not fit in 200 MB.
+    ASSERT_TRUE(zumvo::testing::writeDistinctWords(
+        QFile::encodeName(f.path("words.txt")).toStdString(), 2'000'000));
+    f.childSetup = [] {
+        const rlimit limit{200u << 20, 200u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    };
+    const RunResult r = f.run({QStringLiteral("words.txt"), QStringLiteral("-R"),
+                               QStringLiteral("r.txt"), QStringLiteral("-Q")});
+    EXPECT_EQ(r.status, 1) << r.err.constData();
+    EXPECT_TRUE(r.err.endsWith("/words.txt: Cannot allocate memory\n")) << r.err.constData();
+    EXPECT_TRUE(f.read("r.txt").contains("words.txt - Not found!\r\n"));
 }
 
 TEST(CommandLineRun, GarbageSettingsFileGivesDefaults)

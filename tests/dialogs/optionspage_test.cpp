@@ -319,3 +319,18 @@ TEST(OptionsPage, ChangeFontStoresTheChosenFontInPixels)
     f.button(kChangeFont)->click();
     EXPECT_EQ(f.settings.PrintFontHeight, heightForPointSize(10, dpi));
 }
+
+TEST(OptionsPage, ProgramsKeepAByteOrderMark)
+{
+    const std::string mark = "\xef\xbb\xbf";
+    for (const std::string &program : {mark + "/opt/view", "/opt/view" + mark, mark}) {
+        PageFixture f;
+        f.settings.OpenButtonRun = program;
+        f.settings.EditTextButtonRun = program + " --new";
+        f.show();
+        EXPECT_EQ(f.edit(kOpenProgram)->text().toStdString(), program);
+        EXPECT_TRUE(f.page->OnKillActive());
+        EXPECT_EQ(f.settings.OpenButtonRun, program);
+        EXPECT_EQ(f.settings.EditTextButtonRun, program + " --new");
+    }
+}

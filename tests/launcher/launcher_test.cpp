@@ -1,4 +1,5 @@
 #include "launcher/launcher.h"
+#include "results/bytestext.h"
 #include "texts/texts.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QStringList &list, std::ostream *os)
@@ -141,6 +144,99 @@ TEST(Launcher, ConfiguredProgramGetsTheFileAsOneArgument)
         EXPECT_EQ(out.status, LaunchOutcome::Started) << out.message.toStdString();
         EXPECT_EQ(recorded(QStringLiteral("open")), QStringList{c.arrives});
     }
+}
+
+// What program recorded, as bytes: one "[argument]" line each.
+QByteArray recordedBytes(const std::string &program)
+{
+    const std::string path = desktop->logs().toStdString() + '/' + program;
+    QDeadlineTimer deadline(10000);
+    while (::access(path.c_str(), F_OK) != 0 && !deadline.hasExpired())
+        QThread::msleep(10);
+    QFile f;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<not started>";
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ::unlink(path.c_str());
+    return bytes;
+}
+
+// Children of this process that have ended and were not waited for.
+int zombieChildren()
+{
+    int zombies = 0;
+    const QString me = QString::number(::getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] == "Z" && fields[1] == me.toLatin1())
+            ++zombies;
+    }
+    return zombies;
+}
+
+TEST(Launcher, NamesThatAreNotUtf8ReachTheProgramAsTheirBytes)
+{
+    // A Latin-1 file name, run by a program whose own name is not UTF-8 either.
+    const std::string file = desktop->docs().toStdString() + "/caf\xe9.html";
+    QDir().mkpath(desktop->docs());
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const char page[] = "<html><title>page</title></html>\n";
+        ASSERT_EQ(::write(fd, page, sizeof page - 1), static_cast<ssize_t>(sizeof page - 1));
+        ::close(fd);
+    }
+    const std::string program = "rec\xe9";
+    const std::string programPath = desktop->bin().toStdString() + '/' + program;
+    ::unlink(programPath.c_str());
+    ASSERT_EQ(::link((desktop->bin() + QStringLiteral("/open")).toUtf8().constData(),
+                     programPath.c_str()),
+              0);
+    const QString name = textFromBytes(file);
+    const QByteArray arrives = "[" + QByteArray::fromStdString(file) + "]\n";
+
+    const struct
+    {
+        const char *what;
+        LaunchAction action;
+        TextEditorForm form;
+        std::string configured; // empty: the desktop's application
+        std::string recorder;
+        QByteArray before; // the arguments ahead of the file
+    } cases[] = {
+        {"Open", LaunchAction::Open, TextEditorForm::Program, programPath, program, ""},
+        {"Edit", LaunchAction::Edit, TextEditorForm::Program, programPath, program, ""},
+        {"Edit as text", LaunchAction::EditAsText, TextEditorForm::Program, programPath, program,
+         ""},
+        {"Edit as text, a command line", LaunchAction::EditAsText, TextEditorForm::CommandLine,
+         "'" + programPath + "' --new", program, "[--new]\n"},
+        {"the desktop's text editor as a command line", LaunchAction::EditAsText,
+         TextEditorForm::CommandLine, "", "text", "[--new-window]\n"},
+        {"the desktop's editor", LaunchAction::Edit, TextEditorForm::Program, "", "htmledit", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AnalysisSettings settings;
+        settings.OpenButtonRun = settings.EditButtonRun = settings.EditTextButtonRun = c.configured;
+        const LaunchOutcome out = launchFile(c.action, name, settings, c.form);
+        EXPECT_EQ(out.status, LaunchOutcome::Started) << out.message.toStdString();
+        EXPECT_EQ(recordedBytes(c.recorder), c.before + arrives);
+    }
+    // The programs started are collected when they end, not left as zombies.
+    QDeadlineTimer deadline(10000);
+    while (zombieChildren() > 0 && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_EQ(zombieChildren(), 0);
+    // QTemporaryDir cannot remove names it cannot decode.
+    ::unlink(file.c_str());
+    ::unlink(programPath.c_str());
 }
 
 TEST(Launcher, ProgramThatCannotStartNamesIt)

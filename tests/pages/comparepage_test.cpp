@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,8 +26,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zumvo;
@@ -269,6 +272,29 @@ TEST(ComparePage, AddFilesAtTopRefusingRepeatsExactly)
     EXPECT_EQ(page.fileNames().front(), outside);
 }
 
+TEST(ComparePage, KeywordsKeepAByteOrderMarkAndTheProjectFolderItsBytes)
+{
+    const std::string mark = "\xef\xbb\xbf";
+    CompareFixture f;
+    f.settings.Dadarav = mark + "shoes";
+    // A folder name that is not UTF-8.
+    const std::string site = QFile::encodeName(f.dir.path()).toStdString() + "/caf\xe9";
+    ASSERT_EQ(::mkdir(site.c_str(), 0755), 0);
+    f.settings.ProjectPath = site + '/';
+    CCompare &page = f.make();
+    EXPECT_EQ(page.dadaravText().toStdString(), f.settings.Dadarav);
+    const std::string file = site + "/a.html";
+    ::close(::open(file.c_str(), O_WRONLY | O_CREAT, 0644));
+    page.AddFiles({fileNameText(file)});
+    f.waitDone();
+    EXPECT_EQ(page.fileNames(), QStringList{QStringLiteral("a.html")})
+        << "named after the project folder";
+    EXPECT_TRUE(page.BuildTextReport().contains("Dadarav = " + QByteArray::fromStdString(mark) +
+                                                "shoes\r\n"));
+    page.OnKillActive();
+    EXPECT_EQ(f.settings.Dadarav, mark + "shoes");
+}
+
 TEST(ComparePage, DroppedPagesAreAddedAndBadOnesRefused)
 {
     CompareFixture f;
@@ -371,27 +397,65 @@ TEST(ComparePage, SingleFileCommandsNeedOneRow)
         QStringLiteral("File Details - Brellix Dadarav Ziziruv Rezidaro|")));
 }
 
-TEST(ComparePage, CancelKeepsTheRowsNotReached)
+TEST(ComparePage, CancelShowsTheRowsNotReachedAsNotCompared)
 {
     CompareFixture f;
+    f.settings.Dadarav = "python postgres";
     QStringList names;
     for (int i = 0; i < 400; ++i)
         names << f.write(QStringLiteral("big%1.html").arg(i),
-                         QByteArray("<html><body>") + QByteArray(" shoes word").repeated(3000) +
-                             "</body></html>");
+                         QByteArray("<html><body>") +
+                             QByteArray(" python postgres word").repeated(3000) + "</body></html>");
     f.storeList(names);
     CCompare &page = f.make();
+    f.compare();
+    const QString both = QStringLiteral("6000 / 9000 (9000)");
+    const QString python = QStringLiteral("3000 / 9000 (9000)");
+    ASSERT_EQ(f.column(1), QStringList(names.size(), both));
+
+    // Other keywords; cancelled once the first rows show their counts.
+    page.findChild<QLineEdit *>(QStringLiteral("dadaravEdit"))->setText(QStringLiteral("python"));
     page.RunComparison();
     EXPECT_TRUE(page.isComparing());
     EXPECT_TRUE(page.findChild<QProgressBar *>()->isVisibleTo(&page));
     EXPECT_FALSE(f.button("addFilesButton")->isVisibleTo(&page));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.column(1)[0] == python; }, 20000));
     QTest::mouseClick(f.button("cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(page.isComparing());
     EXPECT_TRUE(f.button("addFilesButton")->isVisibleTo(&page));
     QTest::qWait(100); // rows still queued from the cancelled run are dropped
-    const QStringList counts = f.column(1);
-    EXPECT_EQ(counts.last(), QString()) << "not reached";
     EXPECT_EQ(page.fileNames(), names) << "not re-sorted";
+
+    int reached = 0;
+    while (reached < names.size() && f.column(1)[reached] == python)
+        ++reached;
+    if (reached == names.size())
+        GTEST_SKIP() << "every file was compared before the first rows showed";
+    for (int r = reached; r < names.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(f.column(1)[r], QString()) << "no counts for other keywords";
+        EXPECT_EQ(page.list()->GetItemData(r).TextColor, CCompare::kNotReachedText);
+    }
+    EXPECT_EQ(page.list()->GetItemData(0).TextColor, DefaultColor);
+    const QByteArray text = page.BuildTextReport();
+    EXPECT_TRUE(text.contains("Dadarav = python\r\n" + loadString(21750).toUtf8() + "\r\n"));
+    EXPECT_FALSE(text.contains(both.toUtf8()));
+
+    // A sort orders the compared rows; the others follow as they were.
+    emit page.list()->header()->sectionClicked(0);
+    const QStringList sorted = page.fileNames();
+    QStringList compared = names.mid(0, reached);
+    compared.sort();
+    std::reverse(compared.begin(), compared.end()); // a new column sorts descending
+    EXPECT_EQ(sorted.mid(0, reached), compared);
+    EXPECT_EQ(sorted.mid(reached), names.mid(reached));
+    EXPECT_EQ(f.column(1).mid(reached), QStringList(names.size() - reached, QString()));
+
+    // The next comparison reaches every row again.
+    f.compare();
+    EXPECT_EQ(f.column(1), QStringList(names.size(), python));
+    EXPECT_EQ(page.list()->GetItemData(names.size() - 1).TextColor, DefaultColor);
+    EXPECT_FALSE(page.BuildTextReport().contains(loadString(21750).toUtf8()));
 }
 
 } // namespace

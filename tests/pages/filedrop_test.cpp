@@ -1,14 +1,23 @@
+#include "../common/filedrops.h"
+#include "dialogs/appcontext.h"
+#include "pages/comparepage.h"
 #include "pages/filedrop.h"
+#include "pages/statisticpage.h"
 #include "reports/filenames.h"
 #include "texts/texts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,4 +65,76 @@ TEST(FileDrop, OnlyUrlsAreOffered)
     QMimeData urls;
     urls.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/page.html"))});
     EXPECT_TRUE(offersFiles(&urls));
+}
+
+TEST(FileDrop, PagesTakeADropAsACopyAndRefusedDropsAsNothing)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    const QString other = dir.filePath(QStringLiteral("other.html"));
+    for (const QString &name : {page, other}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body>shoes</body></html>");
+    }
+    const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    const QList<QUrl> one{QUrl::fromLocalFile(page)};
+    const QList<QUrl> two{QUrl::fromLocalFile(page), QUrl::fromLocalFile(other)};
+    const QList<QUrl> folder{QUrl::fromLocalFile(dir.path())};
+    const struct
+    {
+        const char *what;
+        QList<QUrl> urls;
+        Qt::DropActions offered;
+        Qt::KeyboardModifiers modifiers; // Shift proposes a move, Alt a link
+        bool entered;
+        Qt::DropAction statistics; // the drop's answer on each page
+        Qt::DropAction compare;
+    } cases[] = {
+        {"a page", one, all, Qt::NoModifier, true, Qt::CopyAction, Qt::CopyAction},
+        {"a page, move proposed", one, all, Qt::ShiftModifier, true, Qt::CopyAction,
+         Qt::CopyAction},
+        {"a page, link proposed", one, all, Qt::AltModifier, true, Qt::CopyAction, Qt::CopyAction},
+        {"a page offered for a move only", one, Qt::MoveAction, Qt::NoModifier, false,
+         Qt::IgnoreAction, Qt::IgnoreAction},
+        {"a folder", folder, all, Qt::ShiftModifier, true, Qt::IgnoreAction, Qt::IgnoreAction},
+        {"two pages", two, all, Qt::ShiftModifier, true, Qt::IgnoreAction, Qt::CopyAction},
+    };
+
+    QStringList boxes;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AnalysisSettings settings;
+        AppContext app;
+        {
+            CStatisticPage statistics(settings, app);
+            const zumvo::testing::DragOutcome out =
+                zumvo::testing::dragUrls(&statistics, c.urls, c.offered, c.modifiers);
+            EXPECT_EQ(out.entered, c.entered);
+            EXPECT_EQ(out.answered, c.entered ? Qt::CopyAction : Qt::IgnoreAction);
+            EXPECT_EQ(out.dropped, c.statistics);
+            EXPECT_EQ(statistics.lastAnalysisSucceeded(), c.statistics == Qt::CopyAction);
+        }
+        {
+            CCompare compare(settings, app);
+            const zumvo::testing::DragOutcome out =
+                zumvo::testing::dragUrls(&compare, c.urls, c.offered, c.modifiers);
+            EXPECT_EQ(out.entered, c.entered);
+            EXPECT_EQ(out.answered, c.entered ? Qt::CopyAction : Qt::IgnoreAction);
+            EXPECT_EQ(out.dropped, c.compare);
+            EXPECT_EQ(compare.fileNames().isEmpty(), c.compare != Qt::CopyAction);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !compare.isComparing(); }, 20000));
+        }
+    }
+    EXPECT_EQ(boxes.size(), 3) << "the folder on each page, two pages on Statistics";
 }

@@ -1,3 +1,4 @@
+#include "../common/boundedmemory.h"
 #include "../common/modaldialogs.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
@@ -276,6 +277,29 @@ TEST(StatisticPage, FailedAnalysisMarksTheFileOnce)
     page.RunAnalysis();
     EXPECT_TRUE(page.lastAnalysisSucceeded());
     EXPECT_EQ(page.fileText(), f.dir.filePath(QStringLiteral("missing.html")));
+}
+
+TEST(StatisticPage, RunningOutOfMemoryFailsTheFileAndThePageGoesOn)
+{
+    if (!zumvo::testing::kAddressSpaceCanBeBounded)
+        GTEST_SKIP() << "the sanitizers need an unbounded address space";
+    PageFixture f;
+    const QString huge = f.dir.filePath(QStringLiteral("words.txt"));
+    ASSERT_TRUE(
+        zumvo::testing::writeDistinctWords(QFile::encodeName(huge).toStdString(), 2'000'000));
+    CStatisticPage &page = f.make();
+    const std::string out = zumvo::testing::withBoundedMemory(128u << 20, [&] {
+        page.setFilePath(huge);
+        page.RunAnalysis();
+        std::string s = page.lastAnalysis().failure == AnalysisFailure::OutOfMemory
+                            ? "out of memory, "
+                            : "no failure, ";
+        s += std::to_string(page.list()->GetItemCount()) + " rows; ";
+        page.setFilePath(f.path());
+        page.RunAnalysis();
+        return s + (page.lastAnalysisSucceeded() ? "the next file" : "not the next file");
+    });
+    EXPECT_EQ(out, "out of memory, 0 rows; the next file");
 }
 
 TEST(StatisticPage, NoFileAndNoWords)

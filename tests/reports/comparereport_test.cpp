@@ -121,3 +121,49 @@ TEST(CompareReport, JsonHasTypedRowsAndKeepsNameBytes)
                              [&pieces](const QByteArray &) { return ++pieces > 5; }));
     EXPECT_EQ(pieces, 1);
 }
+
+TEST(CompareReport, ACancelledComparisonSaysSoAndLeavesTheRowsNotReachedEmpty)
+{
+    CompareResults r = results(0);
+    r.markNotReached(1);
+    const PageReport report = compareReport(r, QStringLiteral("shoes"), 0);
+    const QByteArray cancelled =
+        "Dadarav = shoes\r\nComparison cancelled: the files without counts were not compared.\r\n";
+    EXPECT_EQ(buildReport(ReportFormat::Text, report).toStdString(),
+              (kTitle +
+               "\r\n"
+               "\r\n" +
+               cancelled +
+               "\r\n"
+               "----------------|-----------|--------------|-----| \r\n"
+               "File name       |Count      |Percent       |Title|\r\n"
+               "----------------|-----------|--------------|-----| \r\n"
+               "a.html          |3 / 150 (4)|02.00%(75.00%)|1    |\r\n"
+               "shop, \"new\".html|           |              |     |\r\n"
+               "gone.html       |           |              |     |\r\n"
+               "----------------|-----------|--------------|-----| \r\n")
+                  .toStdString());
+    const QByteArray csv = "File name,Count,total cnt,Percent,Title,\r\n"
+                           "a.html,3,150 (4),02.00%(75.00%),1,\r\n"
+                           "\"shop, \"\"new\"\".html\",,,,,\r\n"
+                           "gone.html,,,,,\r\n"
+                           "\r\n" +
+                           cancelled + kTitle + "\r\n";
+    EXPECT_EQ(buildReport(ReportFormat::Csv, report).toStdString(), csv.toStdString());
+    CompareResults shares = results(2);
+    shares.markNotReached(2);
+    EXPECT_TRUE(buildReport(ReportFormat::Csv, compareReport(shares, QString(), 2))
+                    .contains("\r\ngone.html,,,,,,,\r\n"))
+        << "as many fields as the header, all empty";
+    const QByteArray json = buildReport(ReportFormat::Json, report);
+    EXPECT_TRUE(json.contains("\"keywords\":\"shoes\",\"cancelled\":true,")) << json.constData();
+    const QJsonArray rows = QJsonDocument::fromJson(json)[QLatin1String("rows")].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0][QLatin1String("compared")].toBool());
+    EXPECT_FALSE(rows[1][QLatin1String("compared")].toBool());
+    EXPECT_EQ(rows[1][QLatin1String("count")].toInteger(), 0);
+
+    EXPECT_FALSE(buildReport(ReportFormat::Json, compareReport(results(0), QString(), 0))
+                     .contains("cancelled"))
+        << "only a cancelled comparison says so";
+}

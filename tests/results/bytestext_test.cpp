@@ -34,14 +34,17 @@ TEST(BytesText, CountsCharactersNotUnits)
     EXPECT_EQ(charCount(textFromBytes("\xE2\x82")), 2) << "each byte of a broken sequence counts";
 }
 
-TEST(BytesText, AStoredTextKeepsEveryByteOrderMark)
+TEST(BytesText, Utf8TextKeepsAByteOrderMarkAndReplacesStrayBytesAsQtDoes)
 {
-    const QChar mark(0xFEFF);
-    EXPECT_EQ(textFromUtf8("\xEF\xBB\xBF"
-                           "apple"),
-              mark + QStringLiteral("apple"));
-    EXPECT_EQ(textFromUtf8("end\xEF\xBB\xBF"), QStringLiteral("end") + mark);
-    EXPECT_EQ(textFromUtf8("\xEF\xBB\xBF\xEF\xBB\xBF"), QString(2, mark));
-    EXPECT_EQ(textFromUtf8("caf\xE9"), QStringLiteral("caf") + QChar::ReplacementCharacter)
-        << "otherwise as QString::fromUtf8";
+    const QByteArray mark = "\xef\xbb\xbf";
+    for (const QByteArray &text :
+         {mark + "dog", "dog" + mark, mark, mark + mark, "a" + mark + "b"}) {
+        SCOPED_TRACE(text.toHex().constData());
+        EXPECT_EQ(textFromUtf8(text).toUtf8(), text);
+        EXPECT_EQ(textFromUtf8(text), textFromBytes(text.toStdString()));
+    }
+    for (const QByteArray &bad : {QByteArray("caf\xe9"), QByteArray("\xe2\x82x\xff\xc0\xaf")}) {
+        EXPECT_EQ(textFromUtf8(bad), QString::fromUtf8(bad));
+        EXPECT_EQ(textFromUtf8(mark + bad), QChar(0xFEFF) + QString::fromUtf8(bad));
+    }
 }

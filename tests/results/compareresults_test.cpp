@@ -158,6 +158,53 @@ TEST(CompareResults, SortMoveInsertRemove)
     EXPECT_TRUE(r.sort(1, false).size() == 4);
 }
 
+TEST(CompareResults, ACancelledComparisonDropsTheCountsOfTheRowsItDidNotReach)
+{
+    AnalysisSettings s;
+    s.Collect.fill(0);
+    CompareResults r;
+    r.setColumns(s);
+    r.setFiles({"a", "b", "c", "d", "e"});
+    const auto values = [](std::int64_t count) {
+        CompareValues v;
+        v.analysis = {};
+        v.dadaravCounts[Count] = count;
+        v.documentWords = 100;
+        return v;
+    };
+    // A comparison for two keywords, then one for one of them, cancelled after two rows.
+    for (int row = 0; row < 5; ++row)
+        r.FillCompareRow(row, values(20 + row));
+    EXPECT_FALSE(r.cancelled());
+    r.FillCompareRow(0, values(1));
+    r.FillCompareRow(1, values(9));
+    r.markNotReached(2);
+    EXPECT_TRUE(r.cancelled());
+    for (int row = 2; row < 5; ++row) {
+        EXPECT_FALSE(r.row(row).filled);
+        EXPECT_TRUE(r.row(row).notReached);
+        EXPECT_EQ(r.cell(row, 1), QString()) << "no count of the earlier comparison";
+        EXPECT_EQ(r.row(row).values, CompareValues{});
+    }
+    // Only the compared rows are sorted; the others follow in their order.
+    EXPECT_EQ(r.sort(1, false), (std::vector<int>{1, 0, 2, 3, 4}));
+    EXPECT_EQ(r.fileNames(), (QStringList{"b", "a", "c", "d", "e"}));
+    r.sort(0, false);
+    EXPECT_EQ(r.fileNames(), (QStringList{"b", "a", "c", "d", "e"}));
+    r.moveRow(4, 0);
+    r.sort(1, true);
+    EXPECT_EQ(r.fileNames(), (QStringList{"a", "b", "e", "c", "d"}));
+
+    // Filled again, or gone, the rows no longer make the list a cancelled one.
+    r.FillCompareRow(2, values(3));
+    EXPECT_FALSE(r.row(2).notReached);
+    EXPECT_EQ(r.cell(2, 1), QStringLiteral("3 / 100 (0)"));
+    EXPECT_TRUE(r.cancelled());
+    r.removeRow(4);
+    r.removeRow(3);
+    EXPECT_FALSE(r.cancelled());
+}
+
 namespace {
 
 // A folder of pages of every kind the list may hold.
