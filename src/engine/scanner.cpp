@@ -75,7 +75,7 @@ void CWordRezidaro::Scan::run()
                 if (word.empty() && q < end && plainByte[byte(q)]) {
                     // The whole word lies in the text and the separator after it only
                     // commits it: commit from the text, without a copy.
-                    r.commitText(*this, std::string_view(text + pos, q - pos));
+                    r.commitText(*this, std::string_view(text + pos, q - pos), true);
                     pos = q + 1;
                     continue;
                 }

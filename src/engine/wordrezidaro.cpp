@@ -22,6 +22,31 @@ void addTo(std::int32_t &cell, std::int64_t n)
         static_cast<std::int32_t>(static_cast<std::uint32_t>(cell) + static_cast<std::uint32_t>(n));
 }
 
+// Parts of a link target that are not words: beginning with htm, html, shtm, shtml, php
+// or asp, or being com, cgi, net, bin or www (ASCII case ignored). Every one has three
+// letters before anything else, so the first three decide at once.
+bool isLinkNoise(std::string_view w)
+{
+    if (w.size() < 3)
+        return false;
+    const auto three = [](std::string_view t) {
+        return static_cast<std::uint32_t>(lowerAscii(t[0])) |
+               static_cast<std::uint32_t>(lowerAscii(t[1])) << 8 |
+               static_cast<std::uint32_t>(lowerAscii(t[2])) << 16;
+    };
+    const std::uint32_t first = three(w);
+    for (std::string_view prefix : {"htm", "php", "asp"})
+        if (first == three(prefix))
+            return true;
+    if (first == three("sht") && w.size() >= 4 && lowerAscii(w[3]) == 'm')
+        return true;
+    if (w.size() == 3)
+        for (std::string_view part : {"com", "cgi", "net", "bin", "www"})
+            if (first == three(part))
+                return true;
+    return false;
+}
+
 } // namespace
 
 CWordRezidaro::CWordRezidaro() = default;
@@ -106,7 +131,7 @@ void CWordRezidaro::commitWord(Scan &s)
     commitText(s, m_word);
 }
 
-void CWordRezidaro::commitText(const Scan &s, std::string_view w)
+void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
 {
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
@@ -114,20 +139,15 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
     const AnalysisSettings &settings = s.settings;
     if (settings.NoNumericWords && !keepAsNumber(w))
         return;
+    if (s.InLinkTarget && isLinkNoise(w))
+        return;
+
+    // Filters leave no trace, so their order is free: the ASCII path checks digits itself.
+    if (m_mode == AnalysisMode::Statistics && commitAscii(s, w, padded))
+        return;
     if (settings.NoWordsWithEmbeddedNumbers &&
         w.find_first_of("01234567890") != std::string_view::npos)
         return;
-    if (s.InLinkTarget) {
-        static constexpr std::string_view prefixes[] = {"htm",   "html", "shtm",
-                                                        "shtml", "php",  "asp"};
-        static constexpr std::string_view parts[] = {"com", "cgi", "net", "bin", "www"};
-        for (std::string_view prefix : prefixes)
-            if (startsWithIgnoreAsciiCase(w, prefix))
-                return;
-        for (std::string_view part : parts)
-            if (equalsIgnoreAsciiCase(w, part))
-                return;
-    }
 
     const bool ascii = isAscii(w);
     const auto n = static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
@@ -155,6 +175,93 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
     }
     if (longEnough)
         addWord(s, word, 0, ascii);
+}
+
+// A word of a statistics analysis, read once, 8 bytes at a time: its key (lowered when
+// case is folded), hash, ASCII check and digit check in one loop, one probe, its counts in
+// line. False, with nothing counted, for a word with a byte from 0x80 up: that takes the
+// general path. Bytes past a padded word's end may be read (never used).
+bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    const AnalysisSettings &settings = s.settings;
+    const std::size_t size = w.size();
+    if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
+        m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
+        m_wordBuffer.resize(m_keyBuffer.size());
+    }
+    const char *source = w.data();
+    if (!padded) {
+        std::memcpy(m_wordBuffer.data(), source, size);
+        source = m_wordBuffer.data();
+    }
+    char *key = m_keyBuffer.data();
+    const bool finalS = settings.KillWordTerminalS != 0 && (w.back() == 's' || w.back() == 'S');
+    const std::size_t length = size - (finalS ? 1 : 0);
+    const std::uint64_t fold = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
+
+    WordTable::KeyHasher hasher;
+    std::uint64_t high = 0;
+    std::uint64_t digits = 0;
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, source + i, 8);
+        if (size - i < 8)
+            x &= WordTable::lowBytes(size - i);
+        high |= x;
+        // Per byte, valid while every byte is below 0x80: the top bit says >= 'A', > 'Z', ...
+        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
+        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
+        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        digits |= (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
+        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        std::memcpy(key + i, &lowered, 8);
+        if (i < length)
+            hasher.add(length - i < 8 ? lowered & WordTable::lowBytes(length - i) : lowered);
+    }
+    if (high & highBits)
+        return false;
+    if (settings.NoWordsWithEmbeddedNumbers && (digits & highBits))
+        return true;
+
+    const auto n = static_cast<std::int64_t>(size);
+    const bool longEnough = n > settings.MinWordLength;
+    if (longEnough)
+        ++DocumentWordCount;
+    DocumentCharCount += n;
+    if (length == 0 || !longEnough)
+        return true;
+
+    const std::string_view k(key, length);
+    const std::uint32_t hash = hasher.finish(length);
+    const auto chars = static_cast<std::int64_t>(length % 65536);
+    bool toTotal = true;
+    const int slot = s.slot(toTotal);
+    if (m_words.size() >= kQueueFrom) {
+        queueWord(k, hash, s.InCustom, slot, toTotal, chars);
+        return true;
+    }
+    WordStats &record = m_words.findOrAddPadded(k, hash);
+    if (s.InCustom)
+        countIn(record, Custom, chars, true);
+    countIn(record, slot, chars, toTotal);
+    return true;
+}
+
+void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, bool toTotal)
+{
+    const auto i = static_cast<std::size_t>(slot);
+    addTo(record[i].count, 1);
+    addTo(record[i].chars, n);
+    CategoryWordTotal[i] += 1;
+    CategoryCharTotal[i] += n;
+    if (toTotal && m_settings->Collect[i] != 0) {
+        addTo(record[Count].count, 1);
+        addTo(record[Count].chars, n);
+        CategoryWordTotal[Count] += 1;
+        CategoryCharTotal[Count] += n;
+    }
 }
 
 bool CWordRezidaro::keepAsNumber(std::string_view w)
@@ -247,23 +354,16 @@ void CWordRezidaro::countAt(const Scan &s, WordStats *record, WordStats *match, 
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
     std::string_view key = w;
-    std::uint32_t hash = 0;
     if (m_settings->CaseInsensitive && ascii) {
-        // Lower and hash in one pass.
         m_key.resize(w.size());
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            const char c = lowerAscii(w[i]);
-            m_key[i] = c;
-            hash = hash * 33u + static_cast<std::uint32_t>(static_cast<signed char>(c));
-        }
+        for (std::size_t i = 0; i < w.size(); ++i)
+            m_key[i] = lowerAscii(w[i]);
         key = m_key;
-    } else {
-        if (m_settings->CaseInsensitive) {
-            lowerUtf8(w, m_key);
-            key = m_key;
-        }
-        hash = WordTable::bucketHash(key);
+    } else if (m_settings->CaseInsensitive) {
+        lowerUtf8(w, m_key);
+        key = m_key;
     }
+    const std::uint32_t hash = WordTable::keyHash(key);
 
     // Lowering keeps the number of characters.
     std::int64_t n =

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,13 @@ public:
 
     // The record of key, added as all zero when missing. The reference stays valid
     // until clear(): records never move.
-    WordStats &findOrAdd(std::string_view key) { return findOrAdd(key, bucketHash(key)); }
-    // Same, with hash == bucketHash(key) already known.
+    WordStats &findOrAdd(std::string_view key) { return findOrAdd(key, keyHash(key)); }
+    // Same, with hash == keyHash(key) already known.
     WordStats &findOrAdd(std::string_view key, std::uint32_t hash);
+    // Same, where kKeySlack bytes after the key can be read: a short key is then compared
+    // in two loads, without a loop.
+    WordStats &findOrAddPadded(std::string_view key, std::uint32_t hash);
+    static constexpr std::size_t kKeySlack = 16;
     const WordStats *find(std::string_view key) const;
     // Hints that a lookup of this hash follows soon: fetch its index slot, or the record
     // its slot points to (without reading the record).
@@ -58,7 +63,45 @@ public:
     }
 
     static constexpr int kBuckets = 17;
+    // The hash that picks a word's bucket, and so the enumeration order.
     static std::uint32_t bucketHash(std::string_view key);
+
+    // The index's hash, taken over the key in 8-byte words (bytes past the end as zero):
+    // a word read 8 bytes at a time hashes as it goes.
+    struct KeyHasher
+    {
+        std::uint64_t h = 0x243F6A8885A308D3u;
+        void add(std::uint64_t word)
+        {
+            h = (h ^ word) * 0x9E3779B97F4A7C15u;
+            h ^= h >> 29;
+        }
+        std::uint32_t finish(std::size_t length) const
+        {
+            std::uint64_t x = h ^ length;
+            x *= 0xFF51AFD7ED558CCDu;
+            x ^= x >> 32;
+            return static_cast<std::uint32_t>(x);
+        }
+    };
+    // The first n bytes of an 8-byte word (n < 8), as read from memory.
+    static std::uint64_t lowBytes(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
+    static std::uint32_t keyHash(std::string_view key)
+    {
+        KeyHasher hasher;
+        std::size_t i = 0;
+        for (; i + 8 <= key.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + i, 8);
+            hasher.add(word);
+        }
+        if (i < key.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + i, key.size() - i);
+            hasher.add(word);
+        }
+        return hasher.finish(key.size());
+    }
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
@@ -104,20 +147,22 @@ private:
             offset = rest & ((std::size_t{1} << kLastChunkBits) - 1);
         }
     }
+    static constexpr unsigned kUnitBits = kFirstChunkBits;
     Entry &entry(std::uint32_t i) const
     {
-        std::size_t chunk = 0;
-        std::size_t offset = 0;
-        locateEntry(i, chunk, offset);
-        return static_cast<Entry *>(m_chunks[chunk].data())[offset];
+        return m_units[i >> kUnitBits][i & ((std::uint32_t{1} << kUnitBits) - 1)];
     }
     const char *storeKey(std::string_view key);
     void growIndex();
     Slot *indexSlots() const { return static_cast<Slot *>(m_index.data()); }
+    template <bool Padded>
     std::size_t locate(std::string_view key, std::uint32_t hash) const;
+    template <bool Padded>
+    WordStats &insert(std::string_view key, std::uint32_t hash);
 
     std::array<std::uint32_t, kBuckets> m_buckets;
     std::vector<ZeroedMemory> m_chunks; // entries never move
+    std::vector<Entry *> m_units;       // every 2^kUnitBits entries: where they start
     std::vector<std::unique_ptr<char[]>> m_keyBlocks;
     char *m_keyFree = nullptr;
     std::size_t m_keyLeft = 0;
