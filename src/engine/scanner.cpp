@@ -1,6 +1,91 @@
 #include "engine/scanner.h"
 
+#include "engine/bytescan.h"
+
+#include <immintrin.h>
+
 namespace zumvo {
+
+// The block scanners: the same loop over 16 bytes with SSE2, which every x86-64 processor
+// has, and over 32 with AVX2, built for it alone and taken where the processor has it.
+namespace sse2 {
+constexpr std::size_t kWidth = 16;
+using Block = __m128i;
+inline Block load(const char *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+inline Block splat(char c)
+{
+    return _mm_set1_epi8(c);
+}
+inline Block equal(Block a, Block b)
+{
+    return _mm_cmpeq_epi8(a, b);
+}
+inline Block either(Block a, Block b)
+{
+    return _mm_or_si128(a, b);
+}
+inline Block sub(Block a, Block b)
+{
+    return _mm_sub_epi8(a, b);
+}
+inline Block atMost(Block a, Block limit)
+{
+    return _mm_cmpeq_epi8(_mm_min_epu8(a, limit), a);
+}
+inline std::uint32_t bits(Block a)
+{
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(a));
+}
+#include "engine/scanblocks.inc"
+} // namespace sse2
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace avx2 {
+constexpr std::size_t kWidth = 32;
+using Block = __m256i;
+inline Block load(const char *p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+inline Block splat(char c)
+{
+    return _mm256_set1_epi8(c);
+}
+inline Block equal(Block a, Block b)
+{
+    return _mm256_cmpeq_epi8(a, b);
+}
+inline Block either(Block a, Block b)
+{
+    return _mm256_or_si256(a, b);
+}
+inline Block sub(Block a, Block b)
+{
+    return _mm256_sub_epi8(a, b);
+}
+inline Block atMost(Block a, Block limit)
+{
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(a, limit), a);
+}
+inline std::uint32_t bits(Block a)
+{
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(a));
+}
+#include "engine/scanblocks.inc"
+} // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 
 void CWordRezidaro::Scan::run()
 {
@@ -53,6 +138,9 @@ void CWordRezidaro::Scan::run()
                         if (lowerAscii(static_cast<char>(c)) == lead) {
                             runByte[static_cast<std::size_t>(c)] = false;
                             plainByte[static_cast<std::size_t>(c)] = false;
+                            if (markerCount < 4)
+                                markerBytes[static_cast<std::size_t>(markerCount++)] =
+                                    static_cast<unsigned char>(c);
                         }
                     }
                 }
@@ -60,6 +148,22 @@ void CWordRezidaro::Scan::run()
         }
     }
 
+    switch (scanPath()) {
+    case ScanPath::Scalar:
+        runScalar();
+        break;
+    case ScanPath::Sse2:
+        sse2::runBlocks(*this);
+        break;
+    case ScanPath::Avx2:
+        avx2::runBlocks(*this);
+        break;
+    }
+    commit();
+}
+
+void CWordRezidaro::Scan::runScalar()
+{
     const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     while (pos < end) {
         // Fast paths for the common bytes; everything else takes a full step.
@@ -75,7 +179,7 @@ void CWordRezidaro::Scan::run()
                 if (word.empty() && q < end && plainByte[byte(q)]) {
                     // The whole word lies in the text and the separator after it only
                     // commits it: commit from the text, without a copy.
-                    r.commitText(*this, std::string_view(text + pos, q - pos), true);
+                    commitInText(std::string_view(text + pos, q - pos));
                     pos = q + 1;
                     continue;
                 }
@@ -88,7 +192,6 @@ void CWordRezidaro::Scan::run()
             step();
         }
     }
-    commit();
 }
 
 void CWordRezidaro::Scan::step()

@@ -68,9 +68,11 @@ struct CWordRezidaro::Scan
     std::string &AttributeWord;
 
     std::array<CharKind, 256> kind{};
-    std::array<bool, 256> runByte{};   // word bytes that may be taken in bulk
-    std::array<bool, 256> plainByte{}; // separators whose step only commits the word
-    bool custom = false;               // the custom region scan runs
+    std::array<bool, 256> runByte{};            // word bytes that may be taken in bulk
+    std::array<bool, 256> plainByte{};          // separators whose step only commits the word
+    bool custom = false;                        // the custom region scan runs
+    std::array<unsigned char, 4> markerBytes{}; // bytes a custom marker may start with
+    int markerCount = 0;
     std::string openMarker;
     std::string closeMarker;
     MarkerMatcher openMatcher;
@@ -238,8 +240,11 @@ struct CWordRezidaro::Scan
     }
 
     void commit() { r.commitWord(*this); }
+    // A whole word that lies in the text, committed from there.
+    void commitInText(std::string_view w) { r.commitText(*this, w, true); }
 
     void run();
+    void runScalar();
     void step();
     void tag();
     void readAlternate();
