@@ -89,6 +89,7 @@ inline std::uint32_t bits(Block a)
 
 void CWordRezidaro::Scan::run()
 {
+    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0;
     const bool minus = settings.MinusJoin != 0;
     const bool underscore = settings.UnderscoreJoin != 0;
     const bool slash = settings.SlashJoin != 0;
@@ -274,32 +275,71 @@ void CWordRezidaro::Scan::tag()
     pos = p;
     InTag = true;
 
-    if (matches(p, "img ")) {
-        if (search(altFinder, p + 4)) {
+    // Tag names that start alike are told apart in the order they were always tried.
+    switch (lowerAscii(at(p))) {
+    case 'i':
+        if (matches(p, "img ") && search(altFinder, p + 4)) {
             pos += 4;
             readAlternate();
         }
-    } else if (matches(p, "br>")) {
+        return;
+    case 'b':
+        if (matches(p, "br>")) {
+            InTag = false;
+            pos = p + 3;
+        }
+        return;
+    case 's':
+        if (matches(p, "script"))
+            InScript = true;
+        return;
+    case 't':
+        if (matches(p, "title>")) {
+            pos = p + 6;
+            InTitle = true;
+            setMark();
+            InTag = false;
+        }
+        return;
+    case 'a':
+        if (!isAsciiAlnum(at(p + 1)) || (matches(p, "area") && !isAsciiAlnum(at(p + 4))))
+            link(p);
+        return;
+    case 'm':
+        if (matches(p, "meta") && !isAsciiAlnum(at(p + 4)))
+            meta(p);
+        return;
+    case '!':
+        pos = p + 1;
+        while (at(pos) == '-')
+            ++pos;
+        InComment = true;
         InTag = false;
-        pos = p + 3;
-    } else if (matches(p, "script")) {
-        InScript = true;
-    } else if (matches(p, "/script")) {
+        return;
+    case 'h':
+        if (at(p + 1) >= '1' && at(p + 1) <= '6') {
+            InHeader = true;
+            InTag = false;
+            pos = p + 3;
+        }
+        return;
+    case 'p':
+        if (matches(p, "p>"))
+            InHeader = false;
+        return;
+    case '/':
+        break;
+    default:
+        return;
+    }
+    if (matches(p, "/script")) {
         InScript = false;
-    } else if (matches(p, "title>")) {
-        pos = p + 6;
-        InTitle = true;
-        setMark();
-        InTag = false;
     } else if (matches(p, "/title>")) {
         InTag = false;
         r.TitleCharCount = charsSinceMark(p - 1);
         r.TitleWordCount = wordsSinceMark();
         pos = p + 7;
         InTitle = false;
-    } else if ((lowerAscii(at(p)) == 'a' && !isAsciiAlnum(at(p + 1))) ||
-               (matches(p, "area") && !isAsciiAlnum(at(p + 4)))) {
-        link(p);
     } else if (matches(p, "/a") && !isAsciiAlnum(at(p + 2))) {
         InTag = false;
         InLinkText = false;
@@ -308,24 +348,10 @@ void CWordRezidaro::Scan::tag()
         InTag = false;
         InLinkText = false;
         pos = p + 5;
-    } else if (matches(p, "meta") && !isAsciiAlnum(at(p + 4))) {
-        meta(p);
-    } else if (at(p) == '!') {
-        pos = p + 1;
-        while (at(pos) == '-')
-            ++pos;
-        InComment = true;
-        InTag = false;
-    } else if (lowerAscii(at(p)) == 'h' && at(p + 1) >= '1' && at(p + 1) <= '6') {
-        InHeader = true;
-        InTag = false;
-        pos = p + 3;
     } else if (matches(p, "/h") && isDigit(at(p + 2)) && !isAsciiAlnum(at(p + 3))) {
         InTag = false;
         InHeader = false;
         pos = p + 3;
-    } else if (matches(p, "p>")) {
-        InHeader = false;
     }
 }
 

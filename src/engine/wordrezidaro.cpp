@@ -15,13 +15,6 @@ namespace zumvo {
 
 namespace {
 
-void addTo(std::int32_t &cell, std::int64_t n)
-{
-    // Cells are 32-bit; wrap instead of overflowing.
-    cell =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(cell) + static_cast<std::uint32_t>(n));
-}
-
 // Parts of a link target that are not words: beginning with htm, html, shtm, shtml, php
 // or asp, or being com, cgi, net, bin or www (ASCII case ignored). Every one has three
 // letters before anything else, so the first three decide at once.
@@ -177,91 +170,9 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
         addWord(s, word, 0, ascii);
 }
 
-// A word of a statistics analysis, read once, 8 bytes at a time: its key (lowered when
-// case is folded), hash, ASCII check and digit check in one loop, one probe, its counts in
-// line. False, with nothing counted, for a word with a byte from 0x80 up: that takes the
-// general path. Bytes past a padded word's end may be read (never used).
 bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highBits = 0x8080808080808080u;
-    const AnalysisSettings &settings = s.settings;
-    const std::size_t size = w.size();
-    if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
-        m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
-        m_wordBuffer.resize(m_keyBuffer.size());
-    }
-    const char *source = w.data();
-    if (!padded) {
-        std::memcpy(m_wordBuffer.data(), source, size);
-        source = m_wordBuffer.data();
-    }
-    char *key = m_keyBuffer.data();
-    const bool finalS = settings.KillWordTerminalS != 0 && (w.back() == 's' || w.back() == 'S');
-    const std::size_t length = size - (finalS ? 1 : 0);
-    const std::uint64_t fold = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
-
-    WordTable::KeyHasher hasher;
-    std::uint64_t high = 0;
-    std::uint64_t digits = 0;
-    for (std::size_t i = 0; i < size; i += 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, source + i, 8);
-        if (size - i < 8)
-            x &= WordTable::lowBytes(size - i);
-        high |= x;
-        // Per byte, valid while every byte is below 0x80: the top bit says >= 'A', > 'Z', ...
-        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
-        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
-        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
-        digits |= (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
-        const std::uint64_t lowered = x | ((upper >> 2) & fold);
-        std::memcpy(key + i, &lowered, 8);
-        if (i < length)
-            hasher.add(length - i < 8 ? lowered & WordTable::lowBytes(length - i) : lowered);
-    }
-    if (high & highBits)
-        return false;
-    if (settings.NoWordsWithEmbeddedNumbers && (digits & highBits))
-        return true;
-
-    const auto n = static_cast<std::int64_t>(size);
-    const bool longEnough = n > settings.MinWordLength;
-    if (longEnough)
-        ++DocumentWordCount;
-    DocumentCharCount += n;
-    if (length == 0 || !longEnough)
-        return true;
-
-    const std::string_view k(key, length);
-    const std::uint32_t hash = hasher.finish(length);
-    const auto chars = static_cast<std::int64_t>(length % 65536);
-    bool toTotal = true;
-    const int slot = s.slot(toTotal);
-    if (m_words.size() >= kQueueFrom) {
-        queueWord(k, hash, s.InCustom, slot, toTotal, chars);
-        return true;
-    }
-    WordStats &record = m_words.findOrAddPadded(k, hash);
-    if (s.InCustom)
-        countIn(record, Custom, chars, true);
-    countIn(record, slot, chars, toTotal);
-    return true;
-}
-
-void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, bool toTotal)
-{
-    const auto i = static_cast<std::size_t>(slot);
-    addTo(record[i].count, 1);
-    addTo(record[i].chars, n);
-    CategoryWordTotal[i] += 1;
-    CategoryCharTotal[i] += n;
-    if (toTotal && m_settings->Collect[i] != 0) {
-        addTo(record[Count].count, 1);
-        addTo(record[Count].chars, n);
-        CategoryWordTotal[Count] += 1;
-        CategoryCharTotal[Count] += n;
-    }
+    return commitAsciiInline(s, w, padded);
 }
 
 bool CWordRezidaro::keepAsNumber(std::string_view w)
@@ -430,25 +341,25 @@ void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std
     const auto i = static_cast<std::size_t>(slot);
     const bool toCount = toTotal && m_settings->Collect[i] != 0;
     if (record) {
-        addTo((*record)[i].count, 1);
-        addTo((*record)[i].chars, n);
+        addToCell((*record)[i].count, 1);
+        addToCell((*record)[i].chars, n);
     }
     CategoryWordTotal[i] += 1;
     CategoryCharTotal[i] += n;
     if (toCount) {
         if (record) {
-            addTo((*record)[Count].count, 1);
-            addTo((*record)[Count].chars, n);
+            addToCell((*record)[Count].count, 1);
+            addToCell((*record)[Count].chars, n);
         }
         CategoryWordTotal[Count] += 1;
         CategoryCharTotal[Count] += n;
     }
     if (m_dadaravHit && match) {
-        addTo((*match)[i].count, 1);
-        addTo((*match)[i].chars, n);
+        addToCell((*match)[i].count, 1);
+        addToCell((*match)[i].chars, n);
         if (toCount) {
-            addTo((*match)[Count].count, 1);
-            addTo((*match)[Count].chars, n);
+            addToCell((*match)[Count].count, 1);
+            addToCell((*match)[Count].chars, n);
         }
     }
     if (toTotal)

@@ -68,7 +68,9 @@ private:
     // padded: the word lies in the document, whose padding may be read past its end.
     void commitText(const Scan &s, std::string_view w, bool padded = false);
     bool commitAscii(const Scan &s, std::string_view w, bool padded);
-    void countIn(WordStats &record, int slot, std::int64_t n, bool toTotal);
+    // The same, built into the scanner's loop (defined in scanner.h).
+    inline bool commitAsciiInline(const Scan &s, std::string_view w, bool padded);
+    inline void countIn(WordStats &record, int slot, std::int64_t n, bool toTotal);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
     // Counts a word of n characters where the scan is: in its part of the page, and in

@@ -9,31 +9,6 @@ namespace zumvo {
 namespace {
 constexpr std::size_t kKeyBlock = std::size_t{1} << 14;
 
-bool sameBytes(const char *a, const char *b, std::size_t n)
-{
-    // Words are short: a plain loop beats a call into the C library.
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-// 16 bytes of 0xFF, then 16 of zero: a mask of the first n bytes of a word starts at 16 - n.
-constexpr unsigned char kByteMask[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-
-// A key of at most 16 bytes, readable for 16, against an inline key (zero after its end).
-bool sameShortKey(const char *key, std::size_t n, const char *stored)
-{
-    std::uint64_t k0 = 0, k1 = 0, m0 = 0, m1 = 0, s0 = 0, s1 = 0;
-    std::memcpy(&k0, key, 8);
-    std::memcpy(&k1, key + 8, 8);
-    std::memcpy(&m0, kByteMask + 16 - n, 8);
-    std::memcpy(&m1, kByteMask + 24 - n, 8);
-    std::memcpy(&s0, stored, 8);
-    std::memcpy(&s1, stored + 8, 8);
-    return (((k0 & m0) ^ s0) | ((k1 & m1) ^ s1)) == 0;
-}
 } // namespace
 
 WordTable::WordTable()
@@ -110,31 +85,6 @@ void WordTable::growIndex()
     m_indexSize = size;
 }
 
-template <bool Padded>
-std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
-{
-    // The hash sits in the slot, so a probe reads an entry only when it is likely it.
-    const Slot *index = indexSlots();
-    const std::size_t mask = m_indexSize - 1;
-    std::size_t slot = h & mask;
-    for (; index[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
-        if (index[slot].hash != h)
-            continue;
-        const Entry &e = entry(index[slot].entryPlusOne - 1);
-        // The counts that follow sit in the record's second cache line: fetch it alongside.
-        __builtin_prefetch(reinterpret_cast<const char *>(&e) + 64, 1);
-        if (e.length != key.size())
-            continue;
-        if (Padded && key.size() <= kInlineKey) {
-            if (sameShortKey(key.data(), key.size(), e.key.bytes))
-                break;
-        } else if (sameBytes(keyOf(e).data(), key.data(), key.size())) {
-            break;
-        }
-    }
-    return slot;
-}
-
 void WordTable::prefetchSlot(std::uint32_t hash) const
 {
     if (m_indexSize != 0)
@@ -170,11 +120,6 @@ WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
     return insert<false>(key, h);
 }
 
-WordStats &WordTable::findOrAddPadded(std::string_view key, std::uint32_t h)
-{
-    return insert<true>(key, h);
-}
-
 template <bool Padded>
 WordStats &WordTable::insert(std::string_view key, std::uint32_t h)
 {
@@ -183,7 +128,13 @@ WordStats &WordTable::insert(std::string_view key, std::uint32_t h)
     Slot &slot = indexSlots()[locate<Padded>(key, h)];
     if (slot.entryPlusOne != 0)
         return entry(slot.entryPlusOne - 1).stats;
+    return add(slot, key, h);
+}
 
+template WordStats &WordTable::insert<true>(std::string_view key, std::uint32_t h);
+
+WordStats &WordTable::add(Slot &slot, std::string_view key, std::uint32_t h)
+{
     const auto n = static_cast<std::uint32_t>(m_count);
     std::size_t chunk = 0;
     std::size_t offset = 0;
