@@ -110,6 +110,8 @@ void CWordRezidaro::Scan::run()
         kind[static_cast<std::size_t>(c)] = k;
         runByte[static_cast<std::size_t>(c)] = k == WordChar;
         plainByte[static_cast<std::size_t>(c)] = k == Separator;
+        commitsFirst[static_cast<std::size_t>(c)] =
+            k == Separator || k == LessThan || k == GreaterThan || k == Quote;
     }
 
     if (settings.Collect[Custom]) {
@@ -128,10 +130,13 @@ void CWordRezidaro::Scan::run()
         closeMatcher = MarkerMatcher(closeMarker);
         custom = !openMarker.empty();
         if (custom) {
+            // A marker is looked for before the step's commit: only plain separators stay.
+            commitsFirst = plainByte;
             if (closeMarker.empty()) {
                 // The closing marker matches at every position.
                 runByte.fill(false);
                 plainByte.fill(false);
+                commitsFirst.fill(false);
             } else {
                 for (const std::string *m : {&openMarker, &closeMarker}) {
                     const char lead = lowerAscii((*m)[0]);
@@ -139,6 +144,7 @@ void CWordRezidaro::Scan::run()
                         if (lowerAscii(static_cast<char>(c)) == lead) {
                             runByte[static_cast<std::size_t>(c)] = false;
                             plainByte[static_cast<std::size_t>(c)] = false;
+                            commitsFirst[static_cast<std::size_t>(c)] = false;
                             if (markerCount < 4)
                                 markerBytes[static_cast<std::size_t>(markerCount++)] =
                                     static_cast<unsigned char>(c);
@@ -177,11 +183,12 @@ void CWordRezidaro::Scan::runScalar()
                 q = end;
             if (!InScript && (!InTag || InLinkTarget)) {
                 std::string &word = InLinkTarget ? AttributeWord : CurrentWord;
-                if (word.empty() && q < end && plainByte[byte(q)]) {
-                    // The whole word lies in the text and the separator after it only
-                    // commits it: commit from the text, without a copy.
+                if (word.empty() && q < end &&
+                    (plainByte[byte(q)] || (commitsFirst[byte(q)] && !InLinkTarget))) {
+                    // The whole word lies in the text and the byte after it commits it
+                    // first: commit from the text, without a copy.
                     commitInText(std::string_view(text + pos, q - pos));
-                    pos = q + 1;
+                    pos = plainByte[byte(q)] ? q + 1 : q;
                     continue;
                 }
                 word.append(text + pos, q - pos);

@@ -70,8 +70,12 @@ struct CWordRezidaro::Scan
     std::array<CharKind, 256> kind{};
     std::array<bool, 256> runByte{};   // word bytes that may be taken in bulk
     std::array<bool, 256> plainByte{}; // separators whose step only commits the word
-    bool custom = false;               // the custom region scan runs
-    bool plainWords = false;           // statistics without the number filter: words need no check
+    // Bytes whose step commits the word before anything else (outside a link target, where
+    // a tag's step leaves the word open): a whole word in the text before one is committed
+    // from there, and the byte then takes its step.
+    std::array<bool, 256> commitsFirst{};
+    bool custom = false;     // the custom region scan runs
+    bool plainWords = false; // statistics without the number filter: words need no check
     std::array<unsigned char, 4> markerBytes{}; // bytes a custom marker may start with
     int markerCount = 0;
     std::string openMarker;
@@ -241,7 +245,11 @@ struct CWordRezidaro::Scan
         return Body;
     }
 
-    void commit() { r.commitWord(*this); }
+    void commit()
+    {
+        if (!((InAlternate || InLinkTarget) ? AttributeWord : CurrentWord).empty())
+            r.commitWord(*this);
+    }
     // A whole word that lies in the text, committed from there. Outside tags, scripts
     // and link targets an ASCII word of a statistics analysis goes the short way.
     void commitInText(std::string_view w)
