@@ -90,6 +90,10 @@ inline std::uint32_t bits(Block a)
 void CWordRezidaro::Scan::run()
 {
     plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0;
+    foldMask = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
+    killFinalS = settings.KillWordTerminalS != 0;
+    noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
+    minWordLength = settings.MinWordLength;
     const bool minus = settings.MinusJoin != 0;
     const bool underscore = settings.UnderscoreJoin != 0;
     const bool slash = settings.SlashJoin != 0;

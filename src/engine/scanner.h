@@ -76,6 +76,11 @@ struct CWordRezidaro::Scan
     std::array<bool, 256> commitsFirst{};
     bool custom = false;     // the custom region scan runs
     bool plainWords = false; // statistics without the number filter: words need no check
+    // Settings the word path reads, kept at hand.
+    std::uint64_t foldMask = 0; // all ones when case is folded
+    bool killFinalS = false;
+    bool noEmbeddedNumbers = false;
+    std::int64_t minWordLength = 0;
     std::array<unsigned char, 4> markerBytes{}; // bytes a custom marker may start with
     int markerCount = 0;
     std::string openMarker;
@@ -252,7 +257,7 @@ struct CWordRezidaro::Scan
     }
     // A whole word that lies in the text, committed from there. Outside tags, scripts
     // and link targets an ASCII word of a statistics analysis goes the short way.
-    void commitInText(std::string_view w)
+    [[gnu::always_inline]] void commitInText(std::string_view w)
     {
         if (plainWords && !InLinkTarget && !InTag && !InScript &&
             r.commitAsciiInline(*this, w, true))
@@ -300,7 +305,6 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highBits = 0x8080808080808080u;
-    const AnalysisSettings &settings = s.settings;
     const std::size_t size = w.size();
     if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
         m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
@@ -312,9 +316,9 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
         source = m_wordBuffer.data();
     }
     char *key = m_keyBuffer.data();
-    const bool finalS = settings.KillWordTerminalS != 0 && (w.back() == 's' || w.back() == 'S');
+    const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
     const std::size_t length = size - (finalS ? 1 : 0);
-    const std::uint64_t fold = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
+    const std::uint64_t fold = s.foldMask;
 
     WordTable::KeyHasher hasher;
     std::uint64_t high = 0;
@@ -337,11 +341,11 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
     }
     if (high & highBits)
         return false;
-    if (settings.NoWordsWithEmbeddedNumbers && (digits & highBits))
+    if (s.noEmbeddedNumbers && (digits & highBits))
         return true;
 
     const auto n = static_cast<std::int64_t>(size);
-    const bool longEnough = n > settings.MinWordLength;
+    const bool longEnough = n > s.minWordLength;
     if (longEnough)
         ++DocumentWordCount;
     DocumentCharCount += n;
