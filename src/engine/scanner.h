@@ -39,6 +39,13 @@ inline bool isLinkSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+inline constexpr std::uint64_t kOnes = 0x0101010101010101u;
+// The top bit of each zero byte of x; bits above the first such byte may be wrong.
+inline std::uint64_t zeroBytes(std::uint64_t x)
+{
+    return (x - kOnes) & ~x & (kOnes * 0x80);
+}
+
 // The scanner state of one analysis.
 struct CWordRezidaro::Scan
 {
@@ -193,9 +200,19 @@ struct CWordRezidaro::Scan
             return from;
         if (from >= stopFrom && from <= stopAt)
             return stopAt;
+        // Eight bytes at a time; the NUL after the text ends the search at the latest.
         std::size_t i = from;
-        while (i < end && text[i] != '\0' && text[i] != '>')
-            ++i;
+        for (;; i += 8) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, text + i, 8);
+            const std::uint64_t found = zeroBytes(x) | zeroBytes(x ^ (kOnes * '>'));
+            if (found != 0) {
+                i += static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+                break;
+            }
+        }
+        if (i > end)
+            i = end;
         stopFrom = from;
         stopAt = i;
         return i;
@@ -210,11 +227,21 @@ struct CWordRezidaro::Scan
         if (f.limit == stop && from >= f.from && from <= f.at) {
             found = f.at;
         } else {
-            const char first = f.name[0];
-            for (std::size_t i = from; i < stop; ++i) {
-                if (lowerAscii(text[i]) == first && matches(i, f.name)) {
-                    found = i;
-                    break;
+            // Names start with a letter: a byte with bit 5 set is its lower case.
+            const std::uint64_t first = kOnes * static_cast<unsigned char>(f.name[0]);
+            for (std::size_t i = from; i < stop && found == stop; i += 8) {
+                std::uint64_t x = 0;
+                std::memcpy(&x, text + i, 8);
+                std::uint64_t hits = zeroBytes((x | (kOnes * 0x20)) ^ first);
+                while (hits != 0) {
+                    const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(hits)) / 8;
+                    if (at >= stop)
+                        break;
+                    if (matches(at, f.name)) {
+                        found = at;
+                        break;
+                    }
+                    hits &= hits - 1;
                 }
             }
             f.from = from;
@@ -323,7 +350,22 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
     WordTable::KeyHasher hasher;
     std::uint64_t high = 0;
     std::uint64_t digits = 0;
-    for (std::size_t i = 0; i < size; i += 8) {
+    if (size <= 8) {
+        // Most words: one 8-byte word, no loop.
+        std::uint64_t x = 0;
+        std::memcpy(&x, source, 8);
+        x &= ~std::uint64_t{0} >> (64 - 8 * size);
+        high = x;
+        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
+        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
+        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        digits = (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
+        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        std::memcpy(key, &lowered, 8);
+        if (length != 0)
+            hasher.add(lowered & (~std::uint64_t{0} >> (64 - 8 * length)));
+    }
+    for (std::size_t i = 0; size > 8 && i < size; i += 8) {
         std::uint64_t x = 0;
         std::memcpy(&x, source + i, 8);
         if (size - i < 8)
