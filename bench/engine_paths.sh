@@ -5,6 +5,8 @@
 #     a ratio per pair, on real.html and distinct.txt; and the plain word counter.
 # Inputs are those of bench/engine.sh (run it once first).
 # Usage: bench/engine_paths.sh [build folder] [pairs]   (default: build-bench, 7)
+# BASELINE=/path/to/an/older/bench_engine_files adds its rows (as "before"), for a before
+# and after in one run.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build-bench}
@@ -25,6 +27,10 @@ for path in scalar sse2 avx2; do
         "$ENGINE" "$DATA/real10.html" 2>&1 | awk -v p=$path -v n="$(stat -c %s "$DATA/real10.html")" \
         '/refs:/ { gsub(",", "", $4); printf "%-7s %6.1f instructions per byte\n", p, $4 / n }'
 done
+if [ -n "${BASELINE:-}" ]; then
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$BASELINE" "$DATA/real10.html" 2>&1 |
+        awk -v n="$(stat -c %s "$DATA/real10.html")" '/refs:/ { gsub(",", "", $4); printf "before  %6.1f instructions per byte\n", $4 / n }'
+fi
 valgrind --tool=callgrind --callgrind-out-file=/dev/null wc -w "$DATA/real10.html" 2>&1 |
     awk -v n="$(stat -c %s "$DATA/real10.html")" '/refs:/ { gsub(",", "", $4); printf "wc -w   %6.1f instructions per byte\n", $4 / n }'
 
@@ -33,12 +39,13 @@ cpu() { /usr/bin/time -f "%U %S" "$@" 2>&1 >/dev/null | tail -n 1 | awk '{ print
 for input in real.html distinct.txt; do
     [ -s "$DATA/$input" ] || continue
     echo "== $input, $PAIRS pairs, CPU time ratio to wc -w (median, min)"
-    for path in scalar sse2 avx2 plain; do
+    for path in scalar sse2 avx2 plain ${BASELINE:+before}; do
         ratios=""
         i=0
         while [ $i -lt "$PAIRS" ]; do
             a=$(cpu wc -w "$DATA/$input")
             if [ $path = plain ]; then b=$(cpu "$PLAIN" "$DATA/$input")
+            elif [ $path = before ]; then b=$(cpu "$BASELINE" "$DATA/$input")
             else b=$(ZUMVO_SCAN_PATH=$path cpu "$ENGINE" "$DATA/$input"); fi
             ratios="$ratios $(echo "$b $a" | awk '{ printf "%.3f", $1 / ($2 > 0 ? $2 : 0.001) }')"
             i=$((i + 1))
