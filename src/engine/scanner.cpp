@@ -1,9 +1,99 @@
 #include "engine/scanner.h"
 
+#include "engine/bytescan.h"
+
+#include <immintrin.h>
+
 namespace zumvo {
+
+// The block scanners: the same loop over 16 bytes with SSE2, which every x86-64 processor
+// has, and over 32 with AVX2, built for it alone and taken where the processor has it.
+namespace sse2 {
+constexpr std::size_t kWidth = 16;
+using Block = __m128i;
+inline Block load(const char *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+inline Block splat(char c)
+{
+    return _mm_set1_epi8(c);
+}
+inline Block equal(Block a, Block b)
+{
+    return _mm_cmpeq_epi8(a, b);
+}
+inline Block either(Block a, Block b)
+{
+    return _mm_or_si128(a, b);
+}
+inline Block sub(Block a, Block b)
+{
+    return _mm_sub_epi8(a, b);
+}
+inline Block atMost(Block a, Block limit)
+{
+    return _mm_cmpeq_epi8(_mm_min_epu8(a, limit), a);
+}
+inline std::uint32_t bits(Block a)
+{
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(a));
+}
+#include "engine/scanblocks.inc"
+} // namespace sse2
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace avx2 {
+constexpr std::size_t kWidth = 32;
+using Block = __m256i;
+inline Block load(const char *p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+inline Block splat(char c)
+{
+    return _mm256_set1_epi8(c);
+}
+inline Block equal(Block a, Block b)
+{
+    return _mm256_cmpeq_epi8(a, b);
+}
+inline Block either(Block a, Block b)
+{
+    return _mm256_or_si256(a, b);
+}
+inline Block sub(Block a, Block b)
+{
+    return _mm256_sub_epi8(a, b);
+}
+inline Block atMost(Block a, Block limit)
+{
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(a, limit), a);
+}
+inline std::uint32_t bits(Block a)
+{
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(a));
+}
+#include "engine/scanblocks.inc"
+} // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 
 void CWordRezidaro::Scan::run()
 {
+    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0;
+    foldMask = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
+    killFinalS = settings.KillWordTerminalS != 0;
+    noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
+    minWordLength = settings.MinWordLength;
     const bool minus = settings.MinusJoin != 0;
     const bool underscore = settings.UnderscoreJoin != 0;
     const bool slash = settings.SlashJoin != 0;
@@ -24,6 +114,8 @@ void CWordRezidaro::Scan::run()
         kind[static_cast<std::size_t>(c)] = k;
         runByte[static_cast<std::size_t>(c)] = k == WordChar;
         plainByte[static_cast<std::size_t>(c)] = k == Separator;
+        commitsFirst[static_cast<std::size_t>(c)] =
+            k == Separator || k == LessThan || k == GreaterThan || k == Quote;
     }
 
     if (settings.Collect[Custom]) {
@@ -42,10 +134,13 @@ void CWordRezidaro::Scan::run()
         closeMatcher = MarkerMatcher(closeMarker);
         custom = !openMarker.empty();
         if (custom) {
+            // A marker is looked for before the step's commit: only plain separators stay.
+            commitsFirst = plainByte;
             if (closeMarker.empty()) {
                 // The closing marker matches at every position.
                 runByte.fill(false);
                 plainByte.fill(false);
+                commitsFirst.fill(false);
             } else {
                 for (const std::string *m : {&openMarker, &closeMarker}) {
                     const char lead = lowerAscii((*m)[0]);
@@ -53,6 +148,10 @@ void CWordRezidaro::Scan::run()
                         if (lowerAscii(static_cast<char>(c)) == lead) {
                             runByte[static_cast<std::size_t>(c)] = false;
                             plainByte[static_cast<std::size_t>(c)] = false;
+                            commitsFirst[static_cast<std::size_t>(c)] = false;
+                            if (markerCount < 4)
+                                markerBytes[static_cast<std::size_t>(markerCount++)] =
+                                    static_cast<unsigned char>(c);
                         }
                     }
                 }
@@ -60,6 +159,22 @@ void CWordRezidaro::Scan::run()
         }
     }
 
+    switch (scanPath()) {
+    case ScanPath::Scalar:
+        runScalar();
+        break;
+    case ScanPath::Sse2:
+        sse2::runBlocks(*this);
+        break;
+    case ScanPath::Avx2:
+        avx2::runBlocks(*this);
+        break;
+    }
+    commit();
+}
+
+void CWordRezidaro::Scan::runScalar()
+{
     const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     while (pos < end) {
         // Fast paths for the common bytes; everything else takes a full step.
@@ -72,11 +187,12 @@ void CWordRezidaro::Scan::run()
                 q = end;
             if (!InScript && (!InTag || InLinkTarget)) {
                 std::string &word = InLinkTarget ? AttributeWord : CurrentWord;
-                if (word.empty() && q < end && plainByte[byte(q)]) {
-                    // The whole word lies in the text and the separator after it only
-                    // commits it: commit from the text, without a copy.
-                    r.commitText(*this, std::string_view(text + pos, q - pos));
-                    pos = q + 1;
+                if (word.empty() && q < end &&
+                    (plainByte[byte(q)] || (commitsFirst[byte(q)] && !InLinkTarget))) {
+                    // The whole word lies in the text and the byte after it commits it
+                    // first: commit from the text, without a copy.
+                    commitInText(std::string_view(text + pos, q - pos));
+                    pos = plainByte[byte(q)] ? q + 1 : q;
                     continue;
                 }
                 word.append(text + pos, q - pos);
@@ -88,7 +204,6 @@ void CWordRezidaro::Scan::run()
             step();
         }
     }
-    commit();
 }
 
 void CWordRezidaro::Scan::step()
@@ -171,32 +286,71 @@ void CWordRezidaro::Scan::tag()
     pos = p;
     InTag = true;
 
-    if (matches(p, "img ")) {
-        if (search(altFinder, p + 4)) {
+    // Tag names that start alike are told apart in the order they were always tried.
+    switch (lowerAscii(at(p))) {
+    case 'i':
+        if (matches(p, "img ") && search(altFinder, p + 4)) {
             pos += 4;
             readAlternate();
         }
-    } else if (matches(p, "br>")) {
+        return;
+    case 'b':
+        if (matches(p, "br>")) {
+            InTag = false;
+            pos = p + 3;
+        }
+        return;
+    case 's':
+        if (matches(p, "script"))
+            InScript = true;
+        return;
+    case 't':
+        if (matches(p, "title>")) {
+            pos = p + 6;
+            InTitle = true;
+            setMark();
+            InTag = false;
+        }
+        return;
+    case 'a':
+        if (!isAsciiAlnum(at(p + 1)) || (matches(p, "area") && !isAsciiAlnum(at(p + 4))))
+            link(p);
+        return;
+    case 'm':
+        if (matches(p, "meta") && !isAsciiAlnum(at(p + 4)))
+            meta(p);
+        return;
+    case '!':
+        pos = p + 1;
+        while (at(pos) == '-')
+            ++pos;
+        InComment = true;
         InTag = false;
-        pos = p + 3;
-    } else if (matches(p, "script")) {
-        InScript = true;
-    } else if (matches(p, "/script")) {
+        return;
+    case 'h':
+        if (at(p + 1) >= '1' && at(p + 1) <= '6') {
+            InHeader = true;
+            InTag = false;
+            pos = p + 3;
+        }
+        return;
+    case 'p':
+        if (matches(p, "p>"))
+            InHeader = false;
+        return;
+    case '/':
+        break;
+    default:
+        return;
+    }
+    if (matches(p, "/script")) {
         InScript = false;
-    } else if (matches(p, "title>")) {
-        pos = p + 6;
-        InTitle = true;
-        setMark();
-        InTag = false;
     } else if (matches(p, "/title>")) {
         InTag = false;
         r.TitleCharCount = charsSinceMark(p - 1);
         r.TitleWordCount = wordsSinceMark();
         pos = p + 7;
         InTitle = false;
-    } else if ((lowerAscii(at(p)) == 'a' && !isAsciiAlnum(at(p + 1))) ||
-               (matches(p, "area") && !isAsciiAlnum(at(p + 4)))) {
-        link(p);
     } else if (matches(p, "/a") && !isAsciiAlnum(at(p + 2))) {
         InTag = false;
         InLinkText = false;
@@ -205,24 +359,10 @@ void CWordRezidaro::Scan::tag()
         InTag = false;
         InLinkText = false;
         pos = p + 5;
-    } else if (matches(p, "meta") && !isAsciiAlnum(at(p + 4))) {
-        meta(p);
-    } else if (at(p) == '!') {
-        pos = p + 1;
-        while (at(pos) == '-')
-            ++pos;
-        InComment = true;
-        InTag = false;
-    } else if (lowerAscii(at(p)) == 'h' && at(p + 1) >= '1' && at(p + 1) <= '6') {
-        InHeader = true;
-        InTag = false;
-        pos = p + 3;
     } else if (matches(p, "/h") && isDigit(at(p + 2)) && !isAsciiAlnum(at(p + 3))) {
         InTag = false;
         InHeader = false;
         pos = p + 3;
-    } else if (matches(p, "p>")) {
-        InHeader = false;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ inline bool isLinkSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+inline constexpr std::uint64_t kOnes = 0x0101010101010101u;
+// The top bit of each zero byte of x; bits above the first such byte may be wrong.
+inline std::uint64_t zeroBytes(std::uint64_t x)
+{
+    return (x - kOnes) & ~x & (kOnes * 0x80);
+}
+
 // The scanner state of one analysis.
 struct CWordRezidaro::Scan
 {
@@ -60,8 +68,7 @@ struct CWordRezidaro::Scan
     bool InCustom = false;
 
     std::size_t MarkPos = 0;
-    std::int64_t MarkChars = 0; // characters before MarkPos, counted when first needed
-    bool markCounted = true;
+    bool markCounted = true; // the cursor counts from MarkPos
     std::uint16_t MarkWordCount = 0;
 
     std::string &CurrentWord;
@@ -70,13 +77,25 @@ struct CWordRezidaro::Scan
     std::array<CharKind, 256> kind{};
     std::array<bool, 256> runByte{};   // word bytes that may be taken in bulk
     std::array<bool, 256> plainByte{}; // separators whose step only commits the word
-    bool custom = false;               // the custom region scan runs
+    // Bytes whose step commits the word before anything else (outside a link target, where
+    // a tag's step leaves the word open): a whole word in the text before one is committed
+    // from there, and the byte then takes its step.
+    std::array<bool, 256> commitsFirst{};
+    bool custom = false;     // the custom region scan runs
+    bool plainWords = false; // statistics without the number filter: words need no check
+    // Settings the word path reads, kept at hand.
+    std::uint64_t foldMask = 0; // all ones when case is folded
+    bool killFinalS = false;
+    bool noEmbeddedNumbers = false;
+    std::int64_t minWordLength = 0;
+    std::array<unsigned char, 4> markerBytes{}; // bytes a custom marker may start with
+    int markerCount = 0;
     std::string openMarker;
     std::string closeMarker;
     MarkerMatcher openMatcher;
     MarkerMatcher closeMatcher;
 
-    // Characters before a position, counted with a cursor that only moves forward.
+    // Characters in [MarkPos, charCursor).
     std::size_t charCursor = 0;
     std::int64_t charsBeforeCursor = 0;
 
@@ -120,19 +139,13 @@ struct CWordRezidaro::Scan
         return matcher.matchesAt(std::string_view(text, end), i);
     }
 
-    std::int64_t charsBefore(std::size_t i)
+    // Characters in [from, to), bytes past the end counting one each.
+    std::int64_t charsBetween(std::size_t from, std::size_t to) const
     {
-        if (i < charCursor) {
-            charCursor = 0;
-            charsBeforeCursor = 0;
-        }
-        const std::size_t stop = i < end ? i : end;
-        if (stop > charCursor) {
-            const std::string_view span(text + charCursor, stop - charCursor);
-            charsBeforeCursor += static_cast<std::int64_t>(utf8Length(span));
-            charCursor = stop;
-        }
-        return charsBeforeCursor + static_cast<std::int64_t>(i - stop);
+        const std::size_t a = from < end ? from : end;
+        const std::size_t b = to < end ? to : end;
+        return static_cast<std::int64_t>(utf8Length(std::string_view(text + a, b - a)) + (to - b) -
+                                         (from - a));
     }
 
     // Where a measured region's characters start counting. An alternate text moves only
@@ -150,14 +163,21 @@ struct CWordRezidaro::Scan
         MarkWordCount = static_cast<std::uint16_t>(r.DocumentWordCount);
     }
 
-    // Characters in [MarkPos, i): a measured region.
+    // Characters in [MarkPos, i): a measured region, negative before the mark. Counted
+    // from the mark with a cursor that only moves forward; both ends sit next to ASCII
+    // bytes, which no UTF-8 sequence spans, so counts of pieces add up.
     std::int64_t charsSinceMark(std::size_t i)
     {
-        if (!markCounted) {
-            MarkChars = charsBefore(MarkPos);
+        if (!markCounted || i < charCursor) {
+            charCursor = MarkPos;
+            charsBeforeCursor = 0;
             markCounted = true;
         }
-        return charsBefore(i) - MarkChars;
+        if (i < MarkPos)
+            return -charsBetween(i, MarkPos);
+        charsBeforeCursor += charsBetween(charCursor, i);
+        charCursor = i;
+        return charsBeforeCursor;
     }
 
     std::uint16_t wordsSinceMark() const
@@ -180,9 +200,19 @@ struct CWordRezidaro::Scan
             return from;
         if (from >= stopFrom && from <= stopAt)
             return stopAt;
+        // Eight bytes at a time; the NUL after the text ends the search at the latest.
         std::size_t i = from;
-        while (i < end && text[i] != '\0' && text[i] != '>')
-            ++i;
+        for (;; i += 8) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, text + i, 8);
+            const std::uint64_t found = zeroBytes(x) | zeroBytes(x ^ (kOnes * '>'));
+            if (found != 0) {
+                i += static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+                break;
+            }
+        }
+        if (i > end)
+            i = end;
         stopFrom = from;
         stopAt = i;
         return i;
@@ -197,11 +227,21 @@ struct CWordRezidaro::Scan
         if (f.limit == stop && from >= f.from && from <= f.at) {
             found = f.at;
         } else {
-            const char first = f.name[0];
-            for (std::size_t i = from; i < stop; ++i) {
-                if (lowerAscii(text[i]) == first && matches(i, f.name)) {
-                    found = i;
-                    break;
+            // Names start with a letter: a byte with bit 5 set is its lower case.
+            const std::uint64_t first = kOnes * static_cast<unsigned char>(f.name[0]);
+            for (std::size_t i = from; i < stop && found == stop; i += 8) {
+                std::uint64_t x = 0;
+                std::memcpy(&x, text + i, 8);
+                std::uint64_t hits = zeroBytes((x | (kOnes * 0x20)) ^ first);
+                while (hits != 0) {
+                    const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(hits)) / 8;
+                    if (at >= stop)
+                        break;
+                    if (matches(at, f.name)) {
+                        found = at;
+                        break;
+                    }
+                    hits &= hits - 1;
                 }
             }
             f.from = from;
@@ -237,14 +277,137 @@ struct CWordRezidaro::Scan
         return Body;
     }
 
-    void commit() { r.commitWord(*this); }
+    void commit()
+    {
+        if (!((InAlternate || InLinkTarget) ? AttributeWord : CurrentWord).empty())
+            r.commitWord(*this);
+    }
+    // A whole word that lies in the text, committed from there. Outside tags, scripts
+    // and link targets an ASCII word of a statistics analysis goes the short way.
+    [[gnu::always_inline]] void commitInText(std::string_view w)
+    {
+        if (plainWords && !InLinkTarget && !InTag && !InScript &&
+            r.commitAsciiInline(*this, w, true))
+            return;
+        r.commitText(*this, w, true);
+    }
 
     void run();
+    void runScalar();
     void step();
     void tag();
     void readAlternate();
     void link(std::size_t p);
     void meta(std::size_t p);
 };
+
+// Cells are 32-bit; wrap instead of overflowing.
+inline void addToCell(std::int32_t &cell, std::int64_t n)
+{
+    cell =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(cell) + static_cast<std::uint32_t>(n));
+}
+
+inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, bool toTotal)
+{
+    const auto i = static_cast<std::size_t>(slot);
+    addToCell(record[i].count, 1);
+    addToCell(record[i].chars, n);
+    CategoryWordTotal[i] += 1;
+    CategoryCharTotal[i] += n;
+    if (toTotal && m_settings->Collect[i] != 0) {
+        addToCell(record[Count].count, 1);
+        addToCell(record[Count].chars, n);
+        CategoryWordTotal[Count] += 1;
+        CategoryCharTotal[Count] += n;
+    }
+}
+
+// A word of a statistics analysis, read once, 8 bytes at a time: its key (lowered when
+// case is folded), hash, ASCII check and digit check in one loop, one probe, its counts in
+// line. False, with nothing counted, for a word with a byte from 0x80 up: that takes the
+// general path. Bytes past a padded word's end may be read (never used).
+[[gnu::always_inline]] inline bool CWordRezidaro::commitAsciiInline(const Scan &s,
+                                                                    std::string_view w, bool padded)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    const std::size_t size = w.size();
+    if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
+        m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
+        m_wordBuffer.resize(m_keyBuffer.size());
+    }
+    const char *source = w.data();
+    if (!padded) {
+        std::memcpy(m_wordBuffer.data(), source, size);
+        source = m_wordBuffer.data();
+    }
+    char *key = m_keyBuffer.data();
+    const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
+    const std::size_t length = size - (finalS ? 1 : 0);
+    const std::uint64_t fold = s.foldMask;
+
+    WordTable::KeyHasher hasher;
+    std::uint64_t high = 0;
+    std::uint64_t digits = 0;
+    if (size <= 8) {
+        // Most words: one 8-byte word, no loop.
+        std::uint64_t x = 0;
+        std::memcpy(&x, source, 8);
+        x &= ~std::uint64_t{0} >> (64 - 8 * size);
+        high = x;
+        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
+        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
+        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        digits = (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
+        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        std::memcpy(key, &lowered, 8);
+        if (length != 0)
+            hasher.add(lowered & (~std::uint64_t{0} >> (64 - 8 * length)));
+    }
+    for (std::size_t i = 0; size > 8 && i < size; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, source + i, 8);
+        if (size - i < 8)
+            x &= WordTable::lowBytes(size - i);
+        high |= x;
+        // Per byte, valid while every byte is below 0x80: the top bit says >= 'A', > 'Z', ...
+        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
+        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
+        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        digits |= (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
+        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        std::memcpy(key + i, &lowered, 8);
+        if (i < length)
+            hasher.add(length - i < 8 ? lowered & WordTable::lowBytes(length - i) : lowered);
+    }
+    if (high & highBits)
+        return false;
+    if (s.noEmbeddedNumbers && (digits & highBits))
+        return true;
+
+    const auto n = static_cast<std::int64_t>(size);
+    const bool longEnough = n > s.minWordLength;
+    if (longEnough)
+        ++DocumentWordCount;
+    DocumentCharCount += n;
+    if (length == 0 || !longEnough)
+        return true;
+
+    const std::string_view k(key, length);
+    const std::uint32_t hash = hasher.finish(length);
+    const auto chars = static_cast<std::int64_t>(length % 65536);
+    bool toTotal = true;
+    const int slot = s.slot(toTotal);
+    if (m_words.size() >= kQueueFrom) {
+        queueWord(k, hash, s.InCustom, slot, toTotal, chars);
+        return true;
+    }
+    WordStats &record = m_words.findOrAddPadded(k, hash);
+    if (s.InCustom)
+        countIn(record, Custom, chars, true);
+    countIn(record, slot, chars, toTotal);
+    return true;
+}
 
 } // namespace zumvo

@@ -15,11 +15,29 @@ namespace zumvo {
 
 namespace {
 
-void addTo(std::int32_t &cell, std::int64_t n)
+// Parts of a link target that are not words: beginning with htm, html, shtm, shtml, php
+// or asp, or being com, cgi, net, bin or www (ASCII case ignored). Every one has three
+// letters before anything else, so the first three decide at once.
+bool isLinkNoise(std::string_view w)
 {
-    // Cells are 32-bit; wrap instead of overflowing.
-    cell =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(cell) + static_cast<std::uint32_t>(n));
+    if (w.size() < 3)
+        return false;
+    const auto three = [](std::string_view t) {
+        return static_cast<std::uint32_t>(lowerAscii(t[0])) |
+               static_cast<std::uint32_t>(lowerAscii(t[1])) << 8 |
+               static_cast<std::uint32_t>(lowerAscii(t[2])) << 16;
+    };
+    const std::uint32_t first = three(w);
+    for (std::string_view prefix : {"htm", "php", "asp"})
+        if (first == three(prefix))
+            return true;
+    if (first == three("sht") && w.size() >= 4 && lowerAscii(w[3]) == 'm')
+        return true;
+    if (w.size() == 3)
+        for (std::string_view part : {"com", "cgi", "net", "bin", "www"})
+            if (first == three(part))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -106,7 +124,7 @@ void CWordRezidaro::commitWord(Scan &s)
     commitText(s, m_word);
 }
 
-void CWordRezidaro::commitText(const Scan &s, std::string_view w)
+void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
 {
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
@@ -114,20 +132,15 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
     const AnalysisSettings &settings = s.settings;
     if (settings.NoNumericWords && !keepAsNumber(w))
         return;
+    if (s.InLinkTarget && isLinkNoise(w))
+        return;
+
+    // Filters leave no trace, so their order is free: the ASCII path checks digits itself.
+    if (m_mode == AnalysisMode::Statistics && commitAscii(s, w, padded))
+        return;
     if (settings.NoWordsWithEmbeddedNumbers &&
         w.find_first_of("01234567890") != std::string_view::npos)
         return;
-    if (s.InLinkTarget) {
-        static constexpr std::string_view prefixes[] = {"htm",   "html", "shtm",
-                                                        "shtml", "php",  "asp"};
-        static constexpr std::string_view parts[] = {"com", "cgi", "net", "bin", "www"};
-        for (std::string_view prefix : prefixes)
-            if (startsWithIgnoreAsciiCase(w, prefix))
-                return;
-        for (std::string_view part : parts)
-            if (equalsIgnoreAsciiCase(w, part))
-                return;
-    }
 
     const bool ascii = isAscii(w);
     const auto n = static_cast<std::int64_t>(ascii ? w.size() : utf8Length(w));
@@ -155,6 +168,11 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w)
     }
     if (longEnough)
         addWord(s, word, 0, ascii);
+}
+
+bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
+{
+    return commitAsciiInline(s, w, padded);
 }
 
 bool CWordRezidaro::keepAsNumber(std::string_view w)
@@ -247,23 +265,16 @@ void CWordRezidaro::countAt(const Scan &s, WordStats *record, WordStats *match, 
 void CWordRezidaro::addWord(const Scan &s, std::string_view w, std::int64_t length, bool ascii)
 {
     std::string_view key = w;
-    std::uint32_t hash = 0;
     if (m_settings->CaseInsensitive && ascii) {
-        // Lower and hash in one pass.
         m_key.resize(w.size());
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            const char c = lowerAscii(w[i]);
-            m_key[i] = c;
-            hash = hash * 33u + static_cast<std::uint32_t>(static_cast<signed char>(c));
-        }
+        for (std::size_t i = 0; i < w.size(); ++i)
+            m_key[i] = lowerAscii(w[i]);
         key = m_key;
-    } else {
-        if (m_settings->CaseInsensitive) {
-            lowerUtf8(w, m_key);
-            key = m_key;
-        }
-        hash = WordTable::bucketHash(key);
+    } else if (m_settings->CaseInsensitive) {
+        lowerUtf8(w, m_key);
+        key = m_key;
     }
+    const std::uint32_t hash = WordTable::keyHash(key);
 
     // Lowering keeps the number of characters.
     std::int64_t n =
@@ -330,25 +341,25 @@ void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std
     const auto i = static_cast<std::size_t>(slot);
     const bool toCount = toTotal && m_settings->Collect[i] != 0;
     if (record) {
-        addTo((*record)[i].count, 1);
-        addTo((*record)[i].chars, n);
+        addToCell((*record)[i].count, 1);
+        addToCell((*record)[i].chars, n);
     }
     CategoryWordTotal[i] += 1;
     CategoryCharTotal[i] += n;
     if (toCount) {
         if (record) {
-            addTo((*record)[Count].count, 1);
-            addTo((*record)[Count].chars, n);
+            addToCell((*record)[Count].count, 1);
+            addToCell((*record)[Count].chars, n);
         }
         CategoryWordTotal[Count] += 1;
         CategoryCharTotal[Count] += n;
     }
     if (m_dadaravHit && match) {
-        addTo((*match)[i].count, 1);
-        addTo((*match)[i].chars, n);
+        addToCell((*match)[i].count, 1);
+        addToCell((*match)[i].chars, n);
         if (toCount) {
-            addTo((*match)[Count].count, 1);
-            addTo((*match)[Count].chars, n);
+            addToCell((*match)[Count].count, 1);
+            addToCell((*match)[Count].chars, n);
         }
     }
     if (toTotal)

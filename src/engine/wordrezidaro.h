@@ -65,7 +65,12 @@ private:
     void reset(AnalysisMode mode);
     void scan(const char *text, std::size_t size, AnalysisSettings &settings);
     void commitWord(Scan &s);
-    void commitText(const Scan &s, std::string_view w);
+    // padded: the word lies in the document, whose padding may be read past its end.
+    void commitText(const Scan &s, std::string_view w, bool padded = false);
+    bool commitAscii(const Scan &s, std::string_view w, bool padded);
+    // The same, built into the scanner's loop (defined in scanner.h).
+    inline bool commitAsciiInline(const Scan &s, std::string_view w, bool padded);
+    inline void countIn(WordStats &record, int slot, std::int64_t n, bool toTotal);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
     // Counts a word of n characters where the scan is: in its part of the page, and in
@@ -110,9 +115,11 @@ private:
 
     std::string m_currentWord;
     std::string m_attributeWord;
-    std::string m_word;   // scratch: the word being committed
-    std::string m_key;    // scratch: lowered key
-    std::string m_number; // scratch: number filter
+    std::string m_word;             // scratch: the word being committed
+    std::string m_key;              // scratch: lowered key
+    std::vector<char> m_keyBuffer;  // scratch: a key and WordTable::kKeySlack bytes after it
+    std::vector<char> m_wordBuffer; // scratch: a word copied to where 8 bytes can be read
+    std::string m_number;           // scratch: number filter
 };
 
 } // namespace zumvo

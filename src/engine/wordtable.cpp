@@ -9,25 +9,6 @@ namespace zumvo {
 namespace {
 constexpr std::size_t kKeyBlock = std::size_t{1} << 14;
 
-// Spreads the bucket hash over the index: h * 33 alone leaves similar words clustered.
-std::uint32_t mix(std::uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x85ebca6bu;
-    h ^= h >> 13;
-    h *= 0xc2b2ae35u;
-    h ^= h >> 16;
-    return h;
-}
-
-bool sameBytes(const char *a, const char *b, std::size_t n)
-{
-    // Words are short: a plain loop beats a call into the C library.
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
 } // namespace
 
 WordTable::WordTable()
@@ -50,6 +31,7 @@ void WordTable::clear()
 {
     m_buckets.fill(kNone);
     m_chunks.clear();
+    m_units.clear();
     m_keyBlocks.clear();
     m_keyFree = nullptr;
     m_keyLeft = 0;
@@ -94,7 +76,7 @@ void WordTable::growIndex()
     for (std::size_t k = 0; k < m_indexSize; ++k) {
         if (old[k].entryPlusOne == 0)
             continue;
-        std::size_t slot = mix(old[k].hash) & mask;
+        std::size_t slot = old[k].hash & mask;
         while (index[slot].entryPlusOne != 0)
             slot = (slot + 1) & mask;
         index[slot] = old[k];
@@ -103,28 +85,10 @@ void WordTable::growIndex()
     m_indexSize = size;
 }
 
-std::size_t WordTable::locate(std::string_view key, std::uint32_t h) const
-{
-    // The hash sits in the slot, so a probe reads an entry only when it is likely it.
-    const Slot *index = indexSlots();
-    const std::size_t mask = m_indexSize - 1;
-    std::size_t slot = mix(h) & mask;
-    for (; index[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
-        if (index[slot].hash != h)
-            continue;
-        const Entry &e = entry(index[slot].entryPlusOne - 1);
-        // The counts that follow sit in the record's second cache line: fetch it alongside.
-        __builtin_prefetch(reinterpret_cast<const char *>(&e) + 64, 1);
-        if (e.length == key.size() && sameBytes(keyOf(e).data(), key.data(), key.size()))
-            break;
-    }
-    return slot;
-}
-
 void WordTable::prefetchSlot(std::uint32_t hash) const
 {
     if (m_indexSize != 0)
-        __builtin_prefetch(&indexSlots()[mix(hash) & (m_indexSize - 1)]);
+        __builtin_prefetch(&indexSlots()[hash & (m_indexSize - 1)]);
 }
 
 void WordTable::prefetchEntry(std::uint32_t hash) const
@@ -133,8 +97,7 @@ void WordTable::prefetchEntry(std::uint32_t hash) const
         return;
     const Slot *index = indexSlots();
     const std::size_t mask = m_indexSize - 1;
-    for (std::size_t slot = mix(hash) & mask; index[slot].entryPlusOne != 0;
-         slot = (slot + 1) & mask) {
+    for (std::size_t slot = hash & mask; index[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
         if (index[slot].hash == hash) {
             const char *e = reinterpret_cast<const char *>(&entry(index[slot].entryPlusOne - 1));
             __builtin_prefetch(e);
@@ -148,26 +111,45 @@ const WordStats *WordTable::find(std::string_view key) const
 {
     if (m_indexSize == 0)
         return nullptr;
-    const Slot &slot = indexSlots()[locate(key, bucketHash(key))];
+    const Slot &slot = indexSlots()[locate<false>(key, keyHash(key))];
     return slot.entryPlusOne == 0 ? nullptr : &entry(slot.entryPlusOne - 1).stats;
 }
 
 WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
 {
+    return insert<false>(key, h);
+}
+
+template <bool Padded>
+WordStats &WordTable::insert(std::string_view key, std::uint32_t h)
+{
     if ((m_count + 1) * 2 > m_indexSize)
         growIndex();
-    Slot &slot = indexSlots()[locate(key, h)];
+    Slot &slot = indexSlots()[locate<Padded>(key, h)];
     if (slot.entryPlusOne != 0)
         return entry(slot.entryPlusOne - 1).stats;
+    return add(slot, key, h);
+}
 
+template WordStats &WordTable::insert<true>(std::string_view key, std::uint32_t h);
+
+WordStats &WordTable::add(Slot &slot, std::string_view key, std::uint32_t h)
+{
     const auto n = static_cast<std::uint32_t>(m_count);
     std::size_t chunk = 0;
     std::size_t offset = 0;
     locateEntry(n, chunk, offset);
-    if (offset == 0) {
+    // A chunk made before a key's memory ran out is used, not made again.
+    if ((std::size_t{n} >> kUnitBits) >= m_units.size()) {
         const unsigned bits =
             std::min<unsigned>(kFirstChunkBits + static_cast<unsigned>(chunk), kLastChunkBits);
+        const std::size_t units = std::size_t{1} << (bits - kUnitBits);
+        // Both may throw; reserved first, the table stays whole either way.
+        m_units.reserve(m_units.size() + units);
         m_chunks.emplace_back((std::size_t{1} << bits) * sizeof(Entry));
+        auto *first = static_cast<Entry *>(m_chunks.back().data());
+        for (std::size_t k = 0; k < units; ++k)
+            m_units.push_back(first + (k << kUnitBits));
     }
     Entry &e = entry(n); // zero-filled: an empty record
     if (key.size() <= kInlineKey)
@@ -175,7 +157,7 @@ WordStats &WordTable::findOrAdd(std::string_view key, std::uint32_t h)
     else
         e.key.pointer = storeKey(key);
     e.length = static_cast<std::uint32_t>(key.size());
-    const std::size_t bucket = h % kBuckets;
+    const std::size_t bucket = bucketHash(key) % kBuckets;
     e.next = m_buckets[bucket];
     m_buckets[bucket] = n;
     slot = Slot{h, n + 1};

@@ -28,6 +28,8 @@ TEST(WordFilters, DropWordsInTheSpecifiedOrder)
         {"link target parts",
          "<a href=\"www.aspect.com/shtml/index.html?cgi=PHPx&bin=net\">www com</a>",
          "com: LinkText=1/3\nindex: Link=1/5\nwww: LinkText=1/3\n", nullptr},
+        {"link target near misses", "<a href=\"shtx/combat/netz/HTMfoo/Shtmy/wwW\">",
+         "combat: Link=1/6\nnetz: Link=1/4\nshtx: Link=1/4\n", nullptr},
         {"final s", "keywords class KEYS s",
          "clas: Count=1/4 Body=1/4\nkey: Count=1/3 Body=1/3\n"
          "keyword: Count=1/7 Body=1/7\n",

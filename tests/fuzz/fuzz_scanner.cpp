@@ -1,6 +1,7 @@
 // Random documents under random settings: the scan must not crash and must give, word for
-// word and count for count, what the plain reference scanner gives; the engine's UTF-8
-// decoders must read the document as ICU does.
+// word and count for count and on every way over the bytes, what the plain reference
+// scanner gives; the engine's UTF-8 decoders must read the document as ICU does.
+#include "engine/bytescan.h"
 #include "reference/referencescanner.h"
 
 #include <cstdint>
@@ -68,6 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const std::string d = reference::compareWithEngine(document, mode, settings, keywords);
         !d.empty())
         fail(d);
+    // Each way over the bytes gives the same as the reference.
+    const reference::Result expected = reference::analyze(document, mode, settings, keywords);
+    for (const ScanPath path : {ScanPath::Scalar, ScanPath::Sse2, ScanPath::Avx2}) {
+        if (path == ScanPath::Avx2 && fastestScanPath() != ScanPath::Avx2)
+            continue;
+        forceScanPath(path);
+        const std::string d = reference::difference(
+            expected, reference::analyzeWithEngine(document, mode, settings, keywords));
+        forceScanPath(std::nullopt);
+        if (!d.empty())
+            fail(std::string(scanPathName(path)) + " scan: " + d);
+    }
     for (std::string_view text : {document, std::string_view(keywords)})
         if (const std::string d = reference::decoderDifference(text); !d.empty())
             fail(d);
