@@ -15,7 +15,7 @@
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
 #include "reportlist/waitcursor.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
 #include "results/guardedanalysis.h"

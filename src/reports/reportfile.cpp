@@ -1,6 +1,6 @@
 #include "reports/reportfile.h"
 
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "reports/statisticreport.h"
 #include "texts/texts.h"
 

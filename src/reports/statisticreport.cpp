@@ -1,7 +1,7 @@
 #include "reports/statisticreport.h"
 
 #include "engine/analysissettings.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "reports/jsonreport.h"
 #include "reports/reportfile.h"
 #include "reports/reporttitle.h"

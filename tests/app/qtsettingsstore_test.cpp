@@ -3,7 +3,7 @@
 #include "app/qtsettingsstore.h"
 #include "pages/comparefilelist.h"
 #include "programenvironment.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -256,6 +256,15 @@ QString copyForNextStart(const QString &file)
     return copy;
 }
 
+// The stored names found and vanished, for lists whose names are all one or the other.
+QStringList storedNames(const StoredFileList &list)
+{
+    QStringList names = list.files;
+    for (const VanishedFile &file : list.vanished)
+        names.append(file.name);
+    return names;
+}
+
 } // namespace
 
 // Texts and names that QSettings' string form would not give back (a U+FEFF, which its
@@ -313,9 +322,8 @@ TEST(QtSettingsStore, EveryTextAndNameReadsBackByteForByte)
         EXPECT_EQ(read.CustomStartString, c.text);
         EXPECT_EQ(read.CustomEndString, c.text);
         EXPECT_EQ(read.PrintFontName, c.text);
-        const StoredFileList list = loadFileList(next, [](const QString &) { return true; });
-        EXPECT_EQ(list.files, names);
-        EXPECT_EQ(storedCompareList(next), names);
+        // Neither name exists: both are read back as vanished.
+        EXPECT_EQ(storedNames(loadFileList(next)), names);
     }
 }
 
@@ -338,7 +346,8 @@ TEST(QtSettingsStore, ARawByteOrderMarkOfAnOlderFileIsKept)
                                 "apple");
         EXPECT_EQ(read.CustomStartString, "\xEF\xBB\xBF"
                                           "END");
-        EXPECT_EQ(storedCompareList(store), QStringList{QChar(0xFEFF) + QStringLiteral("a.html")});
+        EXPECT_EQ(storedNames(loadFileList(store)),
+                  QStringList{QChar(0xFEFF) + QStringLiteral("a.html")});
         SaveSettings(read, store);
         ASSERT_TRUE(store.sync());
     }
@@ -504,10 +513,7 @@ TEST(QtSettingsStore, ACompareListNameKeepsItsBytesThroughSaveStartAndCompare)
         << "a UTF-8 name stays text: " << text.constData();
 
     QtSettingsStore next(copyForNextStart(conf));
-    const StoredFileList list = loadFileList(next, [](const QString &name) {
-        struct stat st;
-        return ::stat(fileNameBytes(name).c_str(), &st) == 0;
-    });
+    const StoredFileList list = loadFileList(next);
     EXPECT_EQ(list.files, names);
     EXPECT_TRUE(list.vanished.isEmpty());
 

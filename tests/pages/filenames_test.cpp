@@ -1,7 +1,7 @@
 #include "../common/rawfolder.h"
 #include "dialogs/appcontext.h"
 #include "pages/statisticpage.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 
 #include <QFile>
 #include <QLabel>

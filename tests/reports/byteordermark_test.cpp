@@ -1,6 +1,6 @@
 #include "engine/wordrezidaro.h"
 #include "reports/comparereport.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "reports/statisticreport.h"
 #include "results/bytestext.h"
 #include "results/compareresults.h"

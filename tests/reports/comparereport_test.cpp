@@ -1,5 +1,5 @@
 #include "reports/comparereport.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "results/compareresults.h"
 
 #include <QJsonArray>

@@ -1,13 +1,16 @@
-#include "reports/filenames.h"
+#include "results/filenames.h"
 
 #include "results/bytestext.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zumvo {
 
@@ -19,6 +22,42 @@ QString fileNameText(std::string_view bytes)
 std::string fileNameBytes(const QString &text)
 {
     return bytesFromText(text).toStdString();
+}
+
+bool fileExists(const QString &name, int *error)
+{
+    struct stat st;
+    if (::stat(fileNameBytes(name).c_str(), &st) == 0)
+        return true;
+    if (error)
+        *error = errno;
+    return false;
+}
+
+bool isFolder(const QString &name)
+{
+    struct stat st;
+    return ::stat(fileNameBytes(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString absoluteFileName(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(name);
+    std::string folder(256, '\0');
+    while (!::getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE)
+            return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + name);
+        folder.resize(folder.size() * 2);
+    }
+    folder.resize(std::strlen(folder.c_str()));
+    return QDir::cleanPath(fileNameText(folder) + QLatin1Char('/') + name);
+}
+
+QString folderOfFile(const QString &absoluteName)
+{
+    const qsizetype slash = absoluteName.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : absoluteName.left(slash);
 }
 
 QString shownFileName(const QString &text)

@@ -7,11 +7,27 @@
 
 namespace zumvo {
 
+// The one module for file names: every layer that shows, checks, watches (filewatch.h),
+// starts or stores a file goes through these, so a name that is not UTF-8 keeps its bytes.
+//
 // File names are bytes. Inside the program a name travels as text that keeps every byte:
 // well-formed UTF-8 is decoded, any other byte becomes a stand-in code unit (textFromBytes),
 // so fileNameBytes gives back exactly the bytes the name came from.
 QString fileNameText(std::string_view bytes);
 std::string fileNameBytes(const QString &text);
+
+// Whether the name (a relative one against the working directory) names something on
+// disk, or a folder, looked up by its bytes: Qt's file classes would look for the name
+// re-encoded, which for a name that is not UTF-8 is another name.
+// error, when given, gets errno of a name that does not exist.
+bool fileExists(const QString &name, int *error = nullptr);
+bool isFolder(const QString &name);
+
+// The name made absolute against the working folder and cleaned of "." and "..", and the
+// folder of an absolute name, as text only: QFileInfo re-encodes a relative name, losing
+// the bytes that are not UTF-8.
+QString absoluteFileName(const QString &name);
+QString folderOfFile(const QString &absoluteName);
 
 // The name as a label shows it: every stand-in becomes U+FFFD.
 QString shownFileName(const QString &text);
