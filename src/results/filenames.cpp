@@ -6,11 +6,11 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zumvo {
 
@@ -40,18 +40,48 @@ bool isFolder(const QString &name)
     return ::stat(fileNameBytes(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string currentFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return QFile::encodeName(QDir::currentPath()).toStdString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+std::string absoluteFileName(const std::string &folder, const std::string &name)
+{
+    if (name.empty())
+        return name; // names no file, not the folder
+    const std::string joined = name.front() == '/' ? name : folder + '/' + name;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= joined.size()) {
+        std::size_t slash = joined.find('/', start);
+        if (slash == std::string::npos)
+            slash = joined.size();
+        const std::string part = joined.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const std::string &part : parts)
+        out += '/' + part;
+    return out.empty() ? std::string("/") : out;
+}
+
 QString absoluteFileName(const QString &name)
 {
-    if (name.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(name);
-    std::string folder(256, '\0');
-    while (!::getcwd(folder.data(), folder.size())) {
-        if (errno != ERANGE)
-            return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + name);
-        folder.resize(folder.size() * 2);
-    }
-    folder.resize(std::strlen(folder.c_str()));
-    return QDir::cleanPath(fileNameText(folder) + QLatin1Char('/') + name);
+    // A name already absolute needs no look at the working folder.
+    const std::string folder = name.startsWith(QLatin1Char('/')) ? std::string() : currentFolder();
+    return fileNameText(absoluteFileName(folder, fileNameBytes(name)));
 }
 
 QString folderOfFile(const QString &absoluteName)

@@ -23,9 +23,13 @@ std::string fileNameBytes(const QString &text);
 bool fileExists(const QString &name, int *error = nullptr);
 bool isFolder(const QString &name);
 
-// The name made absolute against the working folder and cleaned of "." and "..", and the
-// folder of an absolute name, as text only: QFileInfo re-encodes a relative name, losing
-// the bytes that are not UTF-8.
+// The working folder as bytes (QDir decodes it, and a folder name need not be UTF-8).
+std::string currentFolder();
+// name made absolute against folder (when relative) with "." and ".." parts removed; an
+// empty name stays empty.
+std::string absoluteFileName(const std::string &folder, const std::string &name);
+// The same against the working folder, and the folder of an absolute name, as names that
+// keep their bytes: QFileInfo re-encodes a relative name, losing those that are not UTF-8.
 QString absoluteFileName(const QString &name);
 QString folderOfFile(const QString &absoluteName);
 
