@@ -36,7 +36,6 @@
 
 #include <cerrno>
 #include <new>
-#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -284,10 +283,7 @@ void CStatisticPage::openFile(const QString &path)
 
 void CStatisticPage::openRecentFile(const QString &path)
 {
-    struct stat info
-    {
-    };
-    if (::stat(fileNameBytes(path).c_str(), &info) != 0) {
+    if (!fileExists(path)) {
         forgetFile(path);
         showFileError(m_app, window(), shownFileName(path), loadString(21529));
         return;
