@@ -4,21 +4,18 @@
 #include "reports/analysisfailure.h"
 #include "reports/batchmessage.h"
 #include "reports/comparereport.h"
-#include "reports/filenames.h"
 #include "reports/reportfile.h"
 #include "reports/statisticreport.h"
+#include "reports/storedfilelist.h"
 #include "results/bytestext.h"
 #include "results/comparerun.h"
+#include "results/filenames.h"
 #include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
-#include <QSet>
-
-#include <algorithm>
 #include <cerrno>
 #include <new>
-#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -79,31 +76,6 @@ int runBatchReport(AnalysisSettings &settings)
     }
 }
 
-QStringList storedCompareList(const QtSettingsStore &store)
-{
-    constexpr std::string_view section = "FileList";
-    const int count = store.getInt(section, "FileNum").value_or(0);
-    std::vector<std::pair<int, QString>> entries;
-    for (const QString &key : store.keys(section)) {
-        if (!key.startsWith(QLatin1String("File")) || key == QLatin1String("FileNum"))
-            continue;
-        bool ok = false;
-        const int index = key.mid(4).toInt(&ok);
-        // Only the name the page writes: "File7", not "File07" or "File+7".
-        if (!ok || index < 0 || index >= count || key != QStringLiteral("File%1").arg(index))
-            continue;
-        const std::optional<std::string> value = store.getText(section, key.toStdString());
-        if (value && !value->empty())
-            entries.emplace_back(index, fileNameText(*value));
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList names;
-    for (auto &entry : entries)
-        names.append(std::move(entry.second));
-    return names;
-}
-
 int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
                     const std::string &startFolder, const QtSettingsStore &store)
 {
@@ -120,20 +92,14 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
             request.files.push_back(absoluteFileName(startFolder, file));
         }
     } else {
-        // As the page loads the list: a vanished file is announced and left out, and so
-        // is a name already listed.
-        QSet<QString> listed;
-        for (const QString &name : storedCompareList(store)) {
-            if (listed.contains(name))
-                continue;
-            listed.insert(name);
+        // As the page loads the list: a vanished file is announced and left out.
+        const StoredFileList stored = loadFileList(store);
+        for (const VanishedFile &file : stored.vanished) {
+            printAnalysisFailure(fileNameBytes(file.name), {AnalysisFailure::Missing, file.error});
+            ok = false;
+        }
+        for (const QString &name : stored.files) {
             const std::string bytes = fileNameBytes(name);
-            struct stat st;
-            if (::stat(bytes.c_str(), &st) != 0) {
-                printAnalysisFailure(bytes, {AnalysisFailure::Missing, errno});
-                ok = false;
-                continue;
-            }
             names.append(name);
             written.push_back(bytes);
             request.files.push_back(bytes);

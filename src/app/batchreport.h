@@ -16,12 +16,6 @@ namespace zumvo {
 // standard error. Returns the exit status: 0, or 1 when the analysis or the report failed.
 int runBatchReport(AnalysisSettings &settings);
 
-// The stored Compare list (group FileList): the non-empty text entries File0 to
-// File(FileNum - 1) in index order, as names that keep their bytes (fileNameText), whether
-// stored as text or in byte form. Only entries that exist are read, so a garbage FileNum
-// cannot make the reading take long.
-QStringList storedCompareList(const QtSettingsStore &store);
-
 // The command-line comparison (--compare ... -R REPORT -Q) without any window: compares the
 // files of cl (named as written, opened against startFolder) or else the stored list (whose
 // vanished, empty and repeated entries are left out as the page leaves them out), with cl's

@@ -1,35 +1,11 @@
 #include "app/commandline.h"
 
+#include "results/filenames.h"
+
 #include <cctype>
 #include <charconv>
 
 namespace zumvo {
-
-std::string absoluteFileName(const std::string &folder, const std::string &name)
-{
-    if (name.empty())
-        return name; // names no file, not the folder
-    const std::string joined = !name.empty() && name.front() == '/' ? name : folder + '/' + name;
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= joined.size()) {
-        std::size_t slash = joined.find('/', start);
-        if (slash == std::string::npos)
-            slash = joined.size();
-        const std::string part = joined.substr(start, slash - start);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (const std::string &part : parts)
-        out += '/' + part;
-    return out.empty() ? std::string("/") : out;
-}
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                              const std::string &currentDir)

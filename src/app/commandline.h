@@ -36,10 +36,6 @@ struct CommandLine
 CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                              const std::string &currentDir);
 
-// name made absolute against folder (when relative) with "." and ".." parts removed; an
-// empty name stays empty.
-std::string absoluteFileName(const std::string &folder, const std::string &name);
-
 // The text --help prints.
 QString usageText(const QString &programName);
 

@@ -1,33 +1,19 @@
 #include "app/programstart.h"
 
 #include "reports/reporttitle.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QVersionNumber>
 
-#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
 namespace zumvo {
 namespace {
-
-// The current folder as bytes: QDir decodes it, and a folder name need not be UTF-8.
-std::string currentFolder()
-{
-    std::vector<char> buffer(4096);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE)
-            return QFile::encodeName(QDir::currentPath()).toStdString();
-        buffer.resize(buffer.size() * 2);
-    }
-    return buffer.data();
-}
 
 // A settings file that a rewrite would spoil is moved aside first; the user hears of it on
 // standard error and, with a window, in the first message box.

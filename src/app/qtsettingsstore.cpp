@@ -580,7 +580,7 @@ std::optional<std::string> QtSettingsStore::getText(std::string_view section,
     return v.toString().toStdString();
 }
 
-QStringList QtSettingsStore::keys(std::string_view section) const
+std::vector<std::string> QtSettingsStore::keys(std::string_view section) const
 {
     if (!m_settings)
         return {};
@@ -588,7 +588,11 @@ QStringList QtSettingsStore::keys(std::string_view section) const
         QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())));
     const QStringList keys = m_settings->childKeys();
     m_settings->endGroup();
-    return keys;
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(keys.size()));
+    for (const QString &key : keys)
+        names.push_back(key.toStdString());
+    return names;
 }
 
 // A value that reads back as it is stays untouched, so a run that changes nothing does not

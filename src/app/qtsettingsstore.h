@@ -35,8 +35,7 @@ public:
     void setText(std::string_view section, std::string_view key, std::string_view value) override;
     void remove(std::string_view section, std::string_view key) override;
 
-    // The keys of section, without those of groups below it.
-    QStringList keys(std::string_view section) const;
+    std::vector<std::string> keys(std::string_view section) const override;
 
     // Writes pending changes; false, with the reason in error, when they could not be
     // written. A store that leaves its file as it is (refusal, or a damaged file that could

@@ -13,7 +13,7 @@
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "reports/analysisfailure.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QApplication>

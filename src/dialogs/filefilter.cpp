@@ -1,6 +1,6 @@
 #include "dialogs/filefilter.h"
 
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zumvo {
 
@@ -38,6 +39,8 @@ public:
     virtual void setText(std::string_view section, std::string_view key,
                          std::string_view value) = 0;
     virtual void remove(std::string_view section, std::string_view key) = 0;
+    // The keys stored in section (not those of sections below it), in no set order.
+    virtual std::vector<std::string> keys(std::string_view section) const = 0;
 };
 
 inline constexpr std::string_view kOptionsSection = "Options";

@@ -48,6 +48,16 @@ public:
         m_writes.emplace_back(key);
         m_values.erase(name(section, key));
     }
+    std::vector<std::string> keys(std::string_view section) const override
+    {
+        std::vector<std::string> found;
+        const std::string prefix = name(section, {});
+        for (auto it = m_values.lower_bound(prefix);
+             it != m_values.end() && it->first.starts_with(prefix); ++it)
+            if (it->first.find('/', prefix.size()) == std::string::npos)
+                found.push_back(it->first.substr(prefix.size()));
+        return found;
+    }
 
     void put(std::string_view section, std::string_view key, Value value)
     {

@@ -2,6 +2,7 @@
 
 #include "launcher/desktopapps.h"
 #include "results/bytestext.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QStringList>
@@ -23,11 +24,7 @@ namespace {
 // Text 172 with the program named; a byte that is not UTF-8 shows as U+FFFD.
 QString executionError(const QString &program)
 {
-    QString shown = program;
-    for (QChar &c : shown)
-        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
-            c = QChar::ReplacementCharacter;
-    return loadString(172).replace(QLatin1String("%s"), shown);
+    return loadString(172).replace(QLatin1String("%s"), shownFileName(program));
 }
 
 LaunchOutcome failed(QString message)
@@ -48,9 +45,9 @@ bool spawnDetached(const QString &program, const QStringList &arguments)
 {
     std::vector<std::string> bytes;
     bytes.reserve(static_cast<std::size_t>(arguments.size()) + 1);
-    bytes.push_back(bytesFromText(program).toStdString());
+    bytes.push_back(fileNameBytes(program));
     for (const QString &a : arguments)
-        bytes.push_back(bytesFromText(a).toStdString());
+        bytes.push_back(fileNameBytes(a));
     std::vector<char *> argv;
     for (std::string &b : bytes)
         argv.push_back(b.data());
@@ -97,7 +94,7 @@ LaunchOutcome startDesktopApp(const desktop::App &app, const QString &file)
     if (!app.found())
         return failed(loadString(171));
     std::string reason;
-    if (!desktop::launch(app, bytesFromText(file).toStdString(), &reason))
+    if (!desktop::launch(app, fileNameBytes(file), &reason))
         return failed(executionError(textFromBytes(app.commandLine)));
     return {};
 }
@@ -192,7 +189,7 @@ LaunchOutcome launchFile(LaunchAction action, const QString &file, const Analysi
         return startProgram(program, {argument}, program);
     }
 
-    const std::string path = bytesFromText(file).toStdString();
+    const std::string path = fileNameBytes(file);
     switch (action) {
     case LaunchAction::Open:
         return startDesktopApp(desktop::defaultFor(desktop::contentType(path)), file);

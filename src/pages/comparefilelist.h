@@ -1,36 +1,13 @@
 #pragma once
 
-// The Compare page's file list without widgets: the stored list, the names of added files,
-// and the row rules of removing and dragging.
+// The Compare page's file list without widgets: the names of added files and the row rules
+// of removing and dragging. The stored list is reports/storedfilelist.h.
+
+#include "reports/storedfilelist.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 namespace zumvo {
-
-class SettingsStore;
-
-inline constexpr char kFileListSection[] = "FileList";
-
-struct StoredFileList
-{
-    QStringList files;    // in stored order, without empty, vanished and repeated names
-    QStringList vanished; // names the file system no longer knows, each to be announced
-};
-
-// Reads FileNum and File0.. as names that keep their bytes (fileNameText). exists tells
-// whether a name (as listed: relative names against the working directory) names a file.
-// A FileNum past the values stored ends at the first long run of missing values, so a
-// damaged count cannot stall the start.
-StoredFileList loadFileList(const SettingsStore &store,
-                            const std::function<bool(const QString &)> &exists);
-
-// Writes the list back: File0.. with the names' bytes (an empty File0 for no names),
-// removes the values left over from a longer list (always the first index not written),
-// then FileNum.
-void saveFileList(SettingsStore &store, const QStringList &files);
 
 // The name a chosen file is listed under: the rest of its path after the project folder
 // when it lies inside that folder, else the full path. The folder must end at a '/' of the

@@ -15,10 +15,10 @@
 #include "reportlist/sortheaderctrl.h"
 #include "reportlist/waitcursor.h"
 #include "reports/comparereport.h"
-#include "reports/filenames.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
 #include "results/comparerun.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QAction>
@@ -36,8 +36,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
-
-#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -241,14 +239,10 @@ void CCompare::loadStoredList()
 {
     if (!m_app.store)
         return;
-    const StoredFileList stored = loadFileList(*m_app.store, [](const QString &name) {
-        // By its bytes: QFileInfo would look for the name re-encoded, not the stored one.
-        struct stat st;
-        return ::stat(fileNameBytes(name).c_str(), &st) == 0;
-    });
-    for (const QString &name : stored.vanished)
+    const StoredFileList stored = loadFileList(*m_app.store);
+    for (const VanishedFile &file : stored.vanished)
         showMessage(m_app, nullptr, QMessageBox::NoIcon, errorCaption(),
-                    loadString(1063).replace(QLatin1String("%s"), shownFileName(name)));
+                    loadString(1063).replace(QLatin1String("%s"), shownFileName(file.name)));
     m_results.setFiles(stored.files);
     showAllRows();
 }

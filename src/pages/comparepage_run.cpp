@@ -5,13 +5,12 @@
 #include "pages/filechangewatcher.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
-#include "reports/filenames.h"
 #include "results/comparerun.h"
+#include "results/filenames.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,7 +173,7 @@ void CCompare::watchListedFiles()
     m_watchedNames.clear();
     QStringList paths;
     for (const QString &name : m_results.fileNames()) {
-        const QString path = QFileInfo(name).absoluteFilePath();
+        const QString path = absoluteFileName(name);
         m_watchedNames.insert(path, name);
         paths.append(path);
     }

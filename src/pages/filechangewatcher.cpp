@@ -1,8 +1,8 @@
 #include "pages/filechangewatcher.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
+#include "results/filenames.h"
+#include "results/filewatch.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -13,6 +13,7 @@ namespace zumvo {
 
 FileChangeWatcher::FileChangeWatcher(QObject *parent)
     : QObject(parent)
+    , m_watcher(new FileWatch(this))
     , m_quiet(new QTimer(this))
     , m_adder(new QTimer(this))
 {
@@ -21,16 +22,8 @@ FileChangeWatcher::FileChangeWatcher(QObject *parent)
     connect(m_quiet, &QTimer::timeout, this, &FileChangeWatcher::settle);
     m_adder->setInterval(0);
     connect(m_adder, &QTimer::timeout, this, &FileChangeWatcher::watchSome);
-    newWatcher();
-}
-
-void FileChangeWatcher::newWatcher()
-{
-    delete m_watcher;
-    m_watcher = new QFileSystemWatcher(this);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FileChangeWatcher::onFileEvent);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &FileChangeWatcher::onFolderEvent);
+    connect(m_watcher, &FileWatch::fileChanged, this, &FileChangeWatcher::onFileEvent);
+    connect(m_watcher, &FileWatch::folderChanged, this, &FileChangeWatcher::onFolderEvent);
 }
 
 FileChangeWatcher::~FileChangeWatcher() = default;
@@ -41,7 +34,7 @@ FileChangeWatcher::DiskState FileChangeWatcher::stateOf(const QString &path)
     struct stat st
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(fileNameBytes(path).c_str(), &st) != 0)
         return s;
     s.exists = true;
     s.regular = S_ISREG(st.st_mode);
@@ -68,40 +61,26 @@ void FileChangeWatcher::setFiles(const QStringList &paths)
     QSet<QString> folders;
     QSet<QString> files;
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        const QString absolute = info.absoluteFilePath();
+        const QString absolute = absoluteFileName(path);
         const auto was = known.constFind(absolute);
         const DiskState state = was != known.cend() ? *was : stateOf(absolute);
         m_states.insert(absolute, state);
-        folders.insert(info.absolutePath());
+        folders.insert(folderOfFile(absolute));
         // Only a regular file gets a watch of its own (see watch).
         if (state.regular)
             files.insert(absolute);
     }
 
     // Watches still wanted stay, so comparing the same list again costs nothing here.
-    // Removing is as slow as adding in Qt's watcher: when most go, a new watcher is quicker.
-    const QStringList watched = m_watcher->files() + m_watcher->directories();
-    QStringList gone;
-    for (const QString &path : watched)
-        if (!files.remove(path) && !folders.remove(path))
-            gone.append(path);
-    if (gone.size() > kWatchBatch && gone.size() * 2 > watched.size()) {
-        newWatcher();
-        const QSet<QString> goneSet(gone.cbegin(), gone.cend());
-        for (const QString &path : watched)
-            if (!goneSet.contains(path))
-                (QFileInfo(path).isDir() ? folders : files).insert(path);
-    } else if (!gone.isEmpty()) {
-        m_watcher->removePaths(gone);
-    }
-
-    QStringList newFolders;
+    for (const QString &path : m_watcher->files())
+        if (!files.remove(path))
+            m_watcher->remove(path);
+    for (const QString &path : m_watcher->folders())
+        if (!folders.remove(path))
+            m_watcher->remove(path);
     for (const QString &folder : std::as_const(folders))
-        if (QFileInfo(folder).isDir())
-            newFolders.append(folder);
-    if (!newFolders.isEmpty())
-        m_watcher->addPaths(newFolders);
+        if (isFolder(folder))
+            m_watcher->addFolder(folder);
     m_toWatch = files.values();
     watchSome();
 }
@@ -111,8 +90,8 @@ void FileChangeWatcher::watchSome()
     const qsizetype n = std::min(m_toWatch.size(), kWatchBatch);
     const QStringList batch = m_toWatch.mid(m_toWatch.size() - n);
     m_toWatch.resize(m_toWatch.size() - n);
-    if (!batch.isEmpty())
-        m_watcher->addPaths(batch);
+    for (const QString &path : batch)
+        m_watcher->addFile(path);
     // A change between the first look and the watch is told all the same.
     for (const QString &path : batch) {
         const auto known = m_states.constFind(path);
@@ -129,13 +108,13 @@ void FileChangeWatcher::watchSome()
 
 void FileChangeWatcher::watch(const QString &path, const DiskState &state)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
-        m_watcher->addPath(folder);
+    const QString folder = folderOfFile(path);
+    if (!m_watcher->watchesFolder(folder) && isFolder(folder))
+        m_watcher->addFolder(folder);
     // Only a regular file gets a watch of its own: one on a folder that took the file's
     // place would report every change inside that folder.
-    if (state.regular && !m_watcher->files().contains(path))
-        m_watcher->addPath(path);
+    if (state.regular && !m_watcher->watchesFile(path))
+        m_watcher->addFile(path);
 }
 
 void FileChangeWatcher::onFileEvent(const QString &path)
@@ -150,7 +129,7 @@ void FileChangeWatcher::onFolderEvent(const QString &folder)
 {
     bool any = false;
     for (auto it = m_states.cbegin(); it != m_states.cend(); ++it) {
-        if (QFileInfo(it.key()).absolutePath() == folder) {
+        if (folderOfFile(it.key()) == folder) {
             if (!m_pending.contains(it.key()))
                 m_pending.insert(it.key(), false);
             any = true;

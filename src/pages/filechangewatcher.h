@@ -6,10 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-class QFileSystemWatcher;
 class QTimer;
 
 namespace zumvo {
+
+class FileWatch;
 
 // Tells when files change on disk, as an editor saves them: written in place, or written
 // to a new file that is renamed over the old one. The files and their folders are watched
@@ -51,14 +52,13 @@ private:
     void onFolderEvent(const QString &folder);
     void settle();
     void watch(const QString &path, const DiskState &state);
-    void newWatcher();
     void watchSome();
 
-    // Qt's watcher compares every new path with every watched one, so a long list is added
-    // this many at a time, one batch per turn of the event loop.
+    // A long list is added this many at a time, one batch per turn of the event loop, so
+    // the window is not held up while every file is looked at.
     static constexpr qsizetype kWatchBatch = 256;
 
-    QFileSystemWatcher *m_watcher = nullptr;
+    FileWatch *m_watcher = nullptr;
     QTimer *m_quiet = nullptr;
     QTimer *m_adder = nullptr;
     QStringList m_toWatch; // files still to be given a watch of their own

@@ -2,7 +2,7 @@
 
 #include "dialogs/messages.h"
 #include "reports/batchmessage.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QDropEvent>

@@ -1,9 +1,7 @@
 #include "pages/recentfiles.h"
 
 #include "engine/analysissettings.h"
-#include "reports/filenames.h"
-
-#include <QDir>
+#include "results/filenames.h"
 
 #include <string>
 
@@ -44,8 +42,7 @@ void RecentFiles::add(const QString &path)
     if (path.isEmpty())
         return;
     // A file named on the command line may be relative to a folder the next run is not in.
-    const QString absolute =
-        QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+    const QString absolute = absoluteFileName(path);
     m_files.removeAll(absolute);
     m_files.prepend(absolute);
     while (m_files.size() > kMaximum)

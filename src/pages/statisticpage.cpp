@@ -15,9 +15,9 @@
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
 #include "reportlist/waitcursor.h"
-#include "reports/filenames.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
+#include "results/filenames.h"
 #include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
@@ -36,7 +36,6 @@
 
 #include <cerrno>
 #include <new>
-#include <sys/stat.h>
 
 namespace zumvo {
 namespace {
@@ -284,10 +283,7 @@ void CStatisticPage::openFile(const QString &path)
 
 void CStatisticPage::openRecentFile(const QString &path)
 {
-    struct stat info
-    {
-    };
-    if (::stat(fileNameBytes(path).c_str(), &info) != 0) {
+    if (!fileExists(path)) {
         forgetFile(path);
         showFileError(m_app, window(), shownFileName(path), loadString(21529));
         return;

@@ -1,7 +1,7 @@
 #include "reports/reportfile.h"
 
-#include "reports/filenames.h"
 #include "reports/statisticreport.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QtGlobal>

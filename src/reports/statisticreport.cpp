@@ -1,11 +1,11 @@
 #include "reports/statisticreport.h"
 
 #include "engine/analysissettings.h"
-#include "reports/filenames.h"
 #include "reports/jsonreport.h"
 #include "reports/reportfile.h"
 #include "reports/reporttitle.h"
 #include "results/bytestext.h"
+#include "results/filenames.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 

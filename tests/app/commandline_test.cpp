@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/zumvoapp.h"
+#include "results/filenames.h"
 
 #include <QFile>
 #include <QTemporaryDir>

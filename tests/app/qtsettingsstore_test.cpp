@@ -1,9 +1,12 @@
 #include "app/batchreport.h"
 #include "app/programstart.h"
 #include "app/qtsettingsstore.h"
+#include "dialogs/appcontext.h"
 #include "pages/comparefilelist.h"
+#include "pages/comparepage.h"
+#include "pages/recentfiles.h"
 #include "programenvironment.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -256,6 +260,15 @@ QString copyForNextStart(const QString &file)
     return copy;
 }
 
+// The stored names found and vanished, for lists whose names are all one or the other.
+QStringList storedNames(const StoredFileList &list)
+{
+    QStringList names = list.files;
+    for (const VanishedFile &file : list.vanished)
+        names.append(file.name);
+    return names;
+}
+
 } // namespace
 
 // Texts and names that QSettings' string form would not give back (a U+FEFF, which its
@@ -313,9 +326,8 @@ TEST(QtSettingsStore, EveryTextAndNameReadsBackByteForByte)
         EXPECT_EQ(read.CustomStartString, c.text);
         EXPECT_EQ(read.CustomEndString, c.text);
         EXPECT_EQ(read.PrintFontName, c.text);
-        const StoredFileList list = loadFileList(next, [](const QString &) { return true; });
-        EXPECT_EQ(list.files, names);
-        EXPECT_EQ(storedCompareList(next), names);
+        // Neither name exists: both are read back as vanished.
+        EXPECT_EQ(storedNames(loadFileList(next)), names);
     }
 }
 
@@ -338,7 +350,8 @@ TEST(QtSettingsStore, ARawByteOrderMarkOfAnOlderFileIsKept)
                                 "apple");
         EXPECT_EQ(read.CustomStartString, "\xEF\xBB\xBF"
                                           "END");
-        EXPECT_EQ(storedCompareList(store), QStringList{QChar(0xFEFF) + QStringLiteral("a.html")});
+        EXPECT_EQ(storedNames(loadFileList(store)),
+                  QStringList{QChar(0xFEFF) + QStringLiteral("a.html")});
         SaveSettings(read, store);
         ASSERT_TRUE(store.sync());
     }
@@ -454,8 +467,8 @@ TEST(QtSettingsStore, TheEndOfARunTellsSettingsItCouldNotWrite)
 }
 
 // A name that is not UTF-8, or that begins with U+FEFF, is the name of another file once it
-// is decoded: through the saved list, the next start and a comparison of the stored list,
-// each row is its own file.
+// is decoded: through the list the page saves, the recent files, the next start's page and
+// a comparison of the stored list, each row is its own file.
 TEST(QtSettingsStore, ACompareListNameKeepsItsBytesThroughSaveStartAndCompare)
 {
     QTemporaryDir dir;
@@ -492,9 +505,22 @@ TEST(QtSettingsStore, ACompareListNameKeepsItsBytesThroughSaveStartAndCompare)
         names.append(fileNameText(path));
     }
     const QString conf = dir.filePath(QStringLiteral("config/Brellix/zumvo.conf"));
+    AnalysisSettings settings;
+    settings.Dadarav = "shoe";
+    settings.DisableSorting = 1;
     {
+        // Saved as the page leaves it, with the names on the Statistics page's recent list.
         QtSettingsStore store(conf);
-        saveFileList(store, names);
+        AppContext app;
+        app.store = &store;
+        CCompare page(settings, app);
+        page.AddFiles(names);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isComparing(); }, 20000));
+        page.OnKillActive();
+        RecentFiles recent;
+        for (const QString &name : names)
+            recent.add(name);
+        recent.save(store);
         ASSERT_TRUE(store.sync());
     }
     const QByteArray text = readBytes(conf);
@@ -504,12 +530,14 @@ TEST(QtSettingsStore, ACompareListNameKeepsItsBytesThroughSaveStartAndCompare)
         << "a UTF-8 name stays text: " << text.constData();
 
     QtSettingsStore next(copyForNextStart(conf));
-    const StoredFileList list = loadFileList(next, [](const QString &name) {
-        struct stat st;
-        return ::stat(fileNameBytes(name).c_str(), &st) == 0;
-    });
-    EXPECT_EQ(list.files, names);
-    EXPECT_TRUE(list.vanished.isEmpty());
+    AppContext app;
+    app.store = &next;
+    const CCompare page(settings, app);
+    EXPECT_EQ(page.fileNames(), names);
+    RecentFiles recent;
+    recent.load(next);
+    QStringList newestFirst(names.crbegin(), names.crend());
+    EXPECT_EQ(recent.files(), newestFirst);
 
     QProcess p;
     p.setProcessEnvironment(programEnvironment(dir.filePath(QStringLiteral("config")),

@@ -5,7 +5,7 @@
 #include "pages/compareids.h"
 #include "pages/comparepage.h"
 #include "reportlist/reportlistctrl.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "pages/comparepage.h"
 #include "pages/filedrop.h"
 #include "pages/statisticpage.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QDir>

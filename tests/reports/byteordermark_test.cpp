@@ -1,9 +1,9 @@
 #include "engine/wordrezidaro.h"
 #include "reports/comparereport.h"
-#include "reports/filenames.h"
 #include "reports/statisticreport.h"
 #include "results/bytestext.h"
 #include "results/compareresults.h"
+#include "results/filenames.h"
 #include "results/statisticresults.h"
 
 #include <gtest/gtest.h>

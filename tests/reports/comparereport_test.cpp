@@ -1,6 +1,6 @@
 #include "reports/comparereport.h"
-#include "reports/filenames.h"
 #include "results/compareresults.h"
+#include "results/filenames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 #include "../common/rawfolder.h"
-#include "reports/filenames.h"
+#include "results/filenames.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

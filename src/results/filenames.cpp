@@ -1,13 +1,16 @@
-#include "reports/filenames.h"
+#include "results/filenames.h"
 
 #include "results/bytestext.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace zumvo {
 
@@ -19,6 +22,72 @@ QString fileNameText(std::string_view bytes)
 std::string fileNameBytes(const QString &text)
 {
     return bytesFromText(text).toStdString();
+}
+
+bool fileExists(const QString &name, int *error)
+{
+    struct stat st;
+    if (::stat(fileNameBytes(name).c_str(), &st) == 0)
+        return true;
+    if (error)
+        *error = errno;
+    return false;
+}
+
+bool isFolder(const QString &name)
+{
+    struct stat st;
+    return ::stat(fileNameBytes(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string currentFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return QFile::encodeName(QDir::currentPath()).toStdString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+std::string absoluteFileName(const std::string &folder, const std::string &name)
+{
+    if (name.empty())
+        return name; // names no file, not the folder
+    const std::string joined = name.front() == '/' ? name : folder + '/' + name;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= joined.size()) {
+        std::size_t slash = joined.find('/', start);
+        if (slash == std::string::npos)
+            slash = joined.size();
+        const std::string part = joined.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (const std::string &part : parts)
+        out += '/' + part;
+    return out.empty() ? std::string("/") : out;
+}
+
+QString absoluteFileName(const QString &name)
+{
+    // A name already absolute needs no look at the working folder.
+    const std::string folder = name.startsWith(QLatin1Char('/')) ? std::string() : currentFolder();
+    return fileNameText(absoluteFileName(folder, fileNameBytes(name)));
+}
+
+QString folderOfFile(const QString &absoluteName)
+{
+    const qsizetype slash = absoluteName.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : absoluteName.left(slash);
 }
 
 QString shownFileName(const QString &text)
