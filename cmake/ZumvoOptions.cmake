@@ -20,6 +20,15 @@ if(ZUMVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(ZUMVO_TSAN "Build with ThreadSanitizer" OFF)
+if(ZUMVO_TSAN)
+    if(ZUMVO_SANITIZE)
+        message(FATAL_ERROR "ZUMVO_TSAN and ZUMVO_SANITIZE cannot be combined")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 option(ZUMVO_LIBFUZZER "Build the fuzz targets with libFuzzer (clang only)" OFF)
 # The module fuzz target alone links Qt Core, to hold the check against Qt's own loader.
 option(ZUMVO_ENGINE_ONLY "Build only the engine, its tests, fuzzers and benchmarks" OFF)

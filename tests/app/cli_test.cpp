@@ -1,6 +1,8 @@
 // Runs the built program as a user would, without a display, in a fresh settings folder.
-// ctest runs every test three times: with QT_QPA_PLATFORM unset, and set to offscreen and
-// to minimal (ZUMVO_TEST_PLATFORM says which), since a platform nobody sees can hide a hang.
+// ctest runs a case that may start the window (suite CommandLineWindow) three times: with
+// QT_QPA_PLATFORM unset, and set to offscreen and to minimal (ZUMVO_TEST_PLATFORM says
+// which), since a platform nobody sees can hide a hang. Report runs load no platform and
+// run once.
 #include "../common/boundedmemory.h"
 #include "clifixture.h"
 
@@ -317,7 +319,7 @@ TEST(CommandLineRun, ASettingsFileThatCannotBeReadCleanlyIsKept)
     EXPECT_EQ(f.read("config/Brellix/zumvo.conf.bad"), mine);
 }
 
-TEST(CommandLineRun, NoDisplayWithoutQuitExplainsAndFails)
+TEST(CommandLineWindow, NoDisplayWithoutQuitExplainsAndFails)
 {
     CliFixture f;
     f.write("page.html", kPage);
@@ -339,7 +341,7 @@ TEST(CommandLineRun, HelpAndVersion)
 
 // A report run needs Qt Core only: the program links no widget, GUI or printing library and
 // does not need its window module; a run with a window says so when the module is missing.
-TEST(CommandLineRun, AReportRunLoadsNoWindowLibrary)
+TEST(CommandLineWindow, AReportRunLoadsNoWindowLibrary)
 {
     CliFixture f;
     f.write("page.html", kPage);
@@ -453,7 +455,7 @@ TEST(CommandLineRun, RelativeNamesMeanTheStartFolderNotTheProjectFolder)
     EXPECT_FALSE(QFile::exists(f.path("project/r.txt")));
 }
 
-TEST(CommandLineRun, NeverWaitsForAUserWhoCannotSeeTheWindow)
+TEST(CommandLineWindow, NeverWaitsForAUserWhoCannotSeeTheWindow)
 {
     struct Case
     {

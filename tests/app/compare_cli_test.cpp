@@ -1,6 +1,6 @@
 // The comparison from the command line, run as a user would: golden cases, one folder each
-// under golden-compare/, and the bad input of a file list. ctest runs every test with
-// QT_QPA_PLATFORM unset and set to offscreen and minimal (ZUMVO_TEST_PLATFORM).
+// under golden-compare/, and the bad input of a file list. The comparison starts no window,
+// so ctest runs each test once, with QT_QPA_PLATFORM unset.
 //
 // A golden case holds its pages (any files), optionally zumvo.conf, the file "arguments"
 // (one argument a line; -R REPORT -Q are added), optionally "status" (the exit status,

@@ -118,14 +118,17 @@ TEST(CommandLineRun, ReportTargetsThatAreNotFiles)
         f.write("page.html", kPage);
         const std::string fifo = bytesPath(f, "target.txt");
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        QProcess reader;
-        reader.start(QStringLiteral("/bin/cat"), {f.path("target.txt")});
-        ASSERT_TRUE(reader.waitForStarted());
+        // The reader is open before the program starts (a started reading program may not
+        // have opened it yet); the report is far smaller than the pipe holds.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
         const RunResult r = f.run(args);
         EXPECT_EQ(r.status, 0) << r.err.constData();
-        if (!reader.waitForFinished(5000))
-            reader.kill();
-        EXPECT_TRUE(reader.readAllStandardOutput().contains("Document word count = 9"));
+        QByteArray received(65536, 0);
+        const ssize_t n = ::read(reader, received.data(), static_cast<size_t>(received.size()));
+        ::close(reader);
+        received.truncate(n > 0 ? n : 0);
+        EXPECT_TRUE(received.contains("Document word count = 9")) << received.constData();
         EXPECT_TRUE(isKind(fifo, S_IFIFO));
     }
     {

@@ -133,9 +133,12 @@ TEST(SplashWindow, RightClickKeepsItUntilTheNextClick)
 {
     QPointer<SplashWindow> splash = new SplashWindow(plainPicture(), 100);
     ASSERT_TRUE(splash->Show());
+    // Left alone, a splash shown after it for twice the time ends later than it would.
+    QPointer<SplashWindow> later = new SplashWindow(plainPicture(), 200);
+    ASSERT_TRUE(later->Show());
     QTest::mousePress(splash, Qt::RightButton);
     EXPECT_FALSE(splash->timerRunning());
-    QTest::qWait(300); // three display times
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.isNull(); }, 5000));
     ASSERT_FALSE(splash.isNull());
     EXPECT_TRUE(splash->isVisible());
     QTest::mousePress(splash, Qt::LeftButton);

@@ -201,9 +201,11 @@ TEST(StaticLink, OpensThroughTheDesktopHandler)
     EXPECT_TRUE(mailLink->click());
     EXPECT_TRUE(webLink->click());
     EXPECT_TRUE(mailLink->Visited);
-    EXPECT_EQ(desktop.opened(2),
-              (QStringList{QStringLiteral("mailto:support@brellix.example"),
-                           QStringLiteral("https://www.brellix.example/zumvo")}));
+    // Each address starts a handler of its own, so they may write in either order.
+    QStringList opened = desktop.opened(2);
+    opened.sort();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("https://www.brellix.example/zumvo"),
+                                   QStringLiteral("mailto:support@brellix.example")}));
 }
 
 TEST(StaticLink, AddressWithoutHandlerFailsVisibly)

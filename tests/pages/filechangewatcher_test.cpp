@@ -184,7 +184,9 @@ TEST(FileChangeWatcher, LongListsAreWatchedInBatchesWithoutMissingAChange)
     ASSERT_TRUE(writeFile(others[599], "<p>another change in a new list</p>"));
     EXPECT_TRUE(toldOf(others[599]));
     ASSERT_TRUE(writeFile(paths[5], "<p>no longer listed</p>"));
-    QTest::qWait(FileChangeWatcher::kQuietMs + 200);
+    // A listed file changed after it, once told, shows that the change before was settled.
+    ASSERT_TRUE(writeFile(others[598], "<p>changed after the file no longer listed</p>"));
+    EXPECT_TRUE(toldOf(others[598]));
     for (const QList<QVariant> &args : spy)
         EXPECT_NE(args.at(0).toString(), paths[5]);
 }
