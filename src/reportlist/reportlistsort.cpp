@@ -39,48 +39,52 @@ std::vector<const QString *> columnTexts(const ReportListModel &model, int colum
 
 // The pixel width of the widest text of each column first..last. A million rows cannot be
 // measured cell by cell in good time, and the widest text is one of the longest: digits
-// share one width, and words of nearly the same length differ little. So the lengths are
-// read first, then up to kPerLength texts of each of the kLengths longest lengths are
-// measured, each distinct text once.
+// share one width, and words of nearly the same length differ little. So one walk over the
+// rows keeps, per column, up to kPerLength texts of each of the kLengths longest lengths
+// seen so far, and only those are measured, each distinct text once.
 std::vector<int> widestTexts(const ReportListModel &model, int first, int last)
 {
     constexpr qsizetype kLengths = 4;
     constexpr std::size_t kPerLength = 128;
+    // byLength[k]: texts k characters shorter than the column's longest so far. The lengths
+    // are kept apart, as every cell looks at them.
+    using Kept = std::array<std::vector<const QString *>, kLengths>;
     const auto count = static_cast<std::size_t>(last - first + 1);
-    const int rows = model.rowCount();
     std::vector<qsizetype> longest(count, 0);
-    for (int r = 0; r < rows; ++r) {
+    std::vector<Kept> columns(count);
+    for (int r = 0, rows = model.rowCount(); r < rows; ++r) {
         const QStringList &texts = model.row(r).texts;
-        const QString *cells = texts.constData();
-        const int end = std::min(static_cast<int>(texts.size()), last + 1);
-        for (int c = first; c < end; ++c) {
-            qsizetype &n = longest[static_cast<std::size_t>(c - first)];
-            n = std::max(n, cells[c].size());
-        }
-    }
-    // candidates[column][k]: texts k characters shorter than the column's longest.
-    std::vector<std::array<std::vector<const QString *>, kLengths>> candidates(count);
-    for (int r = 0; r < rows; ++r) {
-        const QStringList &texts = model.row(r).texts;
-        const QString *cells = texts.constData();
-        const int end = std::min(static_cast<int>(texts.size()), last + 1);
-        for (int c = first; c < end; ++c) {
-            const auto i = static_cast<std::size_t>(c - first);
-            const qsizetype shorter = longest[i] - cells[c].size();
-            if (shorter >= kLengths || cells[c].isEmpty())
+        const QString *cells = texts.constData() + first;
+        const auto end = static_cast<std::size_t>(
+            std::max(0, std::min(static_cast<int>(texts.size()), last + 1) - first));
+        for (std::size_t i = 0; i < end; ++i) {
+            const qsizetype n = cells[i].size();
+            const qsizetype shorter = longest[i] - n;
+            if (shorter >= kLengths || n == 0)
                 continue;
-            auto &bucket = candidates[i][static_cast<std::size_t>(shorter)];
-            // Rows share the texts of small counts: the same text in a row is skipped cheaply.
+            Kept &kept = columns[i];
+            if (shorter < 0) {
+                // A new longest text: the kept lengths move down by the difference.
+                for (qsizetype k = kLengths - 1; k >= 0; --k) {
+                    auto &to = kept[static_cast<std::size_t>(k)];
+                    to.clear();
+                    if (k + shorter >= 0)
+                        to.swap(kept[static_cast<std::size_t>(k + shorter)]);
+                }
+                longest[i] = n;
+            }
+            auto &bucket = kept[static_cast<std::size_t>(std::max<qsizetype>(shorter, 0))];
+            // Rows share the texts of small counts: the same text again is skipped cheaply.
             if (bucket.size() < kPerLength &&
-                (bucket.empty() || bucket.back()->constData() != cells[c].constData()))
-                bucket.push_back(&cells[c]);
+                (bucket.empty() || bucket.back()->constData() != cells[i].constData()))
+                bucket.push_back(&cells[i]);
         }
     }
     const QFontMetrics fm(model.font());
     std::vector<int> widest(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
         QHash<QString, int> measured;
-        for (const auto &bucket : candidates[i]) {
+        for (const auto &bucket : columns[i]) {
             for (const QString *text : bucket) {
                 auto it = measured.constFind(*text);
                 if (it == measured.constEnd())
