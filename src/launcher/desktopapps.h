@@ -28,7 +28,8 @@ std::string contentType(const std::string &path);
 // while another application claims the type: no terminal may be there to run it in.
 App defaultFor(const std::string &contentType);
 // An application that claims the content type and is no web browser: the default first,
-// then the others recommended for it; those needing a terminal only when there is no other.
+// then the others for it, recommended ones first; one that needs a terminal only when there
+// is no other.
 App editorFor(const std::string &contentType);
 
 // Starts app on the file; false with the reason in error when it cannot be started.

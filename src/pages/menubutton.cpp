@@ -13,11 +13,11 @@ MenuButtonPlace::MenuButtonPlace(QAbstractButton *button)
     button->installEventFilter(this);
 }
 
-QPoint MenuButtonPlace::menuPoint() const
+QPoint MenuButtonPlace::menuPoint()
 {
-    if (m_fromKeyboard)
-        return m_button->mapToGlobal(QPoint(0, m_button->height()));
-    return QCursor::pos();
+    const bool byMouse = m_byMouse;
+    m_byMouse = false;
+    return byMouse ? QCursor::pos() : m_button->mapToGlobal(QPoint(0, m_button->height()));
 }
 
 bool MenuButtonPlace::eventFilter(QObject *watched, QEvent *event)
@@ -26,11 +26,11 @@ bool MenuButtonPlace::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Shortcut:
         case QEvent::KeyPress:
-            m_fromKeyboard = true;
+            m_byMouse = false;
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            m_fromKeyboard = false;
+            m_byMouse = true;
             break;
         default:
             break;

@@ -109,7 +109,8 @@ TEST(SheetKeys, PageShortcutsWorkWhenThePageIsShownByItsTab)
     EXPECT_GT(stats->list()->GetItemCount(), before);
 }
 
-// Alt+M opens the page menu under its button; a click with the mouse opens it at the pointer.
+// Alt+M, or Enter on it, opens the page menu under its button; a click with the mouse opens
+// it at the pointer.
 TEST(SheetKeys, PageMenuFromTheKeyboardDropsUnderItsButton)
 {
     Sheet s;
@@ -134,6 +135,16 @@ TEST(SheetKeys, PageMenuFromTheKeyboardDropsUnderItsButton)
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
         EXPECT_EQ(menu->pos(), pointer);
+        menu->close();
+
+        // Enter on the focused button is the keyboard's too.
+        QApplication::setActiveWindow(s.sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.sheet.get()));
+        button->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
+        QTest::keyClick(button, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
         menu->close();
     }
 }
