@@ -87,7 +87,7 @@ void reportRefusedFiles(const AppContext &app, QWidget *parent, const DroppedFil
         return;
     QStringList texts;
     for (const DroppedFiles::Refused &r : drop.refused)
-        texts.append(fileErrorText(shownFileName(r.name), r.reason));
+        texts.append(loadString(21800).arg(shownFileName(r.name), r.reason));
     showMessage(app, parent, QMessageBox::Critical, errorCaption(), texts.join(u"\n\n"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/messages.h"
 #include "reportlist/waitcursor.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 namespace zumvo {
@@ -13,7 +14,9 @@ void launchFromPage(const AppContext &app, QWidget *parent, LaunchAction action,
     {
         // Finding the desktop's application may read its folders.
         WaitCursor wait;
-        outcome = launchFile(action, file, settings, form);
+        // Programs get absolute paths: a single-instance editor would look for a relative
+        // name in its own folder.
+        outcome = launchFile(action, absoluteFileName(file), settings, form);
     }
     if (outcome.status == LaunchOutcome::NoFile)
         questionBeep();
