@@ -11,7 +11,6 @@
 #include "pages/comparepage.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
-#include "reportlist/reportlistctrl.h"
 #include "reports/analysisfailure.h"
 #include "results/filenames.h"
 #include "texts/texts.h"
@@ -81,13 +80,6 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     chain.append(buttons);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    // Print in a preview comes back here and goes to the active page.
-    CReportListCtrl *list = m_statisticPage->list();
-    connect(list, &CReportListCtrl::previewPrintRequested, this,
-            [this, list] { printFromPreview(list); });
-    CReportListCtrl *compareList = m_comparePage->list();
-    connect(compareList, &CReportListCtrl::previewPrintRequested, this,
-            [this, compareList] { printFromPreview(compareList); });
 }
 
 CZumvoPS::~CZumvoPS() = default;
@@ -95,13 +87,6 @@ CZumvoPS::~CZumvoPS() = default;
 CSheetPage *CZumvoPS::activePage() const
 {
     return qobject_cast<CSheetPage *>(tabControl()->currentWidget());
-}
-
-void CZumvoPS::printFromPreview(CReportListCtrl *list)
-{
-    CSheetPage *page = activePage();
-    if (!page || !page->printFromPreview())
-        list->Print(); // a page without a print of its own leaves it to the previewed list
 }
 
 void CZumvoPS::OnInitDialog()

@@ -13,7 +13,6 @@ namespace zumvo {
 
 class AppContext;
 class CCompare;
-class CReportListCtrl;
 class CSheetPage;
 class CStatisticPage;
 class SplashWindow;
@@ -53,8 +52,6 @@ public:
 
     CStatisticPage *statisticPage() const { return m_statisticPage; }
     CCompare *comparePage() const { return m_comparePage; }
-    // Print chosen in list's preview: the active page prints as its Print command does.
-    void printFromPreview(CReportListCtrl *list);
 
     static constexpr std::uint32_t kWindowTag = 0x54575A51; // "QZWT", 'Q' in the low byte
 

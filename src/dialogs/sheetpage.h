@@ -36,9 +36,6 @@ public:
     virtual void keyBeforeDispatch(const QKeyEvent &) {}
     // Ctrl+P: prints as the page's own Print command does; a page without one ignores it.
     virtual void printPage() {}
-    // Print chosen in a preview of one of the page's lists. False when the page has no print
-    // of its own, and the previewed list prints itself.
-    virtual bool printFromPreview() { return false; }
 
 signals:
     // Work the user watches began (a run with its own progress display): nothing may cover

@@ -519,12 +519,6 @@ void CCompare::printReport(bool withGrid)
         m_list->Print();
 }
 
-bool CCompare::printFromPreview()
-{
-    m_list->Print();
-    return true;
-}
-
 void CCompare::rebuild()
 {
     cancelComparison();

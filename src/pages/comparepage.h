@@ -94,7 +94,6 @@ public:
     bool OnKillActive() override;
     void keyBeforeDispatch(const QKeyEvent &key) override;
     void printPage() override { printReport(false); }
-    bool printFromPreview() override;
 
 signals:
     // RunStatistic: the sheet shows the file on the Statistics page.

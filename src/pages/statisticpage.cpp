@@ -577,11 +577,6 @@ void CStatisticPage::printReport(bool withGrid)
         m_list->Print();
 }
 
-void CStatisticPage::printCommand()
-{
-    m_list->Print();
-}
-
 void CStatisticPage::resizeEvent(QResizeEvent *event)
 {
     CSheetPage::resizeEvent(event);

@@ -85,19 +85,12 @@ public:
     int keywordRowCount() const { return m_results.keywordRowCount(); }
     const StatisticResults &results() const { return m_results; }
     const CWordRezidaro &rezidaro() const { return m_rezidaro; }
-    // Command kPrintCommandId (Print in a preview): prints the list as last set up for printing.
-    void printCommand();
     // The Print button and menu commands: preview or print, with or without grid lines.
     void printReport(bool withGrid);
 
     static constexpr int kHelpContext = 6;
     int helpContext() const override { return kHelpContext; }
     void printPage() override { printReport(false); }
-    bool printFromPreview() override
-    {
-        printCommand();
-        return true;
-    }
     // Image indexes of the rows.
     static constexpr int kWordImage = 2;
     static constexpr int kKeywordImage = 3;

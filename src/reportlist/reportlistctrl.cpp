@@ -23,7 +23,7 @@ namespace zumvo {
 
 CReportListCtrl::CReportListCtrl(QWidget *parent)
     : QTreeView(parent)
-    , CReportPrinter(*this, this, [this] { printFromPreview(); })
+    , CReportPrinter(*this, this, [this] { Print(); })
     , m_model(new ReportListModel(this))
     , m_header(new CSortHeaderCtrl(this))
     , m_delegate(new ReportRowDelegate(this))

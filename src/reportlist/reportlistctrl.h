@@ -114,12 +114,6 @@ public:
     CTitleTip *GetTitleTip() const { return m_titleTip; }
     ReportListModel *reportModel() const { return m_model; }
 
-signals:
-    // Print was chosen in this list's preview and the preview has closed. Whoever routes the
-    // command (the property sheet, to its active page) connects here; a list nobody routes
-    // for prints itself.
-    void previewPrintRequested();
-
 protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
@@ -146,7 +140,6 @@ private:
     PrintSetup printSetup(QSize device, const QString &faceName, int fontHeight) const override;
     void printBody(QPainter &painter, const PrintSetup &setup, int page) const override;
 
-    void printFromPreview();
     // After autosize stretched the last column to the list's right edge, it keeps reaching
     // it as the list or the other columns change size, never narrower than it needs.
     void fillLastColumn();

@@ -6,7 +6,6 @@
 #include "reportlist/waitcursor.h"
 
 #include <QApplication>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,14 +37,6 @@ void CReportListCtrl::Print()
         return;
     const WaitCursor wait;
     RunPrintJob(printer, window());
-}
-
-void CReportListCtrl::printFromPreview()
-{
-    if (isSignalConnected(QMetaMethod::fromSignal(&CReportListCtrl::previewPrintRequested)))
-        emit previewPrintRequested();
-    else
-        Print();
 }
 
 PrintSetup CReportListCtrl::printSetup(QSize device, const QString &faceName, int fontHeight) const

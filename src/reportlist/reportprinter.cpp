@@ -73,10 +73,10 @@ QFont makePrintFont(const QString &face, int height, int weight)
 } // namespace
 
 CReportPrinter::CReportPrinter(const ReportPrintSource &source, QWidget *widget,
-                               std::function<void()> printFromPreview)
+                               std::function<void()> print)
     : m_source(source)
     , m_widget(widget)
-    , m_printFromPreview(std::move(printFromPreview))
+    , m_print(std::move(print))
     , m_pageFormat(loadString(21801)) // "Page %d of %d", in the user's language
 {}
 
@@ -262,9 +262,9 @@ void CReportPrinter::previewClosed(PrintPreviewWindow *window, QWidget *home, bo
         front->show();
         bringToFront(front);
     }
-    if (!printRequested || !m_printFromPreview)
+    if (!printRequested || !m_print)
         return;
-    QTimer::singleShot(0, m_widget, m_printFromPreview);
+    QTimer::singleShot(0, m_widget, m_print);
 }
 
 } // namespace zumvo

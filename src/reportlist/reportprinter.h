@@ -59,12 +59,11 @@ public:
 // What every printed report needs: heading texts, print fonts, the job loop, the page
 // heading and footer, and the preview window. The source supplies the geometry and the
 // page bodies; widget is the window the preview and the messages belong to. Print chosen in a
-// preview calls printFromPreview once the preview has closed.
+// preview runs print (this report's own print, whichever page is active) once it has closed.
 class CReportPrinter
 {
 public:
-    CReportPrinter(const ReportPrintSource &source, QWidget *widget,
-                   std::function<void()> printFromPreview);
+    CReportPrinter(const ReportPrintSource &source, QWidget *widget, std::function<void()> print);
     virtual ~CReportPrinter();
     CReportPrinter(const CReportPrinter &) = delete;
     CReportPrinter &operator=(const CReportPrinter &) = delete;
@@ -123,7 +122,7 @@ private:
 
     const ReportPrintSource &m_source;
     QWidget *m_widget;
-    std::function<void()> m_printFromPreview;
+    std::function<void()> m_print;
     QString m_jobTitle;
     QStringList m_headerLines;
     QString m_pageFormat;

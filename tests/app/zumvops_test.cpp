@@ -26,8 +26,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -251,27 +253,78 @@ TEST(ZumvoPS, HelpTopicsByContextNumber)
     EXPECT_TRUE(app.helpWindow.isNull());
 }
 
-TEST(ZumvoPS, PrintFromAPreviewGoesToTheActivePage)
+namespace {
+
+// A PDF's text as pdftotext reads it.
+QString pdfText(const QString &pdf)
 {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+} // namespace
+
+// Two previews open at once, the other page active: Print in each prints its own list.
+TEST(ZumvoPS, EachPreviewPrintsItsOwnList)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
     SheetFixture f;
     const QString page = f.writePage("<p>apples and pears</p>");
+    const QString listed = f.dir.filePath(QStringLiteral("zebra.html"));
+    QFile file(listed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>shoes</p>");
+    file.close();
+    f.settings.EnablePrintPreview = 1;
+    f.settings.Dadarav = "shoes";
     f.open();
-    CReportListCtrl *list = f.sheet->statisticPage()->list();
-    f.sheet->statisticPage()->setFilePath(page);
-    f.sheet->statisticPage()->RunAnalysis();
-    // The Statistics page prints with its Print command; a page without a list of its own
-    // leaves the print to the previewed list. Either way the list's print dialog opens.
-    for (QWidget *active : {static_cast<QWidget *>(f.sheet->comparePage()),
-                            static_cast<QWidget *>(f.sheet->statisticPage())}) {
-        f.sheet->tabControl()->setCurrentWidget(active);
-        bool dialogShown = false;
-        whenModalShown([&](QWidget *w) {
-            dialogShown = qobject_cast<QPrintDialog *>(w) != nullptr;
-            QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
-        });
-        emit list->previewPrintRequested();
-        EXPECT_TRUE(dialogShown) << active->metaObject()->className();
-    }
+    CStatisticPage *stats = f.sheet->statisticPage();
+    CCompare *compare = f.sheet->comparePage();
+    stats->setFilePath(page);
+    stats->RunAnalysis();
+    stats->EnableFileCommands(true);
+    stats->printReport(false);
+    compare->AddFiles({listed});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !compare->isComparing(); }, 20000));
+    ASSERT_EQ(compare->list()->GetItemCount(), 1);
+    compare->list()->PrintPreview(kPreviewMenuId, QStringLiteral("Compare"));
+    auto *statsPreview = qobject_cast<PrintPreviewWindow *>(stats->list()->previewWindow());
+    auto *comparePreview = qobject_cast<PrintPreviewWindow *>(compare->list()->previewWindow());
+    ASSERT_TRUE(statsPreview && comparePreview);
+
+    // Each print dialog prints to the next file.
+    QStringList printed;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        printed << f.dir.filePath(QStringLiteral("print%1.pdf").arg(printed.size()));
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(printed.back());
+        dialog->accept();
+    });
+    poll.start();
+
+    f.sheet->tabControl()->setCurrentWidget(compare);
+    statsPreview->printAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printed.size() == 1; }, 5000));
+    f.sheet->tabControl()->setCurrentWidget(stats);
+    comparePreview->printAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printed.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(printed[1]); }, 5000));
+
+    const QString statsText = pdfText(printed[0]);
+    EXPECT_TRUE(statsText.contains(QStringLiteral("apples"))) << statsText.toStdString();
+    EXPECT_FALSE(statsText.contains(QStringLiteral("zebra"))) << statsText.toStdString();
+    const QString compareText = pdfText(printed[1]);
+    EXPECT_TRUE(compareText.contains(QStringLiteral("zebra"))) << compareText.toStdString();
+    EXPECT_FALSE(compareText.contains(QStringLiteral("apples"))) << compareText.toStdString();
 }
 
 namespace {

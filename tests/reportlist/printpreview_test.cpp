@@ -17,7 +17,7 @@ using namespace zumvo;
 
 namespace {
 
-// The property sheet the lists live in; it counts the print commands routed to it.
+// The window the lists live in.
 class PreviewFixture : public ::testing::Test
 {
 protected:
@@ -32,12 +32,6 @@ protected:
         }
         addRows(first, 3);
         addRows(second, 1);
-    }
-    // Print in the list's preview comes to the sheet.
-    void route(CReportListCtrl &list)
-    {
-        QObject::connect(&list, &CReportListCtrl::previewPrintRequested, &main,
-                         [this] { ++printCommands; });
     }
     static void addRows(CReportListCtrl &list, int n)
     {
@@ -63,7 +57,6 @@ protected:
     QWidget main;
     CReportListCtrl first{&main};
     CReportListCtrl second{&main};
-    int printCommands = 0;
 };
 
 } // namespace
@@ -142,33 +135,26 @@ TEST_F(PreviewFixture, MainWindowComesBackWhateverOrderPreviewsClose)
     EXPECT_TRUE(becomesActive(&main));
 }
 
-TEST_F(PreviewFixture, PrintInThePreviewClosesItAndRoutesTheCommand)
+TEST_F(PreviewFixture, PrintInThePreviewClosesItThenOpensThisListsPrintDialog)
 {
-    route(first);
-    first.PrintPreview(kPreviewMenuId, QStringLiteral("p"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview(first)));
-    preview(first)->printAction()->trigger();
-    EXPECT_FALSE(first.PreviewOpen()) << "closed before printing";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return printCommands == 1; }, 2000));
-    EXPECT_TRUE(becomesActive(&main)) << "the sheet is back";
-}
-
-TEST_F(PreviewFixture, UnroutedPrintOpensThisListsPrintDialogAndCancelDoesNothing)
-{
-    bool dialogSeen = false;
+    int dialogs = 0;
+    bool closedFirst = false;
     // Cancel the print dialog as soon as it shows.
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-            dialogSeen = true;
+            ++dialogs;
+            closedFirst = !first.PreviewOpen();
             dialog->reject();
         }
     });
     poll.start();
     first.PrintPreview(kPreviewMenuId, QStringLiteral("p"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview(first)));
     preview(first)->printAction()->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogSeen; }, 5000));
-    EXPECT_EQ(printCommands, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs == 1; }, 5000));
+    EXPECT_TRUE(closedFirst);
     EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(becomesActive(&main)) << "the window is back";
 }
