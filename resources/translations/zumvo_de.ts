@@ -146,10 +146,10 @@ oder geben Sie auf der Seite „Optionen“ ein Programm an.</translation>
     <message id="172">
         <source>Error executing the program:
 
-%s</source>
+%1</source>
         <translation>Fehler beim Ausführen des Programms:
 
-%s</translation>
+%1</translation>
     </message>
     <message id="1001">
         <source>List of words found and their statistic</source>
@@ -339,12 +339,12 @@ Zeichen einschließlich Satz- und Leerzeichen.</translation>
     </message>
     <message id="1063">
         <source>
-The file &lt;%s&gt; no more exist.
+The file &lt;%1&gt; no more exist.
 
 It is automatically removed from the list.
 </source>
         <translation>
-Die Datei &lt;%s&gt; existiert nicht mehr.
+Die Datei &lt;%1&gt; existiert nicht mehr.
 
 Sie wird automatisch aus der Liste entfernt.
 </translation>
@@ -1048,6 +1048,74 @@ Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
     <message id="61714">
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message id="21850">
+        <source>no keywords to search for</source>
+        <translation>keine Suchwörter angegeben</translation>
+    </message>
+    <message id="21851">
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message id="21852">
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message id="21853">
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message id="21854">
+        <source>no text before the end-of-file byte 0x1A</source>
+        <translation>kein Text vor dem Dateiende-Byte 0x1A</translation>
+    </message>
+    <message id="21855">
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message id="21856">
+        <source>%1; see %2 --help</source>
+        <translation>%1; siehe %2 --help</translation>
+    </message>
+    <message id="21857">
+        <source>--compare needs -Q</source>
+        <translation>--compare braucht -Q</translation>
+    </message>
+    <message id="21858">
+        <source>-Q was given without a file to analyse, and no window can be shown here</source>
+        <translation>-Q wurde ohne eine zu analysierende Datei angegeben, und hier kann kein Fenster angezeigt werden</translation>
+    </message>
+    <message id="21859">
+        <source> (an argument starting with '-' is read as a switch; put -- before a file name that starts with '-')</source>
+        <translation> (ein Argument, das mit '-' beginnt, gilt als Schalter; setzen Sie -- vor einen Dateinamen, der mit '-' beginnt)</translation>
+    </message>
+    <message id="21860">
+        <source>no window can be shown here (no display, or the offscreen or minimal platform)</source>
+        <translation>hier kann kein Fenster angezeigt werden (keine Anzeige, oder die Plattform offscreen oder minimal)</translation>
+    </message>
+    <message id="21861">
+        <source>%1; to write a report without a window use: %2 FILE -R REPORT -Q</source>
+        <translation>%1; einen Bericht ohne Fenster schreibt: %2 DATEI -R BERICHT -Q</translation>
+    </message>
+    <message id="21862">
+        <source>the window part of the program (%1) cannot be loaded%2</source>
+        <translation>der Fensterteil des Programms (%1) kann nicht geladen werden%2</translation>
+    </message>
+    <message id="21863">
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message id="21864">
+        <source>--mode takes any, phrase or joined, not '%1'</source>
+        <translation>--mode nimmt any, phrase oder joined, nicht '%1'</translation>
+    </message>
+    <message id="21865">
+        <source>--jobs takes a number of threads from 1 up, not '%1'</source>
+        <translation>--jobs nimmt eine Zahl von Threads ab 1, nicht '%1'</translation>
+    </message>
+    <message id="21866">
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
     </message>
 </context>
 </TS>

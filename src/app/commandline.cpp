@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "results/filenames.h"
+#include "texts/texts.h"
 
 #include <cctype>
 #include <charconv>
@@ -13,9 +14,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
     CommandLine cl;
     std::string file;
     // The first mistake is the one reported.
-    const auto wrong = [&cl](std::string error) {
+    const auto wrong = [&cl](int text, const std::string &argument) {
         if (cl.error.empty())
-            cl.error = std::move(error);
+            cl.error = {text, argument};
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &arg = arguments[i];
@@ -41,7 +42,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
         }
         if (arg == "--keywords" || arg == "--mode" || arg == "--jobs") {
             if (i + 1 >= arguments.size()) {
-                wrong(arg + " needs a value");
+                wrong(21863, arg);
                 continue;
             }
             const std::string &value = arguments[++i];
@@ -54,13 +55,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                     if (value == modes[m])
                         cl.searchMode = m;
                 if (!cl.searchMode)
-                    wrong("--mode takes any, phrase or joined, not '" + value + "'");
+                    wrong(21864, value);
             } else {
                 int jobs = 0;
                 const auto [end, ec] =
                     std::from_chars(value.data(), value.data() + value.size(), jobs);
                 if (ec != std::errc() || end != value.data() + value.size() || jobs < 1)
-                    wrong("--jobs takes a number of threads from 1 up, not '" + value + "'");
+                    wrong(21865, value);
                 else
                     cl.jobs = jobs;
             }
@@ -68,7 +69,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
         }
         if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
             // A mistyped option must not pass unseen; unknown letters stay ignored.
-            wrong("unknown option " + arg);
+            wrong(21866, arg);
             continue;
         }
         const bool isSwitch =
@@ -100,6 +101,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
     if (!file.empty())
         cl.file = absoluteFileName(currentDir, file);
     return cl;
+}
+
+QString commandLineErrorText(const CommandLineError &error)
+{
+    return error.empty() ? QString() : loadString(error.text).arg(fileNameText(error.argument));
 }
 
 QString usageText(const QString &programName)

@@ -1,11 +1,12 @@
 #include "pages/filedrop.h"
 
 #include "dialogs/messages.h"
-#include "reports/batchmessage.h"
+#include "reports/fileerror.h"
 #include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QDropEvent>
+#include <QWidget>
 #include <QMimeData>
 
 #include <cerrno>
@@ -81,14 +82,14 @@ DroppedFiles checkDroppedFiles(const QList<QUrl> &urls)
     return drop;
 }
 
-void reportRefusedFiles(const AppContext &app, QWidget *parent, const DroppedFiles &drop)
+void reportRefusedFiles(QWidget *parent, const DroppedFiles &drop)
 {
     if (drop.refused.isEmpty())
         return;
     QStringList texts;
     for (const DroppedFiles::Refused &r : drop.refused)
         texts.append(fileErrorText(shownFileName(r.name), r.reason));
-    showMessage(app, parent, QMessageBox::Critical, errorCaption(), texts.join(u"\n\n"));
+    reportMessage(errorMessage(texts.join(u"\n\n")), parent);
 }
 
 } // namespace zumvo
