@@ -1096,5 +1096,50 @@ The built-in English texts are used instead.</source>
         <source>unknown option %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21867">
+        <source>Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]
+       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
+             [--jobs N] [FILE...] -R REPORT -Q
+Measures the keyword density of an HTML or text page.
+
+  FILE       the page to analyse on the Statistics page
+  -R REPORT  write the report of FILE to REPORT (.txt text, .csv
+             comma-separated, .json JSON, in either case; any other
+             name is refused)
+  -Q         end after writing the report, without user input
+  -? or -H   open the command-line help
+  --help     print this text and exit
+  --version  print the version and exit
+  -- FILE    FILE is the page even when it starts with '-'
+
+Comparison (the Compare page without a window):
+  --compare        count the keywords in every FILE given (none: the
+                   stored Compare list) and write the Compare report;
+                   rows show the names as given, sorted by Count,
+                   descending, unless sorting is disabled
+  --keywords TEXT  the keywords (default: the stored ones)
+  --mode MODE      any: sum of every keyword's occurrences; phrase:
+                   the whole phrase; joined: keywords joined by space,
+                   '_' or '-' (default: the stored mode)
+  --jobs N         analyse on N threads (default: one per processor)
+The stored list, keywords and mode are never changed by a comparison.
+
+Switch letters are case-insensitive and may also follow '/'.
+Exit status: 0 on success, 1 when the analysis or the report
+failed (with --compare: a file could not be analysed, named on
+standard error, or there were no keywords), 2 when no window can be
+shown (no display, or the offscreen or minimal platform) and the run
+would wait for a user, or when the command line is wrong.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21868">
+        <source>%1: no entry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21869">
+        <source>not an address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

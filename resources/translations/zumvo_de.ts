@@ -1117,5 +1117,83 @@ Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
+    <message id="21867">
+        <source>Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]
+       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
+             [--jobs N] [FILE...] -R REPORT -Q
+Measures the keyword density of an HTML or text page.
+
+  FILE       the page to analyse on the Statistics page
+  -R REPORT  write the report of FILE to REPORT (.txt text, .csv
+             comma-separated, .json JSON, in either case; any other
+             name is refused)
+  -Q         end after writing the report, without user input
+  -? or -H   open the command-line help
+  --help     print this text and exit
+  --version  print the version and exit
+  -- FILE    FILE is the page even when it starts with '-'
+
+Comparison (the Compare page without a window):
+  --compare        count the keywords in every FILE given (none: the
+                   stored Compare list) and write the Compare report;
+                   rows show the names as given, sorted by Count,
+                   descending, unless sorting is disabled
+  --keywords TEXT  the keywords (default: the stored ones)
+  --mode MODE      any: sum of every keyword's occurrences; phrase:
+                   the whole phrase; joined: keywords joined by space,
+                   '_' or '-' (default: the stored mode)
+  --jobs N         analyse on N threads (default: one per processor)
+The stored list, keywords and mode are never changed by a comparison.
+
+Switch letters are case-insensitive and may also follow '/'.
+Exit status: 0 on success, 1 when the analysis or the report
+failed (with --compare: a file could not be analysed, named on
+standard error, or there were no keywords), 2 when no window can be
+shown (no display, or the offscreen or minimal platform) and the run
+would wait for a user, or when the command line is wrong.
+</source>
+        <translation>Aufruf: %1 [DATEI | -- DATEI] [-R BERICHT] [-Q]
+       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
+             [--jobs N] [DATEI...] -R BERICHT -Q
+Misst die Suchwortdichte einer HTML- oder Textseite.
+
+  DATEI      die Seite, die auf der Seite Statistik analysiert wird
+  -R BERICHT schreibt den Bericht von DATEI nach BERICHT (.txt Text, .csv
+             durch Kommas getrennt, .json JSON, in beliebiger Schreibung;
+             jeder andere Name wird abgelehnt)
+  -Q         endet nach dem Schreiben des Berichts, ohne Eingabe
+  -? oder -H öffnet die Hilfe zur Befehlszeile
+  --help     gibt diesen Text aus und endet
+  --version  gibt die Version aus und endet
+  -- DATEI   DATEI ist die Seite, auch wenn sie mit '-' beginnt
+
+Vergleich (die Seite Vergleich ohne Fenster):
+  --compare        zählt die Suchwörter in jeder angegebenen DATEI (keine:
+                   die gespeicherte Vergleichsliste) und schreibt den
+                   Vergleichsbericht; die Zeilen zeigen die Namen wie
+                   angegeben, nach Anzahl absteigend, außer Sortieren ist aus
+  --keywords TEXT  die Suchwörter (Vorgabe: die gespeicherten)
+  --mode MODUS     any: Summe der Vorkommen jedes Suchworts; phrase: die
+                   ganze Phrase; joined: Suchwörter verbunden durch
+                   Leerzeichen, '_' oder '-' (Vorgabe: der gespeicherte Modus)
+  --jobs N         analysiert mit N Threads (Vorgabe: einer je Prozessor)
+Die gespeicherte Liste, Suchwörter und Modus ändert ein Vergleich nie.
+
+Schalterbuchstaben sind beliebig groß oder klein und dürfen auch auf '/' folgen.
+Exit-Status: 0 bei Erfolg, 1 wenn die Analyse oder der Bericht fehlschlug
+(mit --compare: eine Datei konnte nicht analysiert werden, genannt auf der
+Standardfehlerausgabe, oder es gab keine Suchwörter), 2 wenn kein Fenster angezeigt
+werden kann (keine Anzeige, oder die Plattform offscreen oder minimal) und der Lauf
+auf einen Benutzer warten würde, oder wenn die Befehlszeile falsch ist.
+</translation>
+    </message>
+    <message id="21868">
+        <source>%1: no entry point</source>
+        <translation>%1: kein Einstiegspunkt</translation>
+    </message>
+    <message id="21869">
+        <source>not an address: %1</source>
+        <translation>keine Adresse: %1</translation>
+    </message>
 </context>
 </TS>

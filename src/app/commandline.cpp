@@ -110,40 +110,7 @@ QString commandLineErrorText(const CommandLineError &error)
 
 QString usageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]\n"
-                          "       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]\n"
-                          "             [--jobs N] [FILE...] -R REPORT -Q\n"
-                          "Measures the keyword density of an HTML or text page.\n"
-                          "\n"
-                          "  FILE       the page to analyse on the Statistics page\n"
-                          "  -R REPORT  write the report of FILE to REPORT (.txt text, .csv\n"
-                          "             comma-separated, .json JSON, in either case; any other\n"
-                          "             name is refused)\n"
-                          "  -Q         end after writing the report, without user input\n"
-                          "  -? or -H   open the command-line help\n"
-                          "  --help     print this text and exit\n"
-                          "  --version  print the version and exit\n"
-                          "  -- FILE    FILE is the page even when it starts with '-'\n"
-                          "\n"
-                          "Comparison (the Compare page without a window):\n"
-                          "  --compare        count the keywords in every FILE given (none: the\n"
-                          "                   stored Compare list) and write the Compare report;\n"
-                          "                   rows show the names as given, sorted by Count,\n"
-                          "                   descending, unless sorting is disabled\n"
-                          "  --keywords TEXT  the keywords (default: the stored ones)\n"
-                          "  --mode MODE      any: sum of every keyword's occurrences; phrase:\n"
-                          "                   the whole phrase; joined: keywords joined by space,\n"
-                          "                   '_' or '-' (default: the stored mode)\n"
-                          "  --jobs N         analyse on N threads (default: one per processor)\n"
-                          "The stored list, keywords and mode are never changed by a comparison.\n"
-                          "\n"
-                          "Switch letters are case-insensitive and may also follow '/'.\n"
-                          "Exit status: 0 on success, 1 when the analysis or the report\n"
-                          "failed (with --compare: a file could not be analysed, named on\n"
-                          "standard error, or there were no keywords), 2 when no window can be\n"
-                          "shown (no display, or the offscreen or minimal platform) and the run\n"
-                          "would wait for a user, or when the command line is wrong.\n")
-        .arg(programName);
+    return loadString(21867).arg(programName);
 }
 
 } // namespace zumvo

@@ -114,8 +114,9 @@ QString finishProgram(ProgramStart &start)
     return saved ? QString() : loadString(21653).arg(start.store->fileName(), error);
 }
 
-void printUsageOrVersion(const ProgramStart &start)
+void printUsageOrVersion(ProgramStart &start)
 {
+    installTexts(start);
     if (start.commandLine.usage)
         printText(usageText(start.programName));
     else

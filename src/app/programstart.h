@@ -59,7 +59,7 @@ std::vector<ProgramStart::Message> enterProject(ProgramStart &start);
 QString finishProgram(ProgramStart &start);
 
 // The usage text (--help) or the version line (--version) on standard output.
-void printUsageOrVersion(const ProgramStart &start);
+void printUsageOrVersion(ProgramStart &start);
 
 // The text as the local 8-bit encoding on standard output, flushed.
 void printText(const QString &text);

@@ -60,11 +60,11 @@ int runWithWindow(int argc, char **argv)
     nameProgram(start);
     loadProgramSettings(start);
     if (!windowCanBeSeen()) {
+        installTexts(start);
         if (start.commandLine.help) {
             printText(usageText(start.programName));
             return 0;
         }
-        installTexts(start);
         reportMessage(commandLineMessage(noWindowReason(start)));
         return 2;
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zumvo {
@@ -95,19 +96,21 @@ std::vector<std::string> windowModuleCandidates(const std::string &programFolder
 int runWindowModule(int argc, char **argv)
 {
     const std::string folder = programFolder();
-    std::string errors;
+    // Why each module found could not be used: the loader's words, or empty when it has no
+    // entry point.
+    std::vector<std::pair<std::string, std::string>> refused;
     for (const std::string &path : windowModuleCandidates(folder)) {
         struct stat st;
         if (folder.empty() || ::stat(path.c_str(), &st) != 0)
             continue;
         void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
-            errors += std::string(" (") + ::dlerror() + ")";
+            refused.emplace_back(path, ::dlerror());
             continue;
         }
         auto *entry = reinterpret_cast<int (*)(int, char **)>(::dlsym(module, kWindowEntryName));
         if (entry == nullptr) {
-            errors += std::string(" (") + path + ": no entry point)";
+            refused.emplace_back(path, std::string());
             continue;
         }
         return entry(argc, argv);
@@ -118,8 +121,14 @@ int runWindowModule(int argc, char **argv)
     QCoreApplication app(argc, argv);
     nameProgram(start);
     installTexts(start);
-    reportMessage(commandLineMessage(
-        loadString(21862).arg(QLatin1String(kWindowModuleName), fileNameText(errors))));
+    QString reasons;
+    for (const auto &[path, error] : refused)
+        reasons +=
+            QLatin1String(" (") +
+            (error.empty() ? loadString(21868).arg(fileNameText(path)) : fileNameText(error)) +
+            QLatin1Char(')');
+    reportMessage(
+        commandLineMessage(loadString(21862).arg(QLatin1String(kWindowModuleName), reasons)));
     return 2;
 }
 

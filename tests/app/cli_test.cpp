@@ -459,6 +459,7 @@ TEST(CommandLineRun, MessagesSpeakTheUsersLanguage)
     // Before the window part is loaded, the texts are the program's own.
     CliFixture f;
     f.locale = QStringList{QStringLiteral("LANG=de_DE.UTF-8")};
+    EXPECT_TRUE(f.run({QStringLiteral("--help")}).out.startsWith("Aufruf: zumvo [DATEI"));
     f.write("page.html", kPage);
     QDir().mkpath(f.path("bin"));
     ASSERT_TRUE(QFile::copy(f.program, f.path("bin/zumvo")));
