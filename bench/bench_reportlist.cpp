@@ -2,6 +2,7 @@
 // QTreeView, sorted with sortByColumn() and sized with resizeColumnToContents(). Both get the
 // same 100,000 statistics-like rows of 13 columns, built once from a seeded generator.
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -212,6 +214,51 @@ void BM_List_AutoSize(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowsArg(state));
 }
 
+// A list as the Statistics page fills it from a large document: every word its own text, the
+// number cells of small counts shared between rows (as the results hand them out).
+std::unique_ptr<CReportListCtrl> pageLikeList(int rows)
+{
+    const Table &t = table(1); // captions only
+    auto list = makeList(t);
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> len(2, 18);
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::geometric_distribution<int> count(0.3);
+    std::vector<QString> counts, percents, cells;
+    for (int n = 0; n < 1024; ++n) {
+        counts.push_back(QStringLiteral("%1 / %2").arg(n).arg(rows * 4));
+        percents.push_back(QString::number(n * 100.0 / (rows * 4), 'f', 2) + u'%');
+        cells.push_back(QString::number(n));
+    }
+    std::vector<ReportListModel::Row> filled(static_cast<std::size_t>(rows));
+    for (ReportListModel::Row &row : filled) {
+        QString word;
+        for (int i = len(rng); i > 0; --i)
+            word += QChar(u'a' + letter(rng));
+        const int n = std::min(1 + count(rng) * count(rng), 1023);
+        row.texts.reserve(kColumns);
+        row.texts << word << counts[static_cast<std::size_t>(n)]
+                  << percents[static_cast<std::size_t>(n)];
+        for (int c = 3; c < kColumns; ++c)
+            row.texts << cells[rng() % 3 == 0 ? static_cast<std::size_t>(n) : 0];
+    }
+    list->reportModel()->appendRows(std::move(filled));
+    return list;
+}
+
+// Sizing every column of a list of a million rows "based on both": it must stay well under a
+// tenth of a second, as it follows every analysis.
+void BM_List_AutoSizePageRows(benchmark::State &state)
+{
+    auto list = pageLikeList(rowsArg(state));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        list->AutoSizeColumns(-1, 3);
+        benchmark::DoNotOptimize(list->GetColumnWidth(0));
+    }
+    state.SetItemsProcessed(state.iterations() * rowsArg(state));
+}
+
 // Insert, sort by count, sort by word, size every column: one refill of the Statistics page.
 void BM_List_Total(benchmark::State &state)
 {
@@ -373,6 +420,10 @@ int main(int argc, char **argv)
         ->Arg(1000)
         ->Arg(rows)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_List_AutoSizePageRows", BM_List_AutoSizePageRows)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::RegisterBenchmark("BM_List_PrintPdf", BM_List_PrintPdf)
         ->Arg(10000)
         ->Unit(benchmark::kMillisecond)

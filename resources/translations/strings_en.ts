@@ -926,6 +926,32 @@ The built-in English texts are used instead. The latest release with its languag
         <source>JSON Files (*.json)|*.json||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="21800">
+        <source>%1 cannot be dropped here.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21801">
+        <source>Page %d of %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21802">
+        <source>Print Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21803">
+        <source>&amp;Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21804">
+        <source>&amp;Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21805">
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="21750">
         <source>Comparison cancelled: the files without counts were not compared.</source>
         <translation type="unfinished"></translation>

@@ -941,6 +941,34 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <source>JSON Files (*.json)|*.json||</source>
         <translation>JSON-Dateien (*.json)|*.json||</translation>
     </message>
+    <message id="21800">
+        <source>%1 cannot be dropped here.
+
+%2</source>
+        <translation>%1 kann hier nicht abgelegt werden.
+
+%2</translation>
+    </message>
+    <message id="21801">
+        <source>Page %d of %d</source>
+        <translation>Seite %d von %d</translation>
+    </message>
+    <message id="21802">
+        <source>Print Font</source>
+        <translation>Druckschrift</translation>
+    </message>
+    <message id="21803">
+        <source>&amp;Font:</source>
+        <translation>&amp;Schriftart:</translation>
+    </message>
+    <message id="21804">
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message id="21805">
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
     <message id="21750">
         <source>Comparison cancelled: the files without counts were not compared.</source>
         <translation>Vergleich abgebrochen: Die Dateien ohne Zahlen wurden nicht verglichen.</translation>

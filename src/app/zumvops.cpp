@@ -25,6 +25,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace zumvo {
 
 CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
@@ -44,6 +46,13 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     addPage(new COptionsPage(settings, app), loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
+    // A run the user watches (the first comparison at start-up) is not hidden by the splash.
+    for (int i = 0; i < tabControl()->count(); ++i)
+        if (auto *page = qobject_cast<CSheetPage *>(tabControl()->widget(i)))
+            connect(page, &CSheetPage::longOperationStarted, this, [this] {
+                if (m_splash)
+                    m_splash->close();
+            });
     // A file of the Compare list, double-clicked, is analysed on the Statistics page.
     connect(m_comparePage, &CCompare::statisticRequested, this,
             [this](const QString &file) { runStatistic(file); });
@@ -101,6 +110,12 @@ void CZumvoPS::OnInitDialog()
     CSizeablePropertySheet::OnInitDialog();
     if (!m_settings.MainWindowRect.empty())
         restoreWindowRect();
+    else
+        placeFirstTime();
+    // The splash comes up once the window has its place: showing it makes the window, and
+    // only a window not made yet can ask the window manager to put its frame at a place.
+    if (m_splashWanted)
+        showSplash();
     sheetButton(kHelpButton)->setText(loadString(114));
     sheetButton(kAboutButton)->setText(loadString(113));
     sheetButton(kExitButton)->setText(loadString(115));
@@ -113,52 +128,89 @@ void CZumvoPS::OnInitDialog()
     runCommandLine();
 }
 
-void CZumvoPS::restoreWindowRect()
+QRect CZumvoPS::desktopRect()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
-    // The saved rectangle, and the (1, 1) of an unusable one, are the frame's: placing the
-    // inside there would push the title bar off the screen.
-    const QRect frame = restoredWindowRect(QString::fromStdString(m_settings.MainWindowRect),
-                                           desktop, frameGeometry().size());
-    move(frame.topLeft()); // the frame's position
-    resize(insideSizeForFrame(frame.size(), frameExtra()));
-    // Before the window is shown its frame is not known yet; the size is put right once the
-    // window manager has framed it.
-    m_pendingFrameSize = frame.size();
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QSize CZumvoPS::frameExtra() const
+void CZumvoPS::restoreWindowRect()
 {
-    return frameGeometry().size() - size();
+    // The saved rectangle, and the (1, 1) of an unusable one, are the frame's.
+    m_savedFrame = restoredWindowRect(QString::fromStdString(m_settings.MainWindowRect),
+                                      desktopRect(), frameGeometry().size());
+    // Not yet framed, the window takes the whole rectangle: placed before the window was
+    // made, its frame goes to the position; the inside's size, and the place of a window
+    // made earlier, are set right once the frame is known.
+    move(m_savedFrame.topLeft());
+    resize(m_savedFrame.size());
 }
 
-void CZumvoPS::fitPendingFrame()
+void CZumvoPS::placeFirstTime()
 {
-    if (!m_pendingFrameSize.isValid() || !isVisible() || frameExtra().isEmpty())
+    // Centred on the screen by the program rather than by a guess after showing: placed before
+    // the window is made, its frame, title bar included, goes to the place asked for.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
         return;
-    const QSize inside = insideSizeForFrame(m_pendingFrameSize, frameExtra());
-    m_pendingFrameSize = QSize();
-    if (inside != size())
-        resize(inside);
+    const QRect available = screen->availableGeometry();
+    const QPoint centred = available.center() - QPoint(width() / 2, height() / 2);
+    move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 void CZumvoPS::showEvent(QShowEvent *event)
 {
     CSizeablePropertySheet::showEvent(event);
-    fitPendingFrame();
+    if (event->spontaneous() || m_frameWatch)
+        return;
+    placeFramedWindow(); // without a window manager there is no frame to wait for
+    // A window manager frames the window some time after it is shown (seconds on a busy
+    // machine) and tells the window nothing when it has; while it reparents the window the
+    // frame can read wrong for a moment. So the window looks until its frame has read the
+    // same for a while, and places itself for each new frame.
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(20);
+    m_frameClock.start();
+    connect(m_frameWatch, &QTimer::timeout, this, [this] {
+        const QMargins frame = frameExtents();
+        const bool sound = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                           frame.bottom() >= 0 && !frame.isNull();
+        if (sound && frame != m_placedFrame) {
+            m_placedFrame = frame;
+            m_frameSteady.start();
+            placeFramedWindow();
+        }
+        if (m_frameClock.hasExpired(10000) ||
+            (m_frameSteady.isValid() && m_frameSteady.hasExpired(500)))
+            m_frameWatch->stop();
+    });
+    m_frameWatch->start();
 }
 
-void CZumvoPS::moveEvent(QMoveEvent *event)
+QMargins CZumvoPS::frameExtents() const
 {
-    CSizeablePropertySheet::moveEvent(event);
-    fitPendingFrame();
+    const QRect inside = geometry();
+    const QRect frame = frameGeometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
 }
 
-void CZumvoPS::resizeEvent(QResizeEvent *event)
+void CZumvoPS::placeFramedWindow()
 {
-    CSizeablePropertySheet::resizeEvent(event);
-    fitPendingFrame();
+    const QMargins frame = frameExtents();
+    QRect inside = geometry();
+    if (!m_savedFrame.isNull()) {
+        inside.moveTopLeft(m_savedFrame.topLeft() + QPoint(frame.left(), frame.top()));
+        inside.setSize(insideSizeForFrame(m_savedFrame.size(), frameGeometry().size() - size()));
+    }
+    // The title bar stays on the screen.
+    if (const QScreen *s = screen()) {
+        const int top = s->availableGeometry().top() + frame.top();
+        if (inside.top() < top)
+            inside.moveTop(top);
+    }
+    if (inside != geometry())
+        setGeometry(inside);
 }
 
 void CZumvoPS::layoutButtons()
@@ -203,13 +255,16 @@ void CZumvoPS::showSplash()
     if (m_settings.CommandLineQuit)
         return;
     auto *splash = new SplashWindow(splashPicture(devicePixelRatioF()), kSplashMilliseconds, this);
-    if (!splash->Show())
+    if (!splash->Show()) {
         delete splash; // no picture, no splash; the window comes up as ever
+        return;
+    }
+    m_splash = splash;
 }
 
 void CZumvoPS::runModal()
 {
-    showSplash();
+    m_splashWanted = true;
     OnInitDialog();
     if (m_endRequested) {
         exitSheet();

@@ -4,6 +4,11 @@
 #include "dialogs/sizeablepropertysheet.h"
 #include "engine/analysissettings.h"
 
+#include <QElapsedTimer>
+#include <QMargins>
+#include <QPointer>
+#include <QTimer>
+
 namespace zumvo {
 
 class AppContext;
@@ -11,6 +16,7 @@ class CCompare;
 class CReportListCtrl;
 class CSheetPage;
 class CStatisticPage;
+class SplashWindow;
 
 // The main window: a resizable sheet with the pages Statistics, Compare, Analysis Options
 // and Options, and the buttons Exit, About and Help.
@@ -60,14 +66,17 @@ protected:
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void runCommandLine();
+    static QRect desktopRect();
     void restoreWindowRect();
-    QSize frameExtra() const;
-    void fitPendingFrame();
+    void placeFirstTime();
+    // Once the window manager has framed the window (its frame's extents are known only
+    // then): the saved frame rectangle, and the title bar on the screen.
+    void placeFramedWindow();
+    // What the frame adds on each side; none before the window is framed.
+    QMargins frameExtents() const;
     void layoutButtons();
     void pageActivated(int index);
     void runStatistic(const QString &file);
@@ -79,14 +88,20 @@ private:
     CCompare *m_comparePage = nullptr;
     bool m_commandLineOk = true;
     bool m_endRequested = false;
+    bool m_splashWanted = false; // runModal shows the splash while the sheet comes up
     bool m_closing = false;
-    bool m_pageLeft = false;  // Exit has left the active page already
-    QSize m_pendingFrameSize; // saved frame size still to fit once the frame is known
+    bool m_pageLeft = false; // Exit has left the active page already
+    QRect m_savedFrame;      // the frame rectangle restored; null when none was
+    QTimer *m_frameWatch = nullptr;
+    QElapsedTimer m_frameClock;  // since the window was shown
+    QElapsedTimer m_frameSteady; // since the frame last changed
+    QMargins m_placedFrame;      // the frame the window was last placed for
     // The page shown before the tab control's change, and whether it is being asked if it
     // may be left.
     int m_activeIndex = 0;
     bool m_switchingPage = false;
     ButtonStyler m_buttonStyler;
+    QPointer<SplashWindow> m_splash;
 };
 
 } // namespace zumvo

@@ -3,6 +3,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/folderpicker.h"
+#include "dialogs/printfontdialog.h"
 #include "engine/analysissettings.h"
 #include "engine/optionrules.h"
 #include "results/bytestext.h"
@@ -11,7 +12,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,9 +54,10 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, 0, 21519, 188, 174, 30, 9, "sizeCaption"},
     {TemplateItem::Label, kFontSize, 0, 220, 174, 40, 9, "fontSize"},
     {TemplateItem::PushButton, kChangeFont, 21520, 336, 170, 56, 14, "changeFont"},
-    // Below the specified controls, in the page's free bottom margin, so none of them moves.
-    {TemplateItem::CheckBox, kDensityBars, 21527, 8, 206, 162, 10, "densityBars"},
-    {TemplateItem::CheckBox, kLiveResults, 21530, 172, 206, 234, 10, "liveResults"},
+    // Below the specified controls, in the page's free bottom margin, so none of them moves;
+    // the second under the printer options' boxes, clear of the first's longer translations.
+    {TemplateItem::CheckBox, kDensityBars, 21527, 8, 206, 170, 10, "densityBars"},
+    {TemplateItem::CheckBox, kLiveResults, 21530, 180, 206, 226, 10, "liveResults"},
 };
 constexpr int kTemplateWidth = 410;
 constexpr int kTemplateHeight = 223;
@@ -228,21 +229,14 @@ void COptionsPage::changeFont()
     const auto *sizeLabel = static_cast<QLabel *>(findControl(this, kFontSize));
     bool isNumber = false;
     const int points = sizeLabel->text().toInt(&isNumber);
-    const int height = heightForPointSize(isNumber ? points : 0, dpi);
-    QFont current(static_cast<QLabel *>(findControl(this, kFontName))->text());
-    if (height != 0)
-        current.setPixelSize(-height);
-    QFontDialog dialog(current, window());
-    dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
-    if (dialog.exec() != QDialog::Accepted)
+    PrintFontDialog dialog(static_cast<QLabel *>(findControl(this, kFontName))->text(),
+                           isNumber ? points : 0, window());
+    if (dialog.exec() != QDialog::Accepted || dialog.family().isEmpty())
         return;
-    const QFont chosen = dialog.selectedFont();
-    const int chosenHeight = chosen.pixelSize() > 0
-                                 ? -chosen.pixelSize()
-                                 : heightForPointSize(qRound(chosen.pointSizeF()), dpi);
-    m_settings.PrintFontName = chosen.family().toStdString();
+    const int chosenHeight = heightForPointSize(dialog.pointSize(), dpi);
+    m_settings.PrintFontName = dialog.family().toStdString();
     m_settings.PrintFontHeight = chosenHeight;
-    showFont(chosen.family(), QString::number(pointSizeForHeight(chosenHeight, dpi)));
+    showFont(dialog.family(), QString::number(pointSizeForHeight(chosenHeight, dpi)));
 }
 
 bool COptionsPage::OnKillActive()

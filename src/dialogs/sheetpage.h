@@ -40,6 +40,11 @@ public:
     // of its own, and the previewed list prints itself.
     virtual bool printFromPreview() { return false; }
 
+signals:
+    // Work the user watches began (a run with its own progress display): nothing may cover
+    // the window now, so the sheet closes its splash.
+    void longOperationStarted();
+
 protected:
     // The settings flag that tells the page to rebuild; none for a page without results.
     virtual int *dirtyFlag() { return nullptr; }

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
@@ -55,6 +56,21 @@ CSizeablePropertySheet::CSizeablePropertySheet(const QString &caption, QWidget *
         m_buttons.push_back(b);
     }
     SetTitleFont(QStringLiteral("Arial"), 24, QFont::Bold, true, false);
+    // As in any tabbed window: Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab
+    // and Ctrl+PageUp the one before, wherever the focus is (a list or an edit box would
+    // otherwise take the keys for itself). The tab control's change runs the usual leaving
+    // of the page.
+    const auto pageKey = [this](QKeyCombination key, int step) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (const int count = m_tabs->count(); count > 1)
+                m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    };
+    pageKey(Qt::CTRL | Qt::Key_Tab, 1);
+    pageKey(Qt::CTRL | Qt::Key_PageDown, 1);
+    pageKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1);
+    pageKey(Qt::CTRL | Qt::Key_PageUp, -1);
     qApp->installEventFilter(this);
 }
 

@@ -69,7 +69,7 @@ struct AnalysisSettings
     int NoWordsWithEmbeddedNumbers = 0;
     int KillWordTerminalS = 0;
     int EnableToolTips = 1;
-    int AutoSizeColumns = 1;
+    int AutoSizeColumns = 3; // "Based on both": by caption alone, values read cut short
     int DisableSorting = 0;
     int EnablePrintPreview = 1;
     std::string OpenButtonRun;

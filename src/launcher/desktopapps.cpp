@@ -31,6 +31,8 @@ App appFrom(GAppInfo *info)
         return app;
     const char *id = g_app_info_get_id(info);
     app.id = id ? id : "";
+    const char *name = g_app_info_get_display_name(info);
+    app.name = name ? name : app.id;
     // The entry's own Exec line: g_app_info_get_commandline may shorten it.
     if (G_IS_DESKTOP_APP_INFO(info)) {
         if (gchar *exec = g_desktop_app_info_get_string(G_DESKTOP_APP_INFO(info), "Exec")) {
@@ -45,6 +47,12 @@ App appFrom(GAppInfo *info)
             app.commandLine = line;
     }
     return app;
+}
+
+bool needsTerminal(GAppInfo *info)
+{
+    return G_IS_DESKTOP_APP_INFO(info) &&
+           g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(info), "Terminal") != FALSE;
 }
 
 bool isWebBrowser(GAppInfo *info)
@@ -81,11 +89,38 @@ std::string contentType(const std::string &path)
     return type;
 }
 
+// The first application for the type, recommended ones first, that accept() takes and that
+// needs no terminal; failing that the first accepted one that needs one.
+template <typename Accept>
+App firstFor(const std::string &type, Accept accept)
+{
+    GList *apps = g_app_info_get_all_for_type(type.c_str());
+    GAppInfo *withTerminal = nullptr;
+    GAppInfo *chosen = nullptr;
+    for (GList *l = apps; l && !chosen; l = l->next) {
+        auto *info = static_cast<GAppInfo *>(l->data);
+        if (!accept(info))
+            continue;
+        if (!needsTerminal(info))
+            chosen = info;
+        else if (!withTerminal)
+            withTerminal = info;
+    }
+    const App found = appFrom(chosen ? chosen : withTerminal);
+    g_list_free_full(apps, g_object_unref);
+    return found;
+}
+
 App defaultFor(const std::string &type)
 {
     if (type.empty())
         return {};
     Ref<GAppInfo> info(g_app_info_get_default_for_type(type.c_str(), FALSE));
+    if (info.p && needsTerminal(info.p)) {
+        if (App other = firstFor(type, [](GAppInfo *) { return true; });
+            other.found() && !other.terminal)
+            return other;
+    }
     return appFrom(info.p);
 }
 
@@ -93,22 +128,14 @@ App editorFor(const std::string &type)
 {
     if (type.empty())
         return {};
-    {
-        Ref<GAppInfo> info(g_app_info_get_default_for_type(type.c_str(), FALSE));
-        if (info.p && !isWebBrowser(info.p))
-            return appFrom(info.p);
-    }
-    GList *apps = g_app_info_get_recommended_for_type(type.c_str());
-    App found;
-    for (GList *l = apps; l; l = l->next) {
-        auto *info = static_cast<GAppInfo *>(l->data);
-        if (!isWebBrowser(info)) {
-            found = appFrom(info);
-            break;
-        }
-    }
-    g_list_free_full(apps, g_object_unref);
-    return found;
+    Ref<GAppInfo> info(g_app_info_get_default_for_type(type.c_str(), FALSE));
+    const bool defaultFits = info.p && !isWebBrowser(info.p);
+    if (defaultFits && !needsTerminal(info.p))
+        return appFrom(info.p);
+    const App other = firstFor(type, [](GAppInfo *app) { return !isWebBrowser(app); });
+    if (other.found() && (!other.terminal || !defaultFits))
+        return other;
+    return defaultFits ? appFrom(info.p) : other;
 }
 
 bool launch(const App &app, const std::string &path, std::string *error)

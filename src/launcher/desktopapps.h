@@ -13,6 +13,8 @@ namespace zumvo::desktop {
 struct App
 {
     std::string id;
+    // The name a user knows it by (the entry's Name, in the user's language).
+    std::string name;
     std::string commandLine;
     // The entry asks for a terminal, which only GIO's launch provides.
     bool terminal = false;
@@ -22,10 +24,12 @@ struct App
 // The content type of the file at path (bytes), guessed from its name when it cannot be
 // read.
 std::string contentType(const std::string &path);
-// The default application for a content type.
+// The default application for a content type. One that needs a terminal is passed over
+// while another application claims the type: no terminal may be there to run it in.
 App defaultFor(const std::string &contentType);
 // An application that claims the content type and is no web browser: the default first,
-// then the others recommended for it.
+// then the others for it, recommended ones first; one that needs a terminal only when there
+// is no other.
 App editorFor(const std::string &contentType);
 
 // Starts app on the file; false with the reason in error when it cannot be started.

@@ -89,13 +89,24 @@ LaunchOutcome startProgram(const QString &program, const QStringList &arguments,
     return {};
 }
 
+// A desktop application by the name its user knows, never by its command line, whose field
+// codes mean nothing to a reader.
+QString appName(const desktop::App &app)
+{
+    return QString::fromStdString(app.name.empty() ? app.id : app.name);
+}
+
 LaunchOutcome startDesktopApp(const desktop::App &app, const QString &file)
 {
     if (!app.found())
         return failed(loadString(171));
     std::string reason;
-    if (!desktop::launch(app, fileNameBytes(file), &reason))
-        return failed(executionError(textFromBytes(app.commandLine)));
+    if (!desktop::launch(app, fileNameBytes(file), &reason)) {
+        QString message = executionError(appName(app));
+        if (!reason.empty())
+            message += QLatin1String("\n\n") + textFromUtf8(reason);
+        return failed(message);
+    }
     return {};
 }
 
@@ -111,8 +122,8 @@ LaunchOutcome startTextEditorCommand(const QString &file)
     QStringList arguments;
     const QString line = textFromBytes(app.commandLine);
     if (!buildCommand(line, safeArgument(file), true, &program, &arguments))
-        return failed(executionError(line));
-    return startProgram(program, arguments, line);
+        return failed(executionError(appName(app)));
+    return startProgram(program, arguments, appName(app));
 }
 
 QString quoted(const QString &file)

@@ -9,6 +9,7 @@
 #include "pages/filechangewatcher.h"
 #include "pages/filedrop.h"
 #include "pages/filelaunch.h"
+#include "pages/menubutton.h"
 #include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCursor>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -155,8 +155,9 @@ void CCompare::buildControls()
         previous = next;
     }
 
+    auto *menuPlace = new MenuButtonPlace(button(kMenuButton));
     connect(button(kMenuButton), &QPushButton::clicked, this,
-            [this] { m_popupMenu->popup(QCursor::pos()); });
+            [this, menuPlace] { m_popupMenu->popup(menuPlace->menuPoint()); });
     connect(button(kRefreshButton), &QPushButton::clicked, this, [this] { RunComparison(); });
     connect(button(kAddFilesButton), &QPushButton::clicked, this, [this] {
         QFileDialog dialog(window());
@@ -210,11 +211,12 @@ void CCompare::buildMenu()
     on(kPrintCommand, [this] { printReport(false); });
     on(kPrintWithGridCommand, [this] { printReport(true); });
 
-    // F5 and F3 wherever the focus is on this page.
+    // F5 and F3 whenever this page is shown, also with the focus on the tabs: a window
+    // shortcut of a hidden page does not fire.
     const auto key = [this](Qt::Key k, auto slot) {
         auto *a = new QAction(this);
         a->setShortcut(QKeySequence(k));
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, slot);
         addAction(a);
     };
@@ -233,6 +235,8 @@ void CCompare::insertColumns()
     int position = 0;
     for (const ColumnInfo &c : m_results.columns())
         m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+    // An empty list shows whole captions too, in a language whose are longer.
+    m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
 }
 
 void CCompare::loadStoredList()

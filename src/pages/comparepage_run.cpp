@@ -79,6 +79,7 @@ void CCompare::RunComparison()
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_liveThreads.push_back(m_thread);
     setRunning(true);
+    emit longOperationStarted();
     m_thread->start();
 }
 
@@ -255,10 +256,10 @@ bool CCompare::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonRelease:
         m_pressRow = -1;
-        if (m_dragging) {
+        // The list sees the release after a drag too: it ends the press the list saw, which
+        // would otherwise swallow the next click on it.
+        if (m_dragging)
             endDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            return true;
-        }
         break;
     default:
         break;

@@ -1,13 +1,12 @@
 #include "pages/filedrop.h"
 
 #include "dialogs/messages.h"
-#include "reports/fileerror.h"
 #include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QDropEvent>
-#include <QWidget>
 #include <QMimeData>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -88,7 +87,7 @@ void reportRefusedFiles(QWidget *parent, const DroppedFiles &drop)
         return;
     QStringList texts;
     for (const DroppedFiles::Refused &r : drop.refused)
-        texts.append(fileErrorText(shownFileName(r.name), r.reason));
+        texts.append(loadString(21800).arg(shownFileName(r.name), r.reason));
     reportMessage(errorMessage(texts.join(u"\n\n")), parent);
 }
 

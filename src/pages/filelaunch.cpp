@@ -2,6 +2,7 @@
 
 #include "dialogs/messages.h"
 #include "reportlist/waitcursor.h"
+#include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QWidget>
@@ -15,7 +16,9 @@ void launchFromPage(QWidget *parent, LaunchAction action, const QString &file,
     {
         // Finding the desktop's application may read its folders.
         WaitCursor wait;
-        outcome = launchFile(action, file, settings, form);
+        // Programs get absolute paths: a single-instance editor would look for a relative
+        // name in its own folder.
+        outcome = launchFile(action, absoluteFileName(file), settings, form);
     }
     if (outcome.status == LaunchOutcome::NoFile)
         questionBeep();

@@ -8,6 +8,7 @@
 #include "pages/filechangewatcher.h"
 #include "pages/filedrop.h"
 #include "pages/filelaunch.h"
+#include "pages/menubutton.h"
 #include "pages/pathlabel.h"
 #include "pages/statisticids.h"
 #include "reportlist/printpreviewwindow.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -144,8 +144,9 @@ void CStatisticPage::buildControls()
         previous = next;
     }
 
+    auto *menuPlace = new MenuButtonPlace(button(kMenuButton));
     connect(button(kMenuButton), &QPushButton::clicked, this,
-            [this] { showPopupMenu(QCursor::pos()); });
+            [this, menuPlace] { showPopupMenu(menuPlace->menuPoint()); });
     connect(button(kRefreshButton), &QPushButton::clicked, this, [this] { RunAnalysis(); });
     connect(button(kNextDadaravButton), &QPushButton::clicked, this,
             [this] { FindDadaravRow(true); });
@@ -197,17 +198,18 @@ void CStatisticPage::buildMenu()
         m_recent.load(*m_app.store);
     fillRecentMenu();
 
-    // Ctrl+O chooses a file wherever the focus is on this page.
+    // Ctrl+O chooses a file whenever this page is shown, also with the focus on the tabs: a
+    // window shortcut of a hidden page does not fire.
     auto *select = new QAction(this);
     select->setShortcut(QKeySequence::Open);
-    select->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    select->setShortcutContext(Qt::WindowShortcut);
     connect(select, &QAction::triggered, this, [this] { SelectFile(); });
     addAction(select);
 
-    // F5 refreshes wherever the focus is on this page.
+    // F5 refreshes whenever this page is shown.
     auto *refresh = new QAction(this);
     refresh->setShortcut(QKeySequence(Qt::Key_F5));
-    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    refresh->setShortcutContext(Qt::WindowShortcut);
     connect(refresh, &QAction::triggered, this, [this] { RunAnalysis(); });
     addAction(refresh);
 }
@@ -224,6 +226,8 @@ void CStatisticPage::insertColumns()
     int position = 0;
     for (const ColumnInfo &c : m_results.columns())
         m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+    // An empty list shows whole captions too, in a language whose are longer.
+    m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
 }
 
 void CStatisticPage::buildResults(bool withRows)

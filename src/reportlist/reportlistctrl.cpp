@@ -51,6 +51,16 @@ CReportListCtrl::CReportListCtrl(QWidget *parent)
     disconnect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
     connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
             [this](int column) { AutoSizeColumns(column, 3); });
+    // A column sized by hand or by a page: the last one then keeps its width, another one
+    // leaves the last one the room that is left.
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (m_sizingColumns || m_lastColumnNeeds < 0)
+            return;
+        if (column == GetColumnCount() - 1)
+            m_lastColumnNeeds = -1;
+        else
+            fillLastColumn();
+    });
 
     m_titleTip = new CTitleTip(this);
     m_titleTip->SetTipFont(m_model->font());
@@ -100,6 +110,7 @@ void CReportListCtrl::hideTip()
 int CReportListCtrl::InsertColumn(int column, const QString &caption, Qt::Alignment alignment,
                                   int width)
 {
+    m_lastColumnNeeds = -1;
     const int c = m_model->insertColumnAt(column, caption, alignment & Qt::AlignHorizontal_Mask);
     if (width >= 0)
         m_header->resizeSection(c, width);
@@ -108,11 +119,13 @@ int CReportListCtrl::InsertColumn(int column, const QString &caption, Qt::Alignm
 
 bool CReportListCtrl::DeleteColumn(int column)
 {
+    m_lastColumnNeeds = -1;
     return m_model->removeColumnAt(column);
 }
 
 void CReportListCtrl::DeleteAllColumns()
 {
+    m_lastColumnNeeds = -1;
     m_model->removeAllColumns();
 }
 
@@ -495,6 +508,11 @@ bool CReportListCtrl::viewportEvent(QEvent *event)
         break;
     case QEvent::ToolTip:
         return true; // cells have no standard tooltip, only the title tip
+    case QEvent::Resize: {
+        const bool handled = QTreeView::viewportEvent(event);
+        fillLastColumn();
+        return handled;
+    }
     default:
         break;
     }

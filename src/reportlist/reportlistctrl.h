@@ -147,6 +147,9 @@ private:
     void printBody(QPainter &painter, const PrintSetup &setup, int page) const override;
 
     void printFromPreview();
+    // After autosize stretched the last column to the list's right edge, it keeps reaching
+    // it as the list or the other columns change size, never narrower than it needs.
+    void fillLastColumn();
     std::vector<int> columnWidths() const;
     // A row context without bounds, selection and focus.
     ReportRowContext rowContext(int clientRight, bool printing) const;
@@ -160,6 +163,8 @@ private:
     CTitleTip *m_titleTip = nullptr;
     // The columns, icons and settings every row of the running paint event shares.
     mutable std::optional<ReportRowContext> m_paintContext;
+    int m_lastColumnNeeds = -1; // while the last column fills the list; -1 when it does not
+    bool m_sizingColumns = false;
     int m_highlightType = 0;
     ColorRef m_listBackColor = -1;
     bool m_verticalGrid = false;

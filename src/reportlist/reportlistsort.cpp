@@ -5,9 +5,12 @@
 #include "reportlist/sortheaderctrl.h"
 #include "results/reportsort.h"
 
+#include <QFontMetrics>
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace zumvo {
@@ -32,6 +35,65 @@ std::vector<const QString *> columnTexts(const ReportListModel &model, int colum
     order.resize(texts.size());
     std::iota(order.begin(), order.end(), low);
     return texts;
+}
+
+// The pixel width of the widest text of each column first..last. A million rows cannot be
+// measured cell by cell in good time, and the widest text is one of the longest: digits
+// share one width, and words of nearly the same length differ little. So one walk over the
+// rows keeps, per column, up to kPerLength texts of each of the kLengths longest lengths
+// seen so far, and only those are measured, each distinct text once.
+std::vector<int> widestTexts(const ReportListModel &model, int first, int last)
+{
+    constexpr qsizetype kLengths = 4;
+    constexpr std::size_t kPerLength = 128;
+    // byLength[k]: texts k characters shorter than the column's longest so far. The lengths
+    // are kept apart, as every cell looks at them.
+    using Kept = std::array<std::vector<const QString *>, kLengths>;
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    std::vector<qsizetype> longest(count, 0);
+    std::vector<Kept> columns(count);
+    for (int r = 0, rows = model.rowCount(); r < rows; ++r) {
+        const QStringList &texts = model.row(r).texts;
+        const QString *cells = texts.constData() + first;
+        const auto end = static_cast<std::size_t>(
+            std::max(0, std::min(static_cast<int>(texts.size()), last + 1) - first));
+        for (std::size_t i = 0; i < end; ++i) {
+            const qsizetype n = cells[i].size();
+            const qsizetype shorter = longest[i] - n;
+            if (shorter >= kLengths || n == 0)
+                continue;
+            Kept &kept = columns[i];
+            if (shorter < 0) {
+                // A new longest text: the kept lengths move down by the difference.
+                for (qsizetype k = kLengths - 1; k >= 0; --k) {
+                    auto &to = kept[static_cast<std::size_t>(k)];
+                    to.clear();
+                    if (k + shorter >= 0)
+                        to.swap(kept[static_cast<std::size_t>(k + shorter)]);
+                }
+                longest[i] = n;
+            }
+            auto &bucket = kept[static_cast<std::size_t>(std::max<qsizetype>(shorter, 0))];
+            // Rows share the texts of small counts: the same text again is skipped cheaply.
+            if (bucket.size() < kPerLength &&
+                (bucket.empty() || bucket.back()->constData() != cells[i].constData()))
+                bucket.push_back(&cells[i]);
+        }
+    }
+    const QFontMetrics fm(model.font());
+    std::vector<int> widest(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        QHash<QString, int> measured;
+        for (const auto &bucket : columns[i]) {
+            for (const QString *text : bucket) {
+                auto it = measured.constFind(*text);
+                if (it == measured.constEnd())
+                    it = measured.insert(*text, fm.horizontalAdvance(*text));
+                widest[i] = std::max(widest[i], *it);
+            }
+        }
+    }
+    return widest;
 }
 
 } // namespace
@@ -76,36 +138,44 @@ void CReportListCtrl::AutoSizeColumns(int column, int mode)
         return;
     const int first = column < 0 ? 0 : column;
     const int last = column < 0 ? columns - 1 : column;
-    const QFontMetrics fm(m_model->font());
+    const std::vector<int> widest =
+        mode >= 2 ? widestTexts(*m_model, first, last) : std::vector<int>(columns, 0);
+    const QScopedValueRollback sizing(m_sizingColumns, true);
     for (int c = first; c <= last; ++c) {
         const int caption = m_header->captionWidth(c);
         int content = 0;
         if (mode >= 2) {
-            // Cells repeat a lot ("1 (5 ch)"): measure each distinct text once.
-            QHash<QString, int> measured;
-            int widest = 0;
-            for (int r = 0, n = GetItemCount(); r < n; ++r) {
-                const QStringList &texts = m_model->row(r).texts;
-                if (c >= texts.size() || texts[c].isEmpty())
-                    continue;
-                auto it = measured.constFind(texts[c]);
-                if (it == measured.constEnd())
-                    it = measured.insert(texts[c], fm.horizontalAdvance(texts[c]));
-                widest = std::max(widest, *it);
-            }
+            const int w = widest[static_cast<std::size_t>(c - first)];
             // An empty column shrinks to the minimum; column 0 keeps room for its icons.
             const int icons =
                 (c == 0 && !m_model->icons().isEmpty()) ? m_model->iconSize().width() : 0;
-            content = (widest > 0 ? widest + kContentPadding : 0) + icons;
+            content = (w > 0 ? w + kContentPadding : 0) + icons;
         }
         int others = 0;
         for (int o = 0; o < columns; ++o)
             if (o != c)
                 others += m_header->sectionSize(o);
+        const bool lastColumn = c == columns - 1;
         const int width = autoSizeWidth(mode, m_header->sectionSize(c), caption, content,
-                                        c == columns - 1, viewport()->width() - others);
+                                        lastColumn, viewport()->width() - others);
         m_header->resizeSection(c, width);
+        if (lastColumn)
+            m_lastColumnNeeds =
+                mode == 2 ? -1 : autoSizeWidth(mode, width, caption, content, false, 0);
     }
+    fillLastColumn();
+}
+
+void CReportListCtrl::fillLastColumn()
+{
+    const int last = GetColumnCount() - 1;
+    if (m_lastColumnNeeds < 0 || last < 0)
+        return;
+    int others = 0;
+    for (int c = 0; c < last; ++c)
+        others += m_header->sectionSize(c);
+    const QScopedValueRollback sizing(m_sizingColumns, true);
+    m_header->resizeSection(last, std::max(m_lastColumnNeeds, viewport()->width() - others));
 }
 
 } // namespace zumvo

@@ -77,6 +77,7 @@ CReportPrinter::CReportPrinter(const ReportPrintSource &source, QWidget *widget,
     : m_source(source)
     , m_widget(widget)
     , m_printFromPreview(std::move(printFromPreview))
+    , m_pageFormat(loadString(21801)) // "Page %d of %d", in the user's language
 {}
 
 CReportPrinter::~CReportPrinter()

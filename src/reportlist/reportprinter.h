@@ -75,7 +75,8 @@ public:
     // Left-aligned heading lines under the title (the pages give two); replaced whole.
     void SetHeaderLines(const QStringList &lines) { m_headerLines = lines; }
     const QStringList &HeaderLines() const { return m_headerLines; }
-    // Footer page text; the first two "%d" take the page number and the page count.
+    // Footer page text (text 21801 unless set); the first two "%d" take the page number and
+    // the page count.
     void SetPageFormat(const QString &format) { m_pageFormat = format; }
     const QString &PageFormat() const { return m_pageFormat; }
     // Print font: face and height in logical units of the page (one unit = one screen pixel
@@ -125,7 +126,7 @@ private:
     std::function<void()> m_printFromPreview;
     QString m_jobTitle;
     QStringList m_headerLines;
-    QString m_pageFormat = QStringLiteral("Page %d of %d");
+    QString m_pageFormat;
     QString m_faceName = QStringLiteral("Arial");
     int m_fontHeight = -13;
     PrintSetup m_setup;

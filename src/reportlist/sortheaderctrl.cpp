@@ -98,7 +98,17 @@ void CSortHeaderCtrl::paintSection(QPainter *painter, const QRect &rect, int log
 
 int CSortHeaderCtrl::captionWidth(int column) const
 {
-    return sectionSizeFromContents(column).width();
+    // The arrow's room in every column, sorted or not: a click may sort any column later,
+    // and nothing sizes the columns again then.
+    QStyleOptionHeader opt;
+    initStyleOptionForIndex(&opt, column);
+    opt.sortIndicator = QStyleOptionHeader::None;
+    QFont bold = font(); // measured as QHeaderView measures it, a little wide
+    bold.setBold(true);
+    opt.fontMetrics = QFontMetrics(bold);
+    const QSize caption = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+    const int s = fontMetrics().horizontalAdvance(u' ');
+    return caption.width() + 5 * s + 3;
 }
 
 void CSortHeaderCtrl::DrawHeaderItem(QPainter *painter, const QRect &rect, int column, bool pressed,

@@ -32,7 +32,7 @@ public:
     static void drawSortArrow(QPainter *painter, const QRect &rect, int s, bool ascending,
                               const QColor &color);
 
-    // Width that fits the caption, as the header measures it (margins and arrow included).
+    // Width that fits the caption, as the header measures it, with room for the sort arrow.
     int captionWidth(int column) const;
 
 protected:

@@ -5,7 +5,6 @@
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
-#include <cmath>
 #include <rapidjson/writer.h>
 #include <string>
 
@@ -39,8 +38,6 @@ private:
     bool m_ok = true;
 };
 
-using Writer = rapidjson::Writer<SinkStream>;
-
 constexpr const char *kCategoryNames[kSlotCount] = {
     nullptr,       nullptr, nullptr,   "title",     "linkText", "header", "metaDadarav",
     "description", "body",  "comment", "alternate", "link",     "custom"};
@@ -48,142 +45,128 @@ constexpr const char *kSlotNames[kSlotCount] = {
     "word",        "count", "percent", "title",     "linkText", "header", "metaDadarav",
     "description", "body",  "comment", "alternate", "link",     "custom"};
 
-void key(Writer &w, const char *name)
+// One JSON report as it is written: both reports write their head, columns, rows and
+// cells through these, so they name and shape them alike.
+class JsonDocument
 {
-    w.Key(name);
-}
-
-void string(Writer &w, const QByteArray &utf8)
-{
-    w.String(utf8.constData(), static_cast<rapidjson::SizeType>(utf8.size()), true);
-}
-
-// A text whose stand-ins for stray bytes become U+FFFD; with them, the bytes as hex too.
-void text(Writer &w, const char *name, const QString &value)
-{
-    key(w, name);
-    const QByteArray bytes = bytesFromText(value);
-    const QByteArray clean = textFromUtf8(bytes).toUtf8();
-    string(w, clean);
-    if (clean != bytes) {
-        key(w, (std::string(name) + "Bytes").c_str());
-        string(w, bytes.toHex());
+public:
+    // Opens the document with its report and title members.
+    JsonDocument(const ReportSink &sink, const char *report, const QString &title)
+        : m_out(sink)
+        , m_w(m_out)
+    {
+        m_w.StartObject();
+        name("report", report);
+        text("title", title);
     }
-}
 
-void number(Writer &w, const char *name, std::int64_t value)
-{
-    key(w, name);
-    w.Int64(value);
-}
-
-// A percentage as the list shows it, to two decimals.
-void percent(Writer &w, const char *name, const QString &cell)
-{
-    key(w, name);
-    w.Double(
-        std::round(static_cast<double>(cell.section(QLatin1Char('%'), 0, 0).toFloat()) * 100.0) /
-        100.0);
-}
-
-// Column 0 is the word on the Statistics page, the file on the Compare page.
-void columns(Writer &w, const std::vector<ColumnInfo> &shown, const char *first)
-{
-    key(w, "columns");
-    w.StartArray();
-    for (const ColumnInfo &c : shown) {
-        w.StartObject();
-        key(w, "slot");
-        w.String(c.slot == Word ? first : kSlotNames[c.slot]);
-        text(w, "header", loadString(c.headerId));
-        w.EndObject();
-    }
-    w.EndArray();
-}
-
-void cells(Writer &w, const QStringList &texts)
-{
-    key(w, "cells");
-    w.StartArray();
-    for (const QString &t : texts)
-        string(w, textFromUtf8(bytesFromText(t)).toUtf8());
-    w.EndArray();
-}
-
-} // namespace
-
-bool writeStatisticJson(const StatisticResults &results, const QString &title,
-                        const QString &fileText, const ReportSink &sink)
-{
-    SinkStream out(sink);
-    Writer w(out);
-    w.StartObject();
-    key(w, "report");
-    w.String("statistics");
-    text(w, "title", title);
-    text(w, "file", fileText);
-    const DocumentDetails &d = results.detailCounts();
-    key(w, "document");
-    w.StartObject();
-    number(w, "words", results.documentWords());
-    number(w, "characters", results.documentCharacters());
-    number(w, "titleWords", d.titleWords);
-    number(w, "titleCharacters", d.titleCharacters);
-    number(w, "metaDadaravWords", d.dadaravWords);
-    number(w, "metaDadaravCharacters", d.dadaravCharacters);
-    number(w, "descriptionWords", d.descriptionWords);
-    number(w, "descriptionCharacters", d.descriptionCharacters);
-    key(w, "categories");
-    w.StartObject();
-    for (int slot = Title; slot < kSlotCount; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        key(w, kCategoryNames[slot]);
-        w.StartObject();
-        number(w, "words", results.categoryWords()[s]);
-        number(w, "characters", results.categoryCharacters()[s]);
-        w.EndObject();
-    }
-    w.EndObject();
-    w.EndObject();
-    columns(w, results.columns(), "word");
-
-    int percentColumn = -1;
-    for (int c = 0; c < results.columnCount(); ++c)
-        if (results.columns()[static_cast<std::size_t>(c)].slot == Percent)
-            percentColumn = c;
-    key(w, "rows");
-    w.StartArray();
-    for (int r = 0; r < results.wordRowCount(); ++r) {
-        const ResultRow &row = results.row(r);
-        w.StartObject();
-        text(w, "word", textFromBytes(row.word));
-        number(w, "count", (*row.stats)[Count].count);
-        percent(w, "percent", results.cell(r, percentColumn));
-        key(w, "keyword");
-        w.Bool(row.keyword);
-        key(w, "categories");
-        w.StartObject();
-        for (int slot = Title; slot < kSlotCount; ++slot) {
-            const CategoryCount &cell = (*row.stats)[static_cast<std::size_t>(slot)];
-            key(w, kCategoryNames[slot]);
-            w.StartObject();
-            number(w, "count", cell.count);
-            number(w, "characters", cell.chars);
-            w.EndObject();
+    // A text whose stand-ins for stray bytes become U+FFFD; with them, the bytes as hex
+    // in a second member.
+    void text(const char *key, const QString &value)
+    {
+        m_w.Key(key);
+        const QByteArray bytes = bytesFromText(value);
+        const QByteArray clean = textFromUtf8(bytes).toUtf8();
+        string(clean);
+        if (clean != bytes) {
+            m_w.Key((std::string(key) + "Bytes").c_str());
+            string(bytes.toHex());
         }
-        w.EndObject();
-        cells(w, results.rowTexts(r));
-        w.EndObject();
-        if (!out.pass())
-            return false;
     }
-    w.EndArray();
-    w.EndObject();
-    out.Put('\n');
-    return out.pass(true);
-}
+    // A fixed name, or null for none.
+    void name(const char *key, const char *value)
+    {
+        m_w.Key(key);
+        if (value != nullptr)
+            m_w.String(value);
+        else
+            m_w.Null();
+    }
+    void number(const char *key, std::int64_t value)
+    {
+        m_w.Key(key);
+        m_w.Int64(value);
+    }
+    void decimal(const char *key, double value)
+    {
+        m_w.Key(key);
+        m_w.Double(value);
+    }
+    void flag(const char *key, bool value)
+    {
+        m_w.Key(key);
+        m_w.Bool(value);
+    }
+    void object(const char *key, const auto &members)
+    {
+        m_w.Key(key);
+        m_w.StartObject();
+        members();
+        m_w.EndObject();
+    }
+    // "categories": an object for every category, whose members members(slot) writes.
+    void categories(const auto &members)
+    {
+        object("categories", [&] {
+            for (int slot = Title; slot < kSlotCount; ++slot)
+                object(kCategoryNames[slot], [&] { members(static_cast<std::size_t>(slot)); });
+        });
+    }
+    // Column 0 is named first: the word on the Statistics page, the file on the Compare page.
+    void columns(const std::vector<ColumnInfo> &shown, const char *first)
+    {
+        m_w.Key("columns");
+        m_w.StartArray();
+        for (const ColumnInfo &c : shown) {
+            m_w.StartObject();
+            name("slot", c.slot == Word ? first : kSlotNames[c.slot]);
+            text("header", loadString(c.headerId));
+            m_w.EndObject();
+        }
+        m_w.EndArray();
+    }
+    // The texts a row shows, stray bytes as U+FFFD.
+    void cells(const QStringList &texts)
+    {
+        m_w.Key("cells");
+        m_w.StartArray();
+        for (const QString &t : texts)
+            string(textFromUtf8(bytesFromText(t)).toUtf8());
+        m_w.EndArray();
+    }
+    // "rows": an object a row, whose members row(r) writes, each handed on once written.
+    // False when the sink took a piece no more.
+    bool rows(int count, const auto &row)
+    {
+        m_w.Key("rows");
+        m_w.StartArray();
+        for (int r = 0; r < count; ++r) {
+            m_w.StartObject();
+            row(r);
+            m_w.EndObject();
+            if (!m_out.pass())
+                return false;
+        }
+        m_w.EndArray();
+        return true;
+    }
+    // Closes the document, a line feed after it.
+    bool finish()
+    {
+        m_w.EndObject();
+        m_out.Put('\n');
+        return m_out.pass(true);
+    }
 
-namespace {
+private:
+    void string(const QByteArray &utf8)
+    {
+        m_w.String(utf8.constData(), static_cast<rapidjson::SizeType>(utf8.size()), true);
+    }
+
+    SinkStream m_out;
+    rapidjson::Writer<SinkStream> m_w;
+};
 
 const char *failureName(AnalysisFailure failure)
 {
@@ -216,65 +199,70 @@ const char *failureName(AnalysisFailure failure)
 
 } // namespace
 
+bool writeStatisticJson(const StatisticResults &results, const QString &title,
+                        const QString &fileText, const ReportSink &sink)
+{
+    JsonDocument doc(sink, "statistics", title);
+    doc.text("file", fileText);
+    doc.object("document", [&] {
+        const DocumentDetails &d = results.detailCounts();
+        doc.number("words", results.documentWords());
+        doc.number("characters", results.documentCharacters());
+        doc.number("titleWords", d.titleWords);
+        doc.number("titleCharacters", d.titleCharacters);
+        doc.number("metaDadaravWords", d.dadaravWords);
+        doc.number("metaDadaravCharacters", d.dadaravCharacters);
+        doc.number("descriptionWords", d.descriptionWords);
+        doc.number("descriptionCharacters", d.descriptionCharacters);
+        doc.categories([&](std::size_t s) {
+            doc.number("words", results.categoryWords()[s]);
+            doc.number("characters", results.categoryCharacters()[s]);
+        });
+    });
+    doc.columns(results.columns(), "word");
+    return doc.rows(results.wordRowCount(), [&](int r) {
+        const ResultRow &row = results.row(r);
+        doc.text("word", textFromBytes(row.word));
+        doc.number("count", (*row.stats)[Count].count);
+        doc.decimal("percent", results.percent(r));
+        doc.flag("keyword", row.keyword);
+        doc.categories([&](std::size_t s) {
+            doc.number("count", (*row.stats)[s].count);
+            doc.number("characters", (*row.stats)[s].chars);
+        });
+        doc.cells(results.rowTexts(r));
+    }) && doc.finish();
+}
+
 bool writeCompareJson(const CompareResults &results, const QString &title,
                       const QString &dadaravText, const ReportSink &sink)
 {
-    SinkStream out(sink);
-    Writer w(out);
-    w.StartObject();
-    key(w, "report");
-    w.String("compare");
-    text(w, "title", title);
-    text(w, "keywords", dadaravText);
-    if (results.cancelled()) {
-        key(w, "cancelled");
-        w.Bool(true);
-    }
-    columns(w, results.columns(), "file");
-    key(w, "rows");
-    w.StartArray();
-    for (int r = 0; r < results.rowCount(); ++r) {
+    JsonDocument doc(sink, "compare", title);
+    doc.text("keywords", dadaravText);
+    if (results.cancelled())
+        doc.flag("cancelled", true);
+    doc.columns(results.columns(), "file");
+    return doc.rows(results.rowCount(), [&](int r) {
         const CompareRow &row = results.row(r);
         const CompareValues &v = row.values;
-        w.StartObject();
-        text(w, "file", row.fileName());
-        key(w, "compared");
-        w.Bool(row.filled);
-        key(w, "failure");
-        if (const char *name = row.filled ? failureName(v.analysis.failure) : nullptr)
-            w.String(name);
-        else
-            w.Null();
-        number(w, "count", v.dadaravCounts[Count]);
-        number(w, "documentWords", v.documentWords);
-        number(w, "documentCharacters", v.documentChars);
-        number(w, "shownCategoryWords", row.shownWords);
-        const QString percents =
-            formatComparePercent(v.dadaravCounts[Count], v.documentWords, row.shownWords);
-        percent(w, "percent", percents);
-        percent(w, "shownPercent", percents.section(QLatin1Char('('), 1));
-        key(w, "categories");
-        w.StartObject();
-        for (int slot = Title; slot < kSlotCount; ++slot) {
-            const auto s = static_cast<std::size_t>(slot);
-            key(w, kCategoryNames[slot]);
-            w.StartObject();
-            number(w, "count", v.dadaravCounts[s]);
-            number(w, "characters", v.dadaravChars[s]);
-            number(w, "words", v.categoryWords[s]);
-            number(w, "wordCharacters", v.categoryChars[s]);
-            w.EndObject();
-        }
-        w.EndObject();
-        cells(w, row.texts);
-        w.EndObject();
-        if (!out.pass())
-            return false;
-    }
-    w.EndArray();
-    w.EndObject();
-    out.Put('\n');
-    return out.pass(true);
+        doc.text("file", row.fileName());
+        doc.flag("compared", row.filled);
+        doc.name("failure", row.filled ? failureName(v.analysis.failure) : nullptr);
+        doc.number("count", v.dadaravCounts[Count]);
+        doc.number("documentWords", v.documentWords);
+        doc.number("documentCharacters", v.documentChars);
+        doc.number("shownCategoryWords", row.shownWords);
+        const ComparePercents percents = row.percents();
+        doc.decimal("percent", percents.document);
+        doc.decimal("shownPercent", percents.shown);
+        doc.categories([&](std::size_t s) {
+            doc.number("count", v.dadaravCounts[s]);
+            doc.number("characters", v.dadaravChars[s]);
+            doc.number("words", v.categoryWords[s]);
+            doc.number("wordCharacters", v.categoryChars[s]);
+        });
+        doc.cells(row.texts);
+    }) && doc.finish();
 }
 
 } // namespace zumvo

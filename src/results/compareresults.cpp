@@ -73,6 +73,18 @@ float singlePercent(std::int64_t count, std::int64_t total)
 
 } // namespace
 
+ComparePercents comparePercents(std::int64_t count, std::int64_t documentWords,
+                                std::int64_t shownWords)
+{
+    return {shownPercent(singlePercent(count, documentWords)),
+            shownPercent(singlePercent(count, shownWords))};
+}
+
+ComparePercents CompareRow::percents() const
+{
+    return comparePercents(values.dadaravCounts[Count], values.documentWords, shownWords);
+}
+
 QString formatComparePercent(std::int64_t count, std::int64_t documentWords,
                              std::int64_t shownWords)
 {

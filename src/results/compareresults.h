@@ -70,6 +70,16 @@ QString formatCompareCount(std::int64_t count, std::int64_t documentWords, std::
 QString formatComparePercent(std::int64_t count, std::int64_t documentWords,
                              std::int64_t shownWords);
 
+// The two percentages of a Percent cell as numbers (shownPercent): per document word and
+// per shown-category word.
+struct ComparePercents
+{
+    double document = 0;
+    double shown = 0;
+};
+ComparePercents comparePercents(std::int64_t count, std::int64_t documentWords,
+                                std::int64_t shownWords);
+
 struct CompareRow
 {
     QStringList texts; // texts[0] is the file name
@@ -79,6 +89,8 @@ struct CompareRow
     bool notReached = false;     // the last comparison was cancelled before this row
 
     const QString &fileName() const { return texts.front(); }
+    // The percentages its Percent cell shows (zero while it has no counts).
+    ComparePercents percents() const;
 };
 
 class CompareResults

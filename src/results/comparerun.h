@@ -2,7 +2,7 @@
 
 // The keyword comparison over a file list, on worker threads.
 //
-// Usage from a page, which must not block its event loop:
+// Usage from a page, which must not block its event loop (the Compare page does this):
 //
 //   CompareRequest request;
 //   request.files = ...;                  // names as the analyser opens them (fileNameBytes),
@@ -14,20 +14,18 @@
 //   auto *runner = new CompareRunner;     // lives until the thread has finished
 //   QThread *thread = QThread::create([=] {
 //       const CompareOutcome outcome = runner->run(request, [=](int row, const CompareValues &v) {
-//           QMetaObject::invokeMethod(page, [=] { page->rowCompared(row, v); },
-//                                     Qt::QueuedConnection);
+//           ... put (row, v) into an inbox under a lock; the page empties it on a timer ...
 //       });
-//       ... hand outcome to the page the same way ...
+//       ... put the outcome into the inbox the same way ...
 //   });
 //   Cancel button: runner->cancel();      // returns at once; the thread ends soon after
 //
 // rowReady is called on the thread that called run, once per row, in list order (row 0, 1,
 // 2, ...), a few at a time: at most about 20 ms after a row and those before it are done;
 // after cancel() returns it is not called again, so the rows not yet delivered stay
-// as they were. A row delivered through a queued call may still be in the page's event
-// queue then; drop rows that arrive for a comparison the page has since cancelled.
-// cancel() waits for a delivery under way, so rowReady must never wait for the thread
-// that cancels (post to it, as above; no Qt::BlockingQueuedConnection).
+// as they were. Rows still in the inbox then belong to the cancelled comparison: the page
+// drops them with the inbox. cancel() waits for a delivery under way, so rowReady must
+// never wait for the thread that cancels.
 // The results equal those of one analyser going through the list from first to last.
 // A row index is a position in request.files: keep the list's order fixed while a
 // comparison runs (no dragging or sorting), or map the index to the row it was.

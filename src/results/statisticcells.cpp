@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace zumvo {
 
@@ -37,12 +39,22 @@ std::vector<int> shownSlots(const AnalysisSettings &settings)
     return shown;
 }
 
-namespace {
-
-double percent(std::int64_t n, std::int64_t total)
+double percentOf(std::int64_t count, std::int64_t total)
 {
-    return total == 0 ? 0.0 : static_cast<double>(n) * 100.0 / static_cast<double>(total);
+    return total == 0 ? 0.0 : static_cast<double>(count) * 100.0 / static_cast<double>(total);
 }
+
+double shownPercent(double percent)
+{
+    // printf rounds the exact binary value to two decimals, half to even. Times 100 the
+    // value is still exact in long double, so rounding it there gives the same digits;
+    // rounding a double product could meet a half that the exact value is not.
+    static_assert(std::numeric_limits<long double>::digits >= 60);
+    const long double hundredths = std::nearbyintl(static_cast<long double>(percent) * 100.0L);
+    return static_cast<double>(hundredths) / 100.0;
+}
+
+namespace {
 
 void appendNumber(std::string &out, std::int64_t n)
 {
@@ -74,7 +86,7 @@ void appendCountCell(std::string &out, std::int64_t count, std::int64_t total)
 
 void appendPercentCell(std::string &out, std::int64_t count, std::int64_t total)
 {
-    appendPrintf(out, "%05.2f%%", percent(count, total));
+    appendPrintf(out, "%05.2f%%", percentOf(count, total));
 }
 
 void appendCategoryCell(std::string &out, int columnShowAlso, std::int64_t n, std::int64_t c,
@@ -84,7 +96,7 @@ void appendCategoryCell(std::string &out, int columnShowAlso, std::int64_t n, st
     if (columnShowAlso == 1 && c != 0)
         appendPrintf(out, "%lld (%lld ch)", ll(n), ll(c));
     else if (columnShowAlso == 2 && t != 0)
-        appendPrintf(out, "%05.2f%% (%lld / %lld)", percent(n, t), ll(n), ll(t));
+        appendPrintf(out, "%05.2f%% (%lld / %lld)", percentOf(n, t), ll(n), ll(t));
     else
         appendNumber(out, n);
 }

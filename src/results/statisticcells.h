@@ -29,6 +29,12 @@ const std::array<ColumnInfo, kSlotCount> &statisticColumns();
 // when its collect option is on.
 std::vector<int> shownSlots(const AnalysisSettings &settings);
 
+// Count per 100 of total, 0 for no total: the value a Percent cell shows.
+double percentOf(std::int64_t count, std::int64_t total);
+// A percentage as a cell shows it, to two decimals, as a number: the value of the shown
+// digits ("00.12%" is 0.12), so a report's numbers say what its texts say.
+double shownPercent(double percent);
+
 // Cell texts of the Statistics list, appended to out (they are ASCII).
 void appendCountCell(std::string &out, std::int64_t count, std::int64_t total); // "%d / %d"
 // "%05.2f%%", 0 for no total

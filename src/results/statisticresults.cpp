@@ -80,6 +80,11 @@ QString StatisticResults::cell(int position, int column) const
     return slot == Word ? textFromBytes(r.word) : m_formatter.cellText(slot, *r.stats);
 }
 
+double StatisticResults::percent(int position) const
+{
+    return shownPercent(percentOf((*row(position).stats)[Count].count, m_documentWords));
+}
+
 QStringList StatisticResults::rowTexts(int position) const
 {
     const ResultRow &r = row(position);

@@ -65,6 +65,8 @@ public:
     int keywordRowCount() const { return m_keywordRows; }
     // Rows in display order: the words, then the total rows.
     const ResultRow &row(int position) const { return m_rows[static_cast<std::size_t>(position)]; }
+    // A word row's Percent cell as a number (shownPercent): its share of the document's words.
+    double percent(int position) const;
     // A cell's text as the list shows it (empty outside the table).
     QString cell(int position, int column) const;
     QStringList rowTexts(int position) const;

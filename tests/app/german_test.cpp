@@ -7,18 +7,26 @@
 #include "engine/analysissettings.h"
 #include "pages/comparepage.h"
 #include "pages/statisticpage.h"
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/sortheaderctrl.h"
 #include "reports/reporttitle.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -151,4 +159,83 @@ TEST(GermanWindow, NoAcceleratorTwiceOnAPageOrInAMenu)
          {g.sheet->statisticPage()->popupMenu(), g.sheet->comparePage()->popupMenu()})
         EXPECT_EQ(clashes(actionTexts(menu)).join(QLatin1String(" | ")).toStdString(), "")
             << menu->objectName().toStdString();
+}
+
+// The printout's footer is in the user's language too.
+TEST(GermanWindow, ThePrintedFooterSpeaksGerman)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "needs pdftotext";
+    }
+    GermanSheet g;
+    ASSERT_EQ(g.status, LanguageModules::Status::ModuleLoaded);
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("seite.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<title>Tee</title><p>Wir verkaufen gr\xc3\xbcnen Tee.</p>");
+    file.close();
+    CStatisticPage *stats = g.sheet->statisticPage();
+    stats->setFilePath(page);
+    stats->RunAnalysis();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(stats->list()->RunPrintJob(printer));
+    QProcess text;
+    text.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Seite 1 von 1"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Page")));
+}
+
+// German texts are longer: each check box, option and button shows its whole text, and no
+// text runs into the control beside it.
+TEST(GermanWindow, NoTextRunsIntoItsNeighbour)
+{
+    GermanSheet g;
+    ASSERT_EQ(g.status, LanguageModules::Status::ModuleLoaded);
+    for (int i = 0; i < g.sheet->tabControl()->count(); ++i) {
+        QWidget *page = g.page(i);
+        SCOPED_TRACE(g.sheet->tabControl()->tabText(i).toStdString());
+        QList<QAbstractButton *> controls;
+        for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(page) && !b->text().isEmpty())
+                controls.append(b);
+        for (const QAbstractButton *a : controls) {
+            // A push button's hint has a least width; its text needs its own room.
+            const int needs = qobject_cast<const QPushButton *>(a)
+                                  ? a->fontMetrics().horizontalAdvance(
+                                        QString(a->text()).remove(QLatin1Char('&'))) +
+                                        8
+                                  : a->sizeHint().width();
+            EXPECT_LE(needs, a->width()) << a->text().toStdString();
+            const int textEnd = a->x() + std::min(needs, a->width());
+            for (const QAbstractButton *b : controls) {
+                const bool sameRow = a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
+                if (a != b && sameRow && b->x() > a->x() &&
+                    a->parentWidget() == b->parentWidget()) {
+                    EXPECT_GE(b->x() - textEnd, 6)
+                        << a->text().toStdString() << " | " << b->text().toStdString();
+                }
+            }
+        }
+    }
+}
+
+// An empty Compare list still shows its captions whole ("Beschreibung" is long).
+TEST(GermanWindow, EmptyCompareListShowsWholeCaptions)
+{
+    GermanSheet g;
+    ASSERT_EQ(g.status, LanguageModules::Status::ModuleLoaded);
+    CReportListCtrl *list = g.sheet->comparePage()->list();
+    ASSERT_EQ(list->GetItemCount(), 0);
+    ASSERT_GT(list->GetColumnCount(), 0);
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+        EXPECT_GE(list->GetColumnWidth(c), list->GetHeaderCtrl()->captionWidth(c))
+            << list->GetColumnCaption(c).toStdString();
 }

@@ -108,6 +108,23 @@ TEST(HelpTopics, CompleteInBothLanguagesWithSoundLinks)
     }
 }
 
+// A German user sees percentages with a decimal comma (the C library formats them in the
+// user's locale), so the German topics' examples show them so too; JSON numbers keep their
+// point.
+TEST(HelpTopics, GermanExamplesShowTheDecimalComma)
+{
+    static const QRegularExpression point(QStringLiteral("\\d\\.\\d\\d%"));
+    const HelpTopicIndex german = HelpTopicIndex::load({QStringLiteral(":/help/de")});
+    for (const HelpTopic &topic : german.topics()) {
+        const QRegularExpressionMatch m = point.match(readResource(topic.path));
+        EXPECT_FALSE(m.hasMatch())
+            << topic.file.toStdString() << ": " << m.captured().toStdString();
+    }
+    EXPECT_TRUE(readResource(QStringLiteral(":/help/de/reports.html"))
+                    .contains(QStringLiteral("grün,1,6,\"16,67%\",1,0,0,0,")))
+        << "a CSV field with a comma is quoted";
+}
+
 TEST(HelpWindow, FilterNarrowsTheContentsAndMarksTheWords)
 {
     auto *window = new HelpWindow;

@@ -1,6 +1,7 @@
 #include "../common/modaldialogs.h"
 #include "app/aboutdialog.h"
 #include "app/helpwindow.h"
+#include "app/sheetgeometry.h"
 #include "app/zumvops.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/hoverbutton.h"
@@ -175,14 +176,19 @@ TEST(ZumvoPS, SavedRectangleIsRestoredOrReplaced)
     SheetFixture f;
     f.settings.MainWindowRect = "40,30,1040,830";
     f.open();
-    EXPECT_EQ(f.sheet->frameGeometry(), QRect(40, 30, 1000, 800));
+    // In place once the frame is known.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return f.sheet->frameGeometry() == QRect(40, 30, 1000, 800); }, 3000))
+        << formatWindowRect(f.sheet->frameGeometry()).toStdString();
     f.sheet->exitSheet();
     EXPECT_EQ(f.settings.MainWindowRect, "40,30,1040,830") << "no growth from run to run";
 
     SheetFixture off;
     off.settings.MainWindowRect = "-500,30,500,830";
     off.open();
-    EXPECT_EQ(off.sheet->frameGeometry().topLeft(), QPoint(1, 1)) << "the frame, not the inside";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return off.sheet->frameGeometry().topLeft() == QPoint(1, 1); }, 3000))
+        << "the frame, not the inside";
     EXPECT_GT(off.sheet->geometry().top(), off.sheet->frameGeometry().top());
 }
 

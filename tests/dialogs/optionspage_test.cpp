@@ -3,20 +3,25 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/folderpicker.h"
 #include "dialogs/optionspage.h"
+#include "dialogs/printfontdialog.h"
 #include "engine/analysissettings.h"
 #include "engine/optionrules.h"
 #include "texts/texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -302,19 +307,22 @@ TEST(OptionsPage, ChangeFontStoresTheChosenFontInPixels)
     f.settings.PrintFontHeight = 0; // a size of 0: the dialog opens on its default size
     f.show();
     const int dpi = f.page->screenDpi();
-    QFont chosen = QApplication::font();
-    chosen.setPointSize(10);
+    const QString family = QFontInfo(QApplication::font()).family();
     whenModalShown([&](QWidget *w) {
-        auto *dialog = qobject_cast<QFontDialog *>(w);
+        auto *dialog = qobject_cast<PrintFontDialog *>(w);
         ASSERT_TRUE(dialog);
-        dialog->setCurrentFont(chosen);
+        auto *families = dialog->findChild<QListWidget *>(QStringLiteral("familyList"));
+        const QList<QListWidgetItem *> found = families->findItems(family, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        families->setCurrentItem(found.front());
+        dialog->findChild<QSpinBox *>(QStringLiteral("sizeBox"))->setValue(10);
         dialog->accept();
     });
     f.button(kChangeFont)->click();
     EXPECT_EQ(f.settings.PrintFontHeight, heightForPointSize(10, dpi));
     EXPECT_EQ(f.label(kFontSize), QStringLiteral("10"));
-    EXPECT_EQ(QString::fromStdString(f.settings.PrintFontName), f.label(kFontName));
-    EXPECT_FALSE(f.settings.PrintFontName.empty());
+    EXPECT_EQ(QString::fromStdString(f.settings.PrintFontName), family);
+    EXPECT_EQ(f.label(kFontName), family);
     whenModalShown([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
     f.button(kChangeFont)->click();
     EXPECT_EQ(f.settings.PrintFontHeight, heightForPointSize(10, dpi));
@@ -333,4 +341,44 @@ TEST(OptionsPage, ProgramsKeepAByteOrderMark)
         EXPECT_EQ(f.settings.OpenButtonRun, program);
         EXPECT_EQ(f.settings.EditTextButtonRun, program + " --new");
     }
+}
+
+// The printout takes a family and a size and prints in regular and bold: the dialog offers
+// just those, on the stored font, with no styles or effects it would ignore.
+TEST(OptionsPage, PrintFontDialogOffersWhatThePrintoutUses)
+{
+    PageFixture f;
+    const QString family = QFontInfo(QApplication::font()).family();
+    f.settings.EnablePrintFont = 1;
+    f.settings.PrintFontName = family.toStdString();
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    f.settings.PrintFontHeight = heightForPointSize(12, dpi);
+    f.show();
+    ASSERT_EQ(f.page->screenDpi(), dpi);
+    QStringList offered;
+    int checkBoxes = -1;
+    QString current;
+    int size = 0;
+    whenModalShown([&](QWidget *w) {
+        checkBoxes = static_cast<int>(w->findChildren<QCheckBox *>().size());
+        for (const QAbstractItemView *view : w->findChildren<QAbstractItemView *>())
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                offered << view->model()->index(r, 0).data().toString();
+        for (const QComboBox *box : w->findChildren<QComboBox *>())
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+        if (auto *families = w->findChild<QListWidget *>(QStringLiteral("familyList"));
+            families && families->currentItem())
+            current = families->currentItem()->text();
+        if (auto *box = w->findChild<QSpinBox *>(QStringLiteral("sizeBox")))
+            size = box->value();
+        static_cast<QDialog *>(w)->reject();
+    });
+    f.button(kChangeFont)->click();
+    EXPECT_EQ(checkBoxes, 0) << "no effects";
+    for (const char *style : {"Oblique", "Italic", "Bold", "Book", "Regular", "Normal"})
+        EXPECT_FALSE(offered.contains(QLatin1String(style))) << style;
+    EXPECT_TRUE(offered.contains(family));
+    EXPECT_EQ(current, family) << "opens on the stored family";
+    EXPECT_EQ(size, 12);
 }

@@ -26,7 +26,7 @@ TEST(AnalysisSettings, EmptyStoreGivesDefaults)
     EXPECT_EQ(s.MinWordLength, 2);
     EXPECT_EQ(s.CaseInsensitive, 1);
     EXPECT_EQ(s.EnableToolTips, 1);
-    EXPECT_EQ(s.AutoSizeColumns, 1);
+    EXPECT_EQ(s.AutoSizeColumns, 3);
     EXPECT_EQ(s.EnablePrintPreview, 1);
     EXPECT_EQ(s.LiveResults, 1);
     EXPECT_EQ(s.CheckMultipleDadarav, 1);

@@ -79,7 +79,7 @@ TEST(DisplayOptionRules, OnlySortingAndAutosizeMarkTheResultPages)
     };
     const Case cases[] = {
         {"nothing", [](DisplayOptions &) {}, false},
-        {"autosize", [](DisplayOptions &o) { o.AutoSizeColumns = 3; }, true},
+        {"autosize", [](DisplayOptions &o) { o.AutoSizeColumns = 1; }, true},
         {"sorting", [](DisplayOptions &o) { o.DisableSorting = 1; }, true},
         {"a program", [](DisplayOptions &o) { o.OpenButtonRun = "/usr/bin/my editor"; }, false},
         {"tool tips", [](DisplayOptions &o) { o.EnableToolTips = 0; }, false},

@@ -510,14 +510,17 @@ TEST(ComparePage, EditAsTextSplitsTheConfiguredCommand)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
     QFile recorded(args);
     ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
-    EXPECT_EQ(recorded.readAll(), QByteArray("[--new-window]\n[./-odd \"name\".html]\n"));
+    // The listed name is relative; the editor gets the absolute path, as Open and Edit do,
+    // so an editor already running elsewhere opens the right file.
+    const QString absolute = f.dir.filePath(QStringLiteral("-odd \"name\".html"));
+    EXPECT_EQ(recorded.readAll(), "[--new-window]\n[" + absolute.toUtf8() + "]\n");
 
     // A program that is not there is named with the whole command line.
     f.settings.EditTextButtonRun = "/nonexistent/editor -x";
     f.answeringBoxes([&] { page.menuAction(CompareIds::kEditAsTextCommand)->trigger(); });
     EXPECT_EQ(f.messages, QStringList{QStringLiteral("Error message - Zumvo|Error executing the "
-                                                     "program:\n\n/nonexistent/editor -x \"-odd "
-                                                     "\"name\".html\"")});
+                                                     "program:\n\n/nonexistent/editor -x \"") +
+                                      absolute + QLatin1Char('"')});
 }
 
 } // namespace

@@ -421,6 +421,56 @@ TEST_F(ListFixture, SortMatchesTheReferenceOnRandomRowsWithTies)
         ASSERT_EQ(list.GetItemText(r, 2).toInt(), rows[static_cast<std::size_t>(r)].id) << r;
 }
 
+// Among many rows only each column's longest texts are measured: the widest of them still
+// sets the width, a wide word a little shorter than a narrow one included, and a long text in
+// one row among many rows sharing a short one.
+TEST_F(ListFixture, AutoSizeFindsTheWidestTextAmongManyRows)
+{
+    std::vector<ReportListModel::Row> rows(20000);
+    const QString one = QStringLiteral("1");
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r].texts = QStringList{QStringLiteral("w%1").arg(r % 997), one, QString()};
+    rows[7].texts[0] = QStringLiteral("iiiiiiiiiiiiii");   // the longest, but narrow
+    rows[9000].texts[0] = QStringLiteral("WWWWWWWWWWWWW"); // one shorter, far wider
+    rows[19999].texts[1] = QStringLiteral("12345 / 99999");
+    list.reportModel()->appendRows(std::move(rows));
+    list.AutoSizeColumns(-1, 2);
+    const QFontMetrics fm(list.reportModel()->font());
+    EXPECT_GE(list.GetColumnWidth(0), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWWWWW")) + 12);
+    EXPECT_GE(list.GetColumnWidth(1), fm.horizontalAdvance(QStringLiteral("12345 / 99999")) + 12);
+    EXPECT_EQ(list.GetColumnWidth(2), 10) << "an empty column";
+}
+
+// Sized by caption (alone or with the contents), the last column reaches the list's right edge
+// and keeps reaching it as the list or another column changes width, never narrower than it
+// needs; sized by hand it stays as it is.
+TEST_F(ListFixture, TheLastColumnKeepsFillingTheList)
+{
+    addRows(words({"apple", "pear"}), words({"1", "2"}));
+    const auto total = [&] {
+        int sum = 0;
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            sum += list.GetColumnWidth(c);
+        return sum;
+    };
+    render();
+    list.AutoSizeColumns(-1, 3);
+    EXPECT_EQ(total(), list.viewport()->width());
+    list.resize(700, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(total(), list.viewport()->width()) << "a wider list";
+    list.SetColumnWidth(0, list.GetColumnWidth(0) + 50);
+    EXPECT_EQ(total(), list.viewport()->width()) << "another column wider";
+    const int needs = std::max(list.GetHeaderCtrl()->captionWidth(2), 10);
+    list.resize(120, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.GetColumnWidth(2), needs) << "never narrower than its caption";
+    list.SetColumnWidth(2, 90);
+    list.resize(700, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.GetColumnWidth(2), 90) << "sized by hand, it stays";
+}
+
 TEST_F(ListFixture, AutoSizeModesAndTheDividerDoubleClick)
 {
     addRows(words({"a", "a much longer word than the caption"}), words({"1", "2"}));

@@ -50,6 +50,9 @@ TEST(CompareCells, CountAndPercentFormats)
     for (const Case &c : cases) {
         EXPECT_EQ(formatCompareCount(c.count, c.documentWords, c.shownWords), c.countText);
         EXPECT_EQ(formatComparePercent(c.count, c.documentWords, c.shownWords), c.percentText);
+        // As numbers they print as the cell.
+        const ComparePercents p = comparePercents(c.count, c.documentWords, c.shownWords);
+        EXPECT_EQ(QString::asprintf("%05.2f%%(%05.2f%%)", p.document, p.shown), c.percentText);
     }
 }
 

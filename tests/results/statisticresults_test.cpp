@@ -93,6 +93,9 @@ TEST(StatisticResults, ColumnsRowsFlagsTotalsAndDetails)
         for (int c = 0; c <= r.columnCount(); ++c)
             ASSERT_EQ(r.cellBytes(i, c, scratch), bytesFromText(r.cell(i, c)).toStdString())
                 << i << ',' << c;
+    // A word's percentage as a number prints as its Percent cell.
+    for (int i = 0; i < r.wordRowCount(); ++i)
+        EXPECT_EQ(QString::asprintf("%05.2f%%", r.percent(i)), r.cell(i, 2)) << i;
 
     ASSERT_EQ(r.rowCount(), r.wordRowCount() + 2);
     const ResultRow &words = r.row(r.rowCount() - 2);
