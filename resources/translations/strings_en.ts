@@ -144,7 +144,7 @@ or define a program to run on the Options page.</source>
     <message id="172">
         <source>Error executing the program:
 
-%s</source>
+%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="1001">
@@ -334,7 +334,7 @@ characters including punctuation and spaces.</source>
     </message>
     <message id="1063">
         <source>
-The file &lt;%s&gt; no more exist.
+The file &lt;%1&gt; no more exist.
 
 It is automatically removed from the list.
 </source>
@@ -1052,6 +1052,119 @@ The built-in English texts are used instead.</source>
     </message>
     <message id="61714">
         <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21850">
+        <source>no keywords to search for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21851">
+        <source>no file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21852">
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21853">
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21854">
+        <source>no text before the end-of-file byte 0x1A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21855">
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21856">
+        <source>%1; see %2 --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21857">
+        <source>--compare needs -Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21858">
+        <source>-Q was given without a file to analyse, and no window can be shown here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21859">
+        <source> (an argument starting with '-' is read as a switch; put -- before a file name that starts with '-')</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21860">
+        <source>no window can be shown here (no display, or the offscreen or minimal platform)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21861">
+        <source>%1; to write a report without a window use: %2 FILE -R REPORT -Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21862">
+        <source>the window part of the program (%1) cannot be loaded%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21863">
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21864">
+        <source>--mode takes any, phrase or joined, not '%1'</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21865">
+        <source>--jobs takes a number of threads from 1 up, not '%1'</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21866">
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21867">
+        <source>Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]
+       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
+             [--jobs N] [FILE...] -R REPORT -Q
+Measures the keyword density of an HTML or text page.
+
+  FILE       the page to analyse on the Statistics page
+  -R REPORT  write the report of FILE to REPORT (.txt text, .csv
+             comma-separated, .json JSON, in either case; any other
+             name is refused)
+  -Q         end after writing the report, without user input
+  -? or -H   open the command-line help
+  --help     print this text and exit
+  --version  print the version and exit
+  -- FILE    FILE is the page even when it starts with '-'
+
+Comparison (the Compare page without a window):
+  --compare        count the keywords in every FILE given (none: the
+                   stored Compare list) and write the Compare report;
+                   rows show the names as given, sorted by Count,
+                   descending, unless sorting is disabled
+  --keywords TEXT  the keywords (default: the stored ones)
+  --mode MODE      any: sum of every keyword's occurrences; phrase:
+                   the whole phrase; joined: keywords joined by space,
+                   '_' or '-' (default: the stored mode)
+  --jobs N         analyse on N threads (default: one per processor)
+The stored list, keywords and mode are never changed by a comparison.
+
+Switch letters are case-insensitive and may also follow '/'.
+Exit status: 0 on success, 1 when the analysis or the report
+failed (with --compare: a file could not be analysed, named on
+standard error, or there were no keywords), 2 when no window can be
+shown (no display, or the offscreen or minimal platform) and the run
+would wait for a user, or when the command line is wrong.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21868">
+        <source>%1: no entry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="21869">
+        <source>not an address: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -146,10 +146,10 @@ oder geben Sie auf der Seite „Optionen“ ein Programm an.</translation>
     <message id="172">
         <source>Error executing the program:
 
-%s</source>
+%1</source>
         <translation>Fehler beim Ausführen des Programms:
 
-%s</translation>
+%1</translation>
     </message>
     <message id="1001">
         <source>List of words found and their statistic</source>
@@ -339,12 +339,12 @@ Zeichen einschließlich Satz- und Leerzeichen.</translation>
     </message>
     <message id="1063">
         <source>
-The file &lt;%s&gt; no more exist.
+The file &lt;%1&gt; no more exist.
 
 It is automatically removed from the list.
 </source>
         <translation>
-Die Datei &lt;%s&gt; existiert nicht mehr.
+Die Datei &lt;%1&gt; existiert nicht mehr.
 
 Sie wird automatisch aus der Liste entfernt.
 </translation>
@@ -1076,6 +1076,152 @@ Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
     <message id="61714">
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message id="21850">
+        <source>no keywords to search for</source>
+        <translation>keine Suchwörter angegeben</translation>
+    </message>
+    <message id="21851">
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message id="21852">
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message id="21853">
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message id="21854">
+        <source>no text before the end-of-file byte 0x1A</source>
+        <translation>kein Text vor dem Dateiende-Byte 0x1A</translation>
+    </message>
+    <message id="21855">
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message id="21856">
+        <source>%1; see %2 --help</source>
+        <translation>%1; siehe %2 --help</translation>
+    </message>
+    <message id="21857">
+        <source>--compare needs -Q</source>
+        <translation>--compare braucht -Q</translation>
+    </message>
+    <message id="21858">
+        <source>-Q was given without a file to analyse, and no window can be shown here</source>
+        <translation>-Q wurde ohne eine zu analysierende Datei angegeben, und hier kann kein Fenster angezeigt werden</translation>
+    </message>
+    <message id="21859">
+        <source> (an argument starting with '-' is read as a switch; put -- before a file name that starts with '-')</source>
+        <translation> (ein Argument, das mit '-' beginnt, gilt als Schalter; setzen Sie -- vor einen Dateinamen, der mit '-' beginnt)</translation>
+    </message>
+    <message id="21860">
+        <source>no window can be shown here (no display, or the offscreen or minimal platform)</source>
+        <translation>hier kann kein Fenster angezeigt werden (keine Anzeige, oder die Plattform offscreen oder minimal)</translation>
+    </message>
+    <message id="21861">
+        <source>%1; to write a report without a window use: %2 FILE -R REPORT -Q</source>
+        <translation>%1; einen Bericht ohne Fenster schreibt: %2 DATEI -R BERICHT -Q</translation>
+    </message>
+    <message id="21862">
+        <source>the window part of the program (%1) cannot be loaded%2</source>
+        <translation>der Fensterteil des Programms (%1) kann nicht geladen werden%2</translation>
+    </message>
+    <message id="21863">
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message id="21864">
+        <source>--mode takes any, phrase or joined, not '%1'</source>
+        <translation>--mode nimmt any, phrase oder joined, nicht '%1'</translation>
+    </message>
+    <message id="21865">
+        <source>--jobs takes a number of threads from 1 up, not '%1'</source>
+        <translation>--jobs nimmt eine Zahl von Threads ab 1, nicht '%1'</translation>
+    </message>
+    <message id="21866">
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message id="21867">
+        <source>Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]
+       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
+             [--jobs N] [FILE...] -R REPORT -Q
+Measures the keyword density of an HTML or text page.
+
+  FILE       the page to analyse on the Statistics page
+  -R REPORT  write the report of FILE to REPORT (.txt text, .csv
+             comma-separated, .json JSON, in either case; any other
+             name is refused)
+  -Q         end after writing the report, without user input
+  -? or -H   open the command-line help
+  --help     print this text and exit
+  --version  print the version and exit
+  -- FILE    FILE is the page even when it starts with '-'
+
+Comparison (the Compare page without a window):
+  --compare        count the keywords in every FILE given (none: the
+                   stored Compare list) and write the Compare report;
+                   rows show the names as given, sorted by Count,
+                   descending, unless sorting is disabled
+  --keywords TEXT  the keywords (default: the stored ones)
+  --mode MODE      any: sum of every keyword's occurrences; phrase:
+                   the whole phrase; joined: keywords joined by space,
+                   '_' or '-' (default: the stored mode)
+  --jobs N         analyse on N threads (default: one per processor)
+The stored list, keywords and mode are never changed by a comparison.
+
+Switch letters are case-insensitive and may also follow '/'.
+Exit status: 0 on success, 1 when the analysis or the report
+failed (with --compare: a file could not be analysed, named on
+standard error, or there were no keywords), 2 when no window can be
+shown (no display, or the offscreen or minimal platform) and the run
+would wait for a user, or when the command line is wrong.
+</source>
+        <translation>Aufruf: %1 [DATEI | -- DATEI] [-R BERICHT] [-Q]
+       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
+             [--jobs N] [DATEI...] -R BERICHT -Q
+Misst die Suchwortdichte einer HTML- oder Textseite.
+
+  DATEI      die Seite, die auf der Seite Statistik analysiert wird
+  -R BERICHT schreibt den Bericht von DATEI nach BERICHT (.txt Text, .csv
+             durch Kommas getrennt, .json JSON, in beliebiger Schreibung;
+             jeder andere Name wird abgelehnt)
+  -Q         endet nach dem Schreiben des Berichts, ohne Eingabe
+  -? oder -H öffnet die Hilfe zur Befehlszeile
+  --help     gibt diesen Text aus und endet
+  --version  gibt die Version aus und endet
+  -- DATEI   DATEI ist die Seite, auch wenn sie mit '-' beginnt
+
+Vergleich (die Seite Vergleich ohne Fenster):
+  --compare        zählt die Suchwörter in jeder angegebenen DATEI (keine:
+                   die gespeicherte Vergleichsliste) und schreibt den
+                   Vergleichsbericht; die Zeilen zeigen die Namen wie
+                   angegeben, nach Anzahl absteigend, außer Sortieren ist aus
+  --keywords TEXT  die Suchwörter (Vorgabe: die gespeicherten)
+  --mode MODUS     any: Summe der Vorkommen jedes Suchworts; phrase: die
+                   ganze Phrase; joined: Suchwörter verbunden durch
+                   Leerzeichen, '_' oder '-' (Vorgabe: der gespeicherte Modus)
+  --jobs N         analysiert mit N Threads (Vorgabe: einer je Prozessor)
+Die gespeicherte Liste, Suchwörter und Modus ändert ein Vergleich nie.
+
+Schalterbuchstaben sind beliebig groß oder klein und dürfen auch auf '/' folgen.
+Exit-Status: 0 bei Erfolg, 1 wenn die Analyse oder der Bericht fehlschlug
+(mit --compare: eine Datei konnte nicht analysiert werden, genannt auf der
+Standardfehlerausgabe, oder es gab keine Suchwörter), 2 wenn kein Fenster angezeigt
+werden kann (keine Anzeige, oder die Plattform offscreen oder minimal) und der Lauf
+auf einen Benutzer warten würde, oder wenn die Befehlszeile falsch ist.
+</translation>
+    </message>
+    <message id="21868">
+        <source>%1: no entry point</source>
+        <translation>%1: kein Einstiegspunkt</translation>
+    </message>
+    <message id="21869">
+        <source>not an address: %1</source>
+        <translation>keine Adresse: %1</translation>
     </message>
 </context>
 </TS>

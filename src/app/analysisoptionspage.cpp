@@ -187,8 +187,7 @@ bool CAnalysisOptionsPage::OnKillActive()
             read.ColumnShowAlso = i;
     read.OpeningMarker = edit(kOpeningMarker)->text().toStdString();
     read.ClosingMarker = edit(kClosingMarker)->text().toStdString();
-    const std::optional<int> length =
-        exchangeInteger(m_app, edit(kMinWordLength), kMinLength, kMaxLength);
+    const std::optional<int> length = exchangeInteger(edit(kMinWordLength), kMinLength, kMaxLength);
     // The other options are taken even when the length is refused; the length keeps its
     // previous value until it is put right.
     if (length)

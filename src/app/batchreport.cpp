@@ -2,8 +2,8 @@
 
 #include "engine/wordrezidaro.h"
 #include "reports/analysisfailure.h"
-#include "reports/batchmessage.h"
 #include "reports/comparereport.h"
+#include "reports/fileerror.h"
 #include "reports/reportfile.h"
 #include "reports/statisticreport.h"
 #include "reports/storedfilelist.h"
@@ -27,7 +27,7 @@ bool reportFormatChosen(const std::string &report)
     QString error;
     if (report.empty() || knownReportFormat(path, &error))
         return true;
-    printFileError(shownFileName(path), error);
+    reportMessage(fileErrorMessage(shownFileName(path), error));
     return false;
 }
 
@@ -48,7 +48,7 @@ int writeBatchReport(AnalysisSettings &settings)
     if (!analysis) {
         // The report's file line says "Not found!"; standard error says why.
         fileText += loadString(21012);
-        printAnalysisFailure(settings.CommandLineFile, analysis);
+        reportMessage(analysisFailureMessage(settings.CommandLineFile, analysis));
     }
     bool ok = analysis.ok();
     if (!settings.CommandLineReport.empty()) {
@@ -56,7 +56,7 @@ int writeBatchReport(AnalysisSettings &settings)
         QString error;
         if (!saveReport(path, documentPath,
                         statisticReport(results, fileText, settings.ColumnShowAlso), &error)) {
-            printFileError(shownFileName(path), error);
+            reportMessage(fileErrorMessage(shownFileName(path), error));
             ok = false;
         }
     }
@@ -71,7 +71,8 @@ int runBatchReport(AnalysisSettings &settings)
     try {
         return writeBatchReport(settings);
     } catch (const std::bad_alloc &) {
-        printAnalysisFailure(settings.CommandLineFile, {AnalysisFailure::OutOfMemory, ENOMEM});
+        reportMessage(analysisFailureMessage(settings.CommandLineFile,
+                                             {AnalysisFailure::OutOfMemory, ENOMEM}));
         return 1;
     }
 }
@@ -95,7 +96,8 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
         // As the page loads the list: a vanished file is announced and left out.
         const StoredFileList stored = loadFileList(store);
         for (const VanishedFile &file : stored.vanished) {
-            printAnalysisFailure(fileNameBytes(file.name), {AnalysisFailure::Missing, file.error});
+            reportMessage(analysisFailureMessage(fileNameBytes(file.name),
+                                                 {AnalysisFailure::Missing, file.error}));
             ok = false;
         }
         for (const QString &name : stored.files) {
@@ -118,7 +120,8 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
         results.FillCompareRow(row, values);
         const AnalysisFailure failure = values.analysis.failure;
         if (failure != AnalysisFailure::None && failure != AnalysisFailure::NoDadaravs) {
-            printAnalysisFailure(written[static_cast<std::size_t>(row)], values.analysis);
+            reportMessage(
+                analysisFailureMessage(written[static_cast<std::size_t>(row)], values.analysis));
             ok = false;
         }
     });
@@ -126,7 +129,7 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
     keywords.SetDadaravs(request.dadaravText);
     if (keywords.Dadaravs().empty()) {
         // Every row is zero then; a script should not take that for a result.
-        printAnalysisFailure("--keywords", {AnalysisFailure::NoDadaravs});
+        reportMessage(analysisFailureMessage("--keywords", {AnalysisFailure::NoDadaravs}));
         ok = false;
     }
     if (!settings.DisableSorting)
@@ -137,13 +140,13 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
         const bool overDocument = sameExistingFileAsAny(settings.CommandLineReport, request.files);
         QString error;
         if (overDocument) {
-            printFileError(shownFileName(path), loadString(21032));
+            reportMessage(fileErrorMessage(shownFileName(path), loadString(21032)));
             ok = false;
         } else if (!saveReport(path, QString(),
                                compareReport(results, textFromBytes(request.dadaravText),
                                              settings.ColumnShowAlso),
                                &error)) {
-            printFileError(shownFileName(path), error);
+            reportMessage(fileErrorMessage(shownFileName(path), error));
             ok = false;
         }
     }

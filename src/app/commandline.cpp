@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "results/filenames.h"
+#include "texts/texts.h"
 
 #include <cctype>
 #include <charconv>
@@ -13,9 +14,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
     CommandLine cl;
     std::string file;
     // The first mistake is the one reported.
-    const auto wrong = [&cl](std::string error) {
+    const auto wrong = [&cl](int text, const std::string &argument) {
         if (cl.error.empty())
-            cl.error = std::move(error);
+            cl.error = {text, argument};
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string &arg = arguments[i];
@@ -41,7 +42,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
         }
         if (arg == "--keywords" || arg == "--mode" || arg == "--jobs") {
             if (i + 1 >= arguments.size()) {
-                wrong(arg + " needs a value");
+                wrong(21863, arg);
                 continue;
             }
             const std::string &value = arguments[++i];
@@ -54,13 +55,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                     if (value == modes[m])
                         cl.searchMode = m;
                 if (!cl.searchMode)
-                    wrong("--mode takes any, phrase or joined, not '" + value + "'");
+                    wrong(21864, value);
             } else {
                 int jobs = 0;
                 const auto [end, ec] =
                     std::from_chars(value.data(), value.data() + value.size(), jobs);
                 if (ec != std::errc() || end != value.data() + value.size() || jobs < 1)
-                    wrong("--jobs takes a number of threads from 1 up, not '" + value + "'");
+                    wrong(21865, value);
                 else
                     cl.jobs = jobs;
             }
@@ -68,7 +69,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
         }
         if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
             // A mistyped option must not pass unseen; unknown letters stay ignored.
-            wrong("unknown option " + arg);
+            wrong(21866, arg);
             continue;
         }
         const bool isSwitch =
@@ -102,42 +103,14 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
     return cl;
 }
 
+QString commandLineErrorText(const CommandLineError &error)
+{
+    return error.empty() ? QString() : loadString(error.text).arg(fileNameText(error.argument));
+}
+
 QString usageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]\n"
-                          "       %1 --compare [--keywords TEXT] [--mode any|phrase|joined]\n"
-                          "             [--jobs N] [FILE...] -R REPORT -Q\n"
-                          "Measures the keyword density of an HTML or text page.\n"
-                          "\n"
-                          "  FILE       the page to analyse on the Statistics page\n"
-                          "  -R REPORT  write the report of FILE to REPORT (.txt text, .csv\n"
-                          "             comma-separated, .json JSON, in either case; any other\n"
-                          "             name is refused)\n"
-                          "  -Q         end after writing the report, without user input\n"
-                          "  -? or -H   open the command-line help\n"
-                          "  --help     print this text and exit\n"
-                          "  --version  print the version and exit\n"
-                          "  -- FILE    FILE is the page even when it starts with '-'\n"
-                          "\n"
-                          "Comparison (the Compare page without a window):\n"
-                          "  --compare        count the keywords in every FILE given (none: the\n"
-                          "                   stored Compare list) and write the Compare report;\n"
-                          "                   rows show the names as given, sorted by Count,\n"
-                          "                   descending, unless sorting is disabled\n"
-                          "  --keywords TEXT  the keywords (default: the stored ones)\n"
-                          "  --mode MODE      any: sum of every keyword's occurrences; phrase:\n"
-                          "                   the whole phrase; joined: keywords joined by space,\n"
-                          "                   '_' or '-' (default: the stored mode)\n"
-                          "  --jobs N         analyse on N threads (default: one per processor)\n"
-                          "The stored list, keywords and mode are never changed by a comparison.\n"
-                          "\n"
-                          "Switch letters are case-insensitive and may also follow '/'.\n"
-                          "Exit status: 0 on success, 1 when the analysis or the report\n"
-                          "failed (with --compare: a file could not be analysed, named on\n"
-                          "standard error, or there were no keywords), 2 when no window can be\n"
-                          "shown (no display, or the offscreen or minimal platform) and the run\n"
-                          "would wait for a user, or when the command line is wrong.\n")
-        .arg(programName);
+    return loadString(21867).arg(programName);
 }
 
 } // namespace zumvo

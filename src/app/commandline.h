@@ -8,6 +8,15 @@
 
 namespace zumvo {
 
+// A wrong command line: the text that says what is wrong (0: nothing is) and the argument
+// it names, as given.
+struct CommandLineError
+{
+    int text = 0;
+    std::string argument;
+    bool empty() const { return text == 0; }
+};
+
 // What the command line asks for.
 struct CommandLine
 {
@@ -26,7 +35,7 @@ struct CommandLine
     std::optional<std::string> keywords;
     std::optional<int> searchMode;
     int jobs = 0;
-    std::string error; // an unknown long option, or one without its value or with a wrong one
+    CommandLineError error; // an unknown long option, or one without its value or with a wrong one
 };
 
 // Parses the arguments after the program name. A switch is an argument that starts with
@@ -35,6 +44,9 @@ struct CommandLine
 // "--" makes the argument after it a file even when it starts with '-' or '/'.
 CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                              const std::string &currentDir);
+
+// What is wrong, for the user: "unknown option --phrasse".
+QString commandLineErrorText(const CommandLineError &error);
 
 // The text --help prints.
 QString usageText(const QString &programName);

@@ -270,7 +270,7 @@ bool WinHelp(AppContext &app, int context, QWidget *parent)
         app.helpWindow = window;
     }
     if (topic.isEmpty() || !window->showTopic(topic)) {
-        showMessage(app, parent, QMessageBox::Warning, errorCaption(), loadString(61703));
+        reportMessage(errorMessage(loadString(61703), UserMessage::Icon::Warning), parent);
         return false;
     }
     window->show();

@@ -28,11 +28,11 @@ QString keepUnreadableSettings(QtSettingsStore &store)
 
 } // namespace
 
-void printText(std::FILE *stream, const QString &text)
+void printText(const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
 }
 
 void readCommandLine(ProgramStart &start, int argc, char **argv)
@@ -83,17 +83,26 @@ std::vector<ProgramStart::Message> enterProject(ProgramStart &start)
     if (!start.settings.ProjectPath.empty())
         (void)::chdir(start.settings.ProjectPath.c_str());
 
-    start.languages.installBuiltIn();
+    const QString refusal = installTexts(start);
     if (!start.store->refusal().isEmpty())
         messages.push_back({false, start.store->refusal()});
     else if (!start.store->readCleanly())
         messages.push_back({false, keepUnreadableSettings(*start.store)});
-    const QVersionNumber version = QVersionNumber::fromString(fileVersionText());
-    if (start.languages.loadModule(
-            start.programPath, QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
-            version, LanguageModules::userLanguages()) == LanguageModules::Status::ModuleRefused)
-        messages.push_back({true, start.languages.refusalMessage()});
+    if (!refusal.isEmpty())
+        messages.push_back({true, refusal});
     return messages;
+}
+
+QString installTexts(ProgramStart &start)
+{
+    if (!start.textsInstalled) {
+        start.textsInstalled = true;
+        start.languages.installBuiltIn();
+        start.languages.loadModule(
+            start.programPath, QStandardPaths::standardLocations(QStandardPaths::AppDataLocation),
+            QVersionNumber::fromString(fileVersionText()), LanguageModules::userLanguages());
+    }
+    return start.languages.refusalMessage();
 }
 
 QString finishProgram(ProgramStart &start)
@@ -105,13 +114,13 @@ QString finishProgram(ProgramStart &start)
     return saved ? QString() : loadString(21653).arg(start.store->fileName(), error);
 }
 
-void printUsageOrVersion(const ProgramStart &start)
+void printUsageOrVersion(ProgramStart &start)
 {
+    installTexts(start);
     if (start.commandLine.usage)
-        printText(stdout, usageText(start.programName));
+        printText(usageText(start.programName));
     else
-        printText(stdout,
-                  start.programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
+        printText(start.programName + QLatin1Char(' ') + fileVersionText() + QLatin1Char('\n'));
 }
 
 } // namespace zumvo

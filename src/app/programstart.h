@@ -27,6 +27,7 @@ struct ProgramStart
     AnalysisSettings settings;
     std::unique_ptr<QtSettingsStore> store;
     LanguageModules languages;
+    bool textsInstalled = false;
 
     // A message a box would show when the program has started (critical, else warning).
     struct Message
@@ -46,6 +47,9 @@ bool needsWindow(const CommandLine &cl);
 void nameProgram(ProgramStart &start);
 // Loads the settings, with the command line's file, report and quit switch in them.
 void loadProgramSettings(ProgramStart &start);
+// Installs the built-in texts and the user's language module, once. Returns why the module
+// was refused, else an empty text.
+QString installTexts(ProgramStart &start);
 // Enters the project folder and installs the texts and a language module. Returns what the
 // user must hear of: a settings file that was refused or moved aside, a refused language
 // module.
@@ -55,9 +59,9 @@ std::vector<ProgramStart::Message> enterProject(ProgramStart &start);
 QString finishProgram(ProgramStart &start);
 
 // The usage text (--help) or the version line (--version) on standard output.
-void printUsageOrVersion(const ProgramStart &start);
+void printUsageOrVersion(ProgramStart &start);
 
-// The text as the local 8-bit encoding on stream, flushed.
-void printText(std::FILE *stream, const QString &text);
+// The text as the local 8-bit encoding on standard output, flushed.
+void printText(const QString &text);
 
 } // namespace zumvo

@@ -30,23 +30,18 @@ bool windowCanBeSeen()
 
 QString noWindowReason(const ProgramStart &start)
 {
-    const QString &programName = start.programName;
-    QString reason = programName + QLatin1String(": ");
+    QString reason;
     if (start.commandLine.quit) {
-        reason += QLatin1String("-Q was given without a file to analyse, and no window can be "
-                                "shown here");
+        reason = loadString(21858);
         const bool dashName =
             std::any_of(start.arguments.begin(), start.arguments.end(),
                         [](const auto &a) { return a.size() > 2 && a[0] == '-' && a[1] != '-'; });
         if (dashName)
-            reason += QLatin1String(" (an argument starting with '-' is read as a switch; put "
-                                    "-- before a file name that starts with '-')");
+            reason += loadString(21859);
     } else {
-        reason += QLatin1String("no window can be shown here (no display, or the offscreen or "
-                                "minimal platform)");
+        reason = loadString(21860);
     }
-    return reason + QLatin1String("; to write a report without a window use: ") + programName +
-           QLatin1String(" FILE -R REPORT -Q\n");
+    return loadString(21861).arg(reason, start.programName);
 }
 
 } // namespace
@@ -65,22 +60,24 @@ int runWithWindow(int argc, char **argv)
     nameProgram(start);
     loadProgramSettings(start);
     if (!windowCanBeSeen()) {
+        installTexts(start);
         if (start.commandLine.help) {
-            printText(stdout, usageText(start.programName));
+            printText(usageText(start.programName));
             return 0;
         }
-        printText(stderr, noWindowReason(start));
+        reportMessage(commandLineMessage(noWindowReason(start)));
         return 2;
     }
 
     AppContext context;
     context.store = start.store.get();
     for (const ProgramStart::Message &message : enterProject(start)) {
+        UserMessage shown =
+            errorMessage(message.text, message.critical ? UserMessage::Icon::Critical
+                                                        : UserMessage::Icon::Warning);
         if (!message.critical)
-            printText(stderr, message.text + QLatin1Char('\n'));
-        showMessage(context, nullptr,
-                    message.critical ? QMessageBox::Critical : QMessageBox::Warning, errorCaption(),
-                    message.text);
+            shown.where = UserMessage::Where::BoxAndStandardError;
+        reportMessage(shown);
     }
     context.helpLanguage = start.languages.language().left(2);
     start.languages.installQtTexts();
@@ -96,8 +93,9 @@ int runWithWindow(int argc, char **argv)
     // The session did its work, so the status stays its own (a command-line report's); the
     // lost settings are told where the user looks and where a caller logs.
     if (const QString unsaved = finishProgram(start); !unsaved.isEmpty()) {
-        printText(stderr, unsaved + QLatin1Char('\n'));
-        showMessage(context, nullptr, QMessageBox::Warning, errorCaption(), unsaved);
+        UserMessage shown = errorMessage(unsaved, UserMessage::Icon::Warning);
+        shown.where = UserMessage::Where::BoxAndStandardError;
+        reportMessage(shown);
     }
     return status;
 }

@@ -2,7 +2,8 @@
 
 #include "app/batchreport.h"
 #include "app/programstart.h"
-#include "reports/batchmessage.h"
+#include "results/filenames.h"
+#include "results/usermessage.h"
 #include "texts/texts.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zumvo {
@@ -33,24 +35,23 @@ int runWithoutWindow(int argc, char **argv)
     }
     if (!cl.error.empty() || (cl.compare && !cl.quit)) {
         // A comparison runs without a window only; the page is there for everything else.
-        const QString reason = !cl.error.empty() ? QString::fromLocal8Bit(cl.error.c_str())
-                                                 : QStringLiteral("--compare needs -Q");
-        printText(stderr, start.programName + QLatin1String(": ") + reason +
-                              QLatin1String("; see ") + start.programName +
-                              QLatin1String(" --help\n"));
+        installTexts(start);
+        const QString reason =
+            !cl.error.empty() ? commandLineErrorText(cl.error) : loadString(21857);
+        reportMessage(commandLineMessage(loadString(21856).arg(reason, start.programName)));
         return 2;
     }
     loadProgramSettings(start);
     installEngineTexts();
     for (const ProgramStart::Message &message : enterProject(start))
-        printBatchMessage(errorCaption(), message.text);
+        reportMessage(errorMessage(message.text));
     // The saved window place stays as it was.
     const int status = cl.compare
                            ? runBatchCompare(start.settings, cl, start.startFolder, *start.store)
                            : runBatchReport(start.settings);
     // The report's outcome decides the status; settings that were not saved are told.
     if (const QString unsaved = finishProgram(start); !unsaved.isEmpty())
-        printBatchMessage(errorCaption(), unsaved);
+        reportMessage(errorMessage(unsaved));
     // Freeing every word and row of a large analysis one by one would only add to the run's
     // time.
     std::fflush(nullptr);
@@ -95,25 +96,39 @@ std::vector<std::string> windowModuleCandidates(const std::string &programFolder
 int runWindowModule(int argc, char **argv)
 {
     const std::string folder = programFolder();
-    std::string errors;
+    // Why each module found could not be used: the loader's words, or empty when it has no
+    // entry point.
+    std::vector<std::pair<std::string, std::string>> refused;
     for (const std::string &path : windowModuleCandidates(folder)) {
         struct stat st;
         if (folder.empty() || ::stat(path.c_str(), &st) != 0)
             continue;
         void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
-            errors += std::string(" (") + ::dlerror() + ")";
+            refused.emplace_back(path, ::dlerror());
             continue;
         }
         auto *entry = reinterpret_cast<int (*)(int, char **)>(::dlsym(module, kWindowEntryName));
         if (entry == nullptr) {
-            errors += std::string(" (") + path + ": no entry point)";
+            refused.emplace_back(path, std::string());
             continue;
         }
         return entry(argc, argv);
     }
-    std::fprintf(stderr, "%s: the window part of the program (%s) cannot be loaded%s\n",
-                 argc > 0 ? argv[0] : "zumvo", kWindowModuleName, errors.c_str());
+    // Told in the user's language, which needs the application and the texts.
+    ProgramStart start;
+    readCommandLine(start, argc, argv);
+    QCoreApplication app(argc, argv);
+    nameProgram(start);
+    installTexts(start);
+    QString reasons;
+    for (const auto &[path, error] : refused)
+        reasons +=
+            QLatin1String(" (") +
+            (error.empty() ? loadString(21868).arg(fileNameText(path)) : fileNameText(error)) +
+            QLatin1Char(')');
+    reportMessage(
+        commandLineMessage(loadString(21862).arg(QLatin1String(kWindowModuleName), reasons)));
     return 2;
 }
 

@@ -225,7 +225,8 @@ void CZumvoPS::runCommandLine()
     m_commandLineOk = m_statisticPage->lastAnalysisSucceeded();
     // The page only says "Not found!"; whoever typed the name learns why.
     if (!m_commandLineOk)
-        printAnalysisFailure(m_settings.CommandLineFile, m_statisticPage->lastAnalysis());
+        reportMessage(
+            analysisFailureMessage(m_settings.CommandLineFile, m_statisticPage->lastAnalysis()));
     if (!m_settings.CommandLineReport.empty() &&
         !m_statisticPage->WriteReportFile(fileNameText(m_settings.CommandLineReport)))
         m_commandLineOk = false;

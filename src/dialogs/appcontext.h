@@ -11,7 +11,8 @@ class SettingsStore;
 // What one run of the program shares: the application owns it and passes it down to the
 // sheet, its pages and the report run, so nothing of it is a global that a test must set
 // and reset. While it lives, the engine's numbered texts come from the installed
-// translation tables (a language module included); one context exists at a time.
+// translation tables (a language module included) and messages are shown in boxes, unless
+// it is a report run's; one context exists at a time.
 class AppContext
 {
 public:
@@ -22,7 +23,8 @@ public:
 
     // A report run (-Q): no box may wait for a user; captions and texts go to standard
     // error instead.
-    bool batch = false;
+    bool batch() const { return m_batch; }
+    void setBatch(bool batchRun);
     // The one help window, made on first use and owned by the window it was opened from.
     QPointer<QWidget> helpWindow;
     // The language of the loaded texts ("de"), whose help topics are shown; empty for English.
@@ -30,6 +32,9 @@ public:
     // The settings store, for what a page keeps there itself (the Compare page's file list);
     // null where nothing is stored.
     SettingsStore *store = nullptr;
+
+private:
+    bool m_batch = false;
 };
 
 } // namespace zumvo

@@ -48,7 +48,7 @@ std::optional<int> parseDialogInteger(const QString &text)
     return static_cast<int>(value);
 }
 
-std::optional<int> exchangeInteger(const AppContext &app, QWidget *edit, int minimum, int maximum)
+std::optional<int> exchangeInteger(QWidget *edit, int minimum, int maximum)
 {
     auto *line = qobject_cast<QLineEdit *>(edit);
     const std::optional<int> value = line ? parseDialogInteger(line->text()) : std::nullopt;
@@ -59,8 +59,7 @@ std::optional<int> exchangeInteger(const AppContext &app, QWidget *edit, int min
         problem = loadString(kIntegerOutOfRange).arg(minimum).arg(maximum);
     if (problem.isEmpty())
         return value;
-    showMessage(app, edit->window(), QMessageBox::Warning, QLatin1String(kProductShortName),
-                problem);
+    reportMessage({UserMessage::Icon::Warning, QLatin1String(kProductShortName), problem}, edit);
     edit->setFocus();
     if (line)
         line->selectAll();

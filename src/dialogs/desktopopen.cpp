@@ -5,6 +5,8 @@
 
 #include "dialogs/desktopopen.h"
 
+#include "texts/texts.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -21,7 +23,7 @@ bool openWithDesktop(const QString &target, QString *error)
         uri = QUrl::fromUserInput(target).toString(QUrl::FullyEncoded); // "www.example.org"
     if (uri.isEmpty()) {
         if (error)
-            *error = QStringLiteral("not an address: ") + target;
+            *error = loadString(21869).arg(target);
         return false;
     }
     GError *failure = nullptr;

@@ -1,29 +1,30 @@
 #include "dialogs/messages.h"
 
-#include "dialogs/appcontext.h"
-#include "reports/batchmessage.h"
-#include "texts/texts.h"
-
 #include <QApplication>
+#include <QMessageBox>
 
 namespace zumvo {
 
-QMessageBox::StandardButton showMessage(const AppContext &app, QWidget *parent,
-                                        QMessageBox::Icon icon, const QString &caption,
-                                        const QString &text, QMessageBox::StandardButtons buttons)
+void showMessageBox(const UserMessage &message, QObject *near)
 {
-    if (app.batch) {
-        printBatchMessage(caption, text);
-        return QMessageBox::NoButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (message.icon) {
+    case UserMessage::Icon::None:
+        break;
+    case UserMessage::Icon::Information:
+        icon = QMessageBox::Information;
+        break;
+    case UserMessage::Icon::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case UserMessage::Icon::Critical:
+        icon = QMessageBox::Critical;
+        break;
     }
-    QMessageBox box(icon, caption, text, buttons, parent);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-void showFileError(const AppContext &app, QWidget *parent, const QString &path,
-                   const QString &reason)
-{
-    showMessage(app, parent, QMessageBox::Critical, errorCaption(), fileErrorText(path, reason));
+    auto *widget = qobject_cast<QWidget *>(near);
+    QMessageBox box(icon, message.caption, message.text, QMessageBox::Ok,
+                    widget ? widget->window() : nullptr);
+    box.exec();
 }
 
 void questionBeep()

@@ -1,24 +1,15 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
+#include "reports/fileerror.h"
+#include "results/usermessage.h"
 
-class QWidget;
+class QObject;
 
 namespace zumvo {
 
-class AppContext;
-
-// A message box, or a line on standard error in a batch run. Returns the button pressed
-// (NoButton in a batch run).
-QMessageBox::StandardButton showMessage(const AppContext &app, QWidget *parent,
-                                        QMessageBox::Icon icon, const QString &caption,
-                                        const QString &text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-
-// The standard file-error box: names the file and the system's reason.
-void showFileError(const AppContext &app, QWidget *parent, const QString &path,
-                   const QString &reason);
+// The box a window shows a message in, parented to near's window and waiting for Ok. An
+// AppContext installs it as the message presenter while it lives (not for a report run).
+void showMessageBox(const UserMessage &message, QObject *near);
 
 // The answer to a request with nothing to act on.
 void questionBeep();

@@ -24,7 +24,7 @@ namespace {
 // Text 172 with the program named; a byte that is not UTF-8 shows as U+FFFD.
 QString executionError(const QString &program)
 {
-    return loadString(172).replace(QLatin1String("%s"), shownFileName(program));
+    return loadString(172).arg(shownFileName(program));
 }
 
 LaunchOutcome failed(QString message)

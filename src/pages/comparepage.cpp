@@ -245,8 +245,8 @@ void CCompare::loadStoredList()
         return;
     const StoredFileList stored = loadFileList(*m_app.store);
     for (const VanishedFile &file : stored.vanished)
-        showMessage(m_app, nullptr, QMessageBox::NoIcon, errorCaption(),
-                    loadString(1063).replace(QLatin1String("%s"), shownFileName(file.name)));
+        reportMessage(
+            errorMessage(loadString(1063).arg(shownFileName(file.name)), UserMessage::Icon::None));
     m_results.setFiles(stored.files);
     showAllRows();
 }
@@ -325,7 +325,7 @@ void CCompare::onColumnClicked(int column)
 
 void CCompare::warn(int textId)
 {
-    showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(textId));
+    reportMessage(errorMessage(loadString(textId), UserMessage::Icon::Warning), this);
 }
 
 QString CCompare::singleSelectedFile()
@@ -354,7 +354,7 @@ void CCompare::AddFiles(const QStringList &paths)
         const QString name = listedName(path, project);
         // Names compare exactly: on Linux "a.html" and "A.html" are two files.
         if (listed.contains(name)) {
-            showMessage(m_app, window(), QMessageBox::Critical, errorCaption(), loadString(1064));
+            reportMessage(errorMessage(loadString(1064)), this);
             continue;
         }
         listed.insert(name);
@@ -395,7 +395,7 @@ void CCompare::dropEvent(QDropEvent *event)
     // Nothing taken: the source hears that nothing was copied.
     if (drop.files.isEmpty())
         event->ignore();
-    reportRefusedFiles(m_app, window(), drop);
+    reportRefusedFiles(window(), drop);
     if (!drop.files.isEmpty())
         AddFiles(drop.files);
 }
@@ -449,15 +449,14 @@ void CCompare::ShowDetails()
                                    compareMode(m_searchModeIndex), settings);
         m_rezidaro.FormatDetails(details);
     }
-    showMessage(m_app, window(), QMessageBox::Information, detailsCaption(),
-                textFromBytes(details));
+    reportMessage({UserMessage::Icon::Information, detailsCaption(), textFromBytes(details)}, this);
 }
 
 void CCompare::launch(LaunchAction action)
 {
     const QString file = singleSelectedFile();
     if (!file.isEmpty())
-        launchFromPage(m_app, window(), action, file, m_settings, TextEditorForm::CommandLine);
+        launchFromPage(window(), action, file, m_settings, TextEditorForm::CommandLine);
 }
 
 PageReport CCompare::report() const
@@ -495,7 +494,7 @@ bool CCompare::WriteReportFile(const QString &path)
     WaitCursor wait;
     QString error;
     if (!saveReport(path, QString(), report(), &error)) {
-        showFileError(m_app, window(), shownFileName(path), error);
+        reportMessage(fileErrorMessage(shownFileName(path), error), this);
         return false;
     }
     return true;

@@ -1,12 +1,12 @@
 #include "pages/filedrop.h"
 
 #include "dialogs/messages.h"
-#include "reports/batchmessage.h"
 #include "results/filenames.h"
 #include "texts/texts.h"
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -81,14 +81,14 @@ DroppedFiles checkDroppedFiles(const QList<QUrl> &urls)
     return drop;
 }
 
-void reportRefusedFiles(const AppContext &app, QWidget *parent, const DroppedFiles &drop)
+void reportRefusedFiles(QWidget *parent, const DroppedFiles &drop)
 {
     if (drop.refused.isEmpty())
         return;
     QStringList texts;
     for (const DroppedFiles::Refused &r : drop.refused)
         texts.append(loadString(21800).arg(shownFileName(r.name), r.reason));
-    showMessage(app, parent, QMessageBox::Critical, errorCaption(), texts.join(u"\n\n"));
+    reportMessage(errorMessage(texts.join(u"\n\n")), parent);
 }
 
 } // namespace zumvo

@@ -11,8 +11,6 @@ class QWidget;
 
 namespace zumvo {
 
-class AppContext;
-
 // Files dropped on a page: the ones that can be read, in drop order, and for every other
 // entry the name to show and why it was refused.
 struct DroppedFiles
@@ -36,6 +34,6 @@ bool acceptAsCopy(QDropEvent *event);
 // computers' URLs and files that cannot be read are refused with the reason.
 DroppedFiles checkDroppedFiles(const QList<QUrl> &urls);
 // One error box naming every refused entry and its reason; nothing when none was refused.
-void reportRefusedFiles(const AppContext &app, QWidget *parent, const DroppedFiles &drop);
+void reportRefusedFiles(QWidget *parent, const DroppedFiles &drop);
 
 } // namespace zumvo

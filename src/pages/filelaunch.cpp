@@ -5,10 +5,12 @@
 #include "results/filenames.h"
 #include "texts/texts.h"
 
+#include <QWidget>
+
 namespace zumvo {
 
-void launchFromPage(const AppContext &app, QWidget *parent, LaunchAction action,
-                    const QString &file, const AnalysisSettings &settings, TextEditorForm form)
+void launchFromPage(QWidget *parent, LaunchAction action, const QString &file,
+                    const AnalysisSettings &settings, TextEditorForm form)
 {
     LaunchOutcome outcome;
     {
@@ -21,7 +23,7 @@ void launchFromPage(const AppContext &app, QWidget *parent, LaunchAction action,
     if (outcome.status == LaunchOutcome::NoFile)
         questionBeep();
     else if (outcome.status == LaunchOutcome::Failed)
-        showMessage(app, parent, QMessageBox::Critical, errorCaption(), outcome.message);
+        reportMessage(errorMessage(outcome.message), parent);
 }
 
 } // namespace zumvo

@@ -262,7 +262,7 @@ void CStatisticPage::EnableFileCommands(bool enable)
 
 void CStatisticPage::launch(LaunchAction action)
 {
-    launchFromPage(m_app, window(), action, m_filePath, m_settings, TextEditorForm::Program);
+    launchFromPage(window(), action, m_filePath, m_settings, TextEditorForm::Program);
 }
 
 void CStatisticPage::SelectFile()
@@ -289,7 +289,7 @@ void CStatisticPage::openRecentFile(const QString &path)
 {
     if (!fileExists(path)) {
         forgetFile(path);
-        showFileError(m_app, window(), shownFileName(path), loadString(21529));
+        reportMessage(fileErrorMessage(shownFileName(path), loadString(21529)), this);
         return;
     }
     openFile(path);
@@ -343,14 +343,14 @@ void CStatisticPage::dropEvent(QDropEvent *event)
     // The page shows one file: several at once would leave all but one unseen.
     if (urls.size() > 1) {
         event->ignore();
-        showMessage(m_app, window(), QMessageBox::Warning, errorCaption(), loadString(21532));
+        reportMessage(errorMessage(loadString(21532), UserMessage::Icon::Warning), this);
         return;
     }
     const DroppedFiles drop = checkDroppedFiles(urls);
     // Refused: the source hears that nothing was copied.
     if (drop.files.isEmpty())
         event->ignore();
-    reportRefusedFiles(m_app, window(), drop);
+    reportRefusedFiles(window(), drop);
     if (!drop.files.isEmpty())
         openFile(drop.files.constFirst());
 }
@@ -502,8 +502,9 @@ int CStatisticPage::FindDadaravRow(bool below)
 
 void CStatisticPage::ShowDetails()
 {
-    showMessage(m_app, window(), QMessageBox::Information, detailsCaption(),
-                textFromBytes(m_results.details()));
+    reportMessage(
+        {UserMessage::Icon::Information, detailsCaption(), textFromBytes(m_results.details())},
+        this);
 }
 
 PageReport CStatisticPage::report() const
@@ -539,7 +540,7 @@ bool CStatisticPage::WriteReportFile(const QString &path)
     WaitCursor wait;
     QString error;
     if (!saveReport(path, m_filePath, report(), &error)) {
-        showFileError(m_app, window(), shownFileName(path), error);
+        reportMessage(fileErrorMessage(shownFileName(path), error), this);
         return false;
     }
     return true;

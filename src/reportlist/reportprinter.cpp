@@ -2,11 +2,11 @@
 
 #include "reportlist/printlayout.h"
 #include "reportlist/printpreviewwindow.h"
+#include "results/usermessage.h"
 #include "texts/texts.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -237,7 +237,7 @@ void CReportPrinter::PrintPreview(int menuId, const QString &title)
                      });
     window->setWindowTitle(title);
     if (!window->canStart()) {
-        QMessageBox::warning(home, title, loadString(61705));
+        reportMessage({UserMessage::Icon::Warning, title, loadString(61705)}, home);
         window->close(); // gives the window back as a normal close does
         return;
     }

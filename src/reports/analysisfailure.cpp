@@ -1,9 +1,9 @@
 #include "reports/analysisfailure.h"
 
-#include <QCoreApplication>
+#include "results/filenames.h"
+#include "texts/texts.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace zumvo {
@@ -23,17 +23,17 @@ QString describeAnalysisFailure(const AnalysisResult &result)
     case AnalysisFailure::None:
         return {};
     case AnalysisFailure::NoDadaravs:
-        return QStringLiteral("no keywords to search for");
+        return loadString(21850);
     case AnalysisFailure::NoPath:
-        return QStringLiteral("no file name");
+        return loadString(21851);
     case AnalysisFailure::Directory:
         return systemReason(EISDIR);
     case AnalysisFailure::NotRegularFile:
-        return QStringLiteral("not a regular file");
+        return loadString(21852);
     case AnalysisFailure::Empty:
-        return QStringLiteral("the file is empty");
+        return loadString(21853);
     case AnalysisFailure::NoText:
-        return QStringLiteral("no text before the end-of-file byte 0x1A");
+        return loadString(21854);
     case AnalysisFailure::OutOfMemory:
         return systemReason(ENOMEM);
     case AnalysisFailure::Missing:
@@ -41,16 +41,13 @@ QString describeAnalysisFailure(const AnalysisResult &result)
     case AnalysisFailure::ReadError:
         break;
     }
-    return result.error != 0 ? systemReason(result.error) : QStringLiteral("cannot be read");
+    return result.error != 0 ? systemReason(result.error) : loadString(21855);
 }
 
-void printAnalysisFailure(const std::string &file, const AnalysisResult &result)
+UserMessage analysisFailureMessage(const std::string &file, const AnalysisResult &result)
 {
-    const QByteArray line = QCoreApplication::applicationName().toLocal8Bit() + ": " +
-                            QByteArray::fromStdString(file) + ": " +
-                            describeAnalysisFailure(result).toLocal8Bit() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
+    return commandLineMessage(fileNameText(file) + QLatin1String(": ") +
+                              describeAnalysisFailure(result));
 }
 
 } // namespace zumvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/analysisresult.h"
+#include "results/usermessage.h"
 
 #include <QString>
 
@@ -12,8 +13,8 @@ namespace zumvo {
 // directory"); empty for a success.
 QString describeAnalysisFailure(const AnalysisResult &result);
 
-// The line a command-line run prints on standard error when its file could not be analysed:
+// What a command-line run tells on standard error when its file could not be analysed:
 // "program: file: reason" (the file as given, in its own bytes).
-void printAnalysisFailure(const std::string &file, const AnalysisResult &result);
+UserMessage analysisFailureMessage(const std::string &file, const AnalysisResult &result);
 
 } // namespace zumvo

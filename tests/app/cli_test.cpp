@@ -400,6 +400,79 @@ TEST(CommandLineRun, LanguageModuleNextToTheProgram)
     EXPECT_TRUE(report.contains("Wortzahl des Dokuments = 9\r\n"));
 }
 
+// What the program tells on standard error is in the user's language, the command line's
+// own words (options, file names) as typed.
+TEST(CommandLineRun, MessagesSpeakTheUsersLanguage)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList args;
+        int status;
+        const char *standardError; // ${DIR}: the test's folder
+    };
+    const Case cases[] = {
+        {"an unknown option",
+         {"--phrasse", "page.html"},
+         2,
+         "zumvo: unbekannte Option --phrasse; siehe zumvo --help\n"},
+        {"a value that is no mode",
+         {"--compare", "--mode", "alle", "-Q"},
+         2,
+         "zumvo: --mode nimmt any, phrase oder joined, nicht 'alle'; siehe zumvo --help\n"},
+        {"a comparison with a window",
+         {"--compare"},
+         2,
+         "zumvo: --compare braucht -Q; siehe zumvo --help\n"},
+        {"an empty page",
+         {"empty.html", "-R", "r.txt", "-Q"},
+         1,
+         "zumvo: ${DIR}/empty.html: die Datei ist leer\n"},
+        {"a report name without a format",
+         {"page.html", "-R", "r.md", "-Q"},
+         1,
+         "Fehlermeldung - Zumvo: Die Datei ${DIR}/r.md konnte nicht geschrieben werden.\n\n"},
+        {"no window to be seen",
+         {"page.html"},
+         2,
+         "zumvo: hier kann kein Fenster angezeigt werden (keine Anzeige, oder die Plattform "
+         "offscreen oder minimal); einen Bericht ohne Fenster schreibt: zumvo DATEI -R BERICHT "
+         "-Q\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CliFixture f;
+        f.locale = QStringList{QStringLiteral("LANG=de_DE.UTF-8")};
+        f.write("page.html", kPage);
+        f.write("empty.html", "");
+        const RunResult r = f.run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.constData();
+        const QByteArray expected =
+            QByteArray(c.standardError).replace("${DIR}", QFile::encodeName(f.dir.path()));
+        // A window run may have Qt's own warnings before.
+        if (expected.endsWith("\n\n"))
+            EXPECT_TRUE(r.err.startsWith(expected)) << r.err.constData();
+        else
+            EXPECT_TRUE(r.err.endsWith(expected)) << r.err.constData();
+    }
+
+    // Before the window part is loaded, the texts are the program's own.
+    CliFixture f;
+    f.locale = QStringList{QStringLiteral("LANG=de_DE.UTF-8")};
+    EXPECT_TRUE(f.run({QStringLiteral("--help")}).out.startsWith("Aufruf: zumvo [DATEI"));
+    f.write("page.html", kPage);
+    QDir().mkpath(f.path("bin"));
+    ASSERT_TRUE(QFile::copy(f.program, f.path("bin/zumvo")));
+    ASSERT_TRUE(QFile::copy(QFileInfo(f.program).dir().filePath(QStringLiteral("zumvo_de.qm")),
+                            f.path("bin/zumvo_de.qm")));
+    f.program = f.path("bin/zumvo");
+    const RunResult r = f.run({QStringLiteral("page.html")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.startsWith("zumvo: der Fensterteil des Programms (libzumvo_window.so) kann "
+                                 "nicht geladen werden"))
+        << r.err.constData();
+}
+
 TEST(CommandLineRun, ADamagedLanguageModuleIsRefusedNotLoaded)
 {
     CliFixture f;

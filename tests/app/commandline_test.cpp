@@ -85,7 +85,7 @@ TEST(CommandLine, ArgumentTable)
         EXPECT_EQ(cl.report, c.report);
         EXPECT_EQ(cl.quit, c.quit);
         EXPECT_EQ(cl.help, c.help);
-        EXPECT_EQ(cl.error, "") << "unknown letters and what follows them are no mistake";
+        EXPECT_TRUE(cl.error.empty()) << "unknown letters and what follows them are no mistake";
     }
 }
 
@@ -155,15 +155,22 @@ TEST(CommandLine, CompareOptions)
     EXPECT_TRUE(stored.files.empty());
     EXPECT_EQ(parseCommandLine({"--keywords", ""}, "/").keywords, "");
 
-    for (const std::vector<std::string> &wrong : {std::vector<std::string>{"--mode", "all"},
-                                                  {"--mode"},
-                                                  {"--keywords"},
-                                                  {"--jobs", "0"},
-                                                  {"--jobs", "2x"}})
-        EXPECT_FALSE(parseCommandLine(wrong, "/").error.empty()) << wrong.front();
+    const std::pair<std::vector<std::string>, const char *> wrongs[] = {
+        {{"--mode", "all"}, "--mode takes any, phrase or joined, not 'all'"},
+        {{"--mode"}, "--mode needs a value"},
+        {{"--keywords"}, "--keywords needs a value"},
+        {{"--jobs", "0"}, "--jobs takes a number of threads from 1 up, not '0'"},
+        {{"--jobs", "2x"}, "--jobs takes a number of threads from 1 up, not '2x'"},
+        {{"--caf\xc3\xa9"}, "unknown option --caf\u00e9"},
+    };
+    for (const auto &[wrong, text] : wrongs)
+        EXPECT_EQ(commandLineErrorText(parseCommandLine(wrong, "/").error), QString::fromUtf8(text))
+            << wrong.front();
     // A mistyped long option is named, the first mistake when there are more.
-    EXPECT_EQ(parseCommandLine({"--phrasse", "p.html", "--mode", "all", "--x"}, "/").error,
-              "unknown option --phrasse");
+    EXPECT_EQ(commandLineErrorText(
+                  parseCommandLine({"--phrasse", "p.html", "--mode", "all", "--x"}, "/").error),
+              QStringLiteral("unknown option --phrasse"));
+    EXPECT_TRUE(commandLineErrorText(parseCommandLine({"p.html"}, "/").error).isEmpty());
     EXPECT_EQ(parseCommandLine({"--", "--phrasse"}, "/").files,
               std::vector<std::string>{"--phrasse"});
     EXPECT_EQ(parseCommandLine({"--compare", "", "a.html"}, "/start").files,

@@ -423,7 +423,7 @@ TEST(StatisticPage, ReportsFileAndClipboard)
     page.CopyReportToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), page.BuildTextReport());
 
-    f.app.batch = true; // the file-error box goes to standard error
+    f.app.setBatch(true); // the file-error box goes to standard error
     EXPECT_FALSE(page.WriteReportFile(f.dir.filePath(QStringLiteral("no/such/dir/r.txt"))));
 }
 
