@@ -115,8 +115,7 @@ TEST(DesktopChoice, AFailedStartNamesTheApplication)
         const LaunchOutcome out =
             launchFile(LaunchAction::EditAsText, notes, AnalysisSettings{}, form);
         ASSERT_EQ(out.status, LaunchOutcome::Failed);
-        const QString named =
-            loadString(172).replace(QLatin1String("%s"), QStringLiteral("Terminal Editor"));
+        const QString named = loadString(172).arg(QStringLiteral("Terminal Editor"));
         EXPECT_TRUE(out.message.startsWith(named + QStringLiteral("\n\n")))
             << out.message.toStdString();
         EXPECT_GT(out.message.size(), named.size() + 2) << "the reason follows";
