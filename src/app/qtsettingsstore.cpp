@@ -1,3 +1,5 @@
+// Over 600 lines on purpose: the store and the strict reading of its file line by line both
+// follow QSettings' INI rules, and kept in one file they cannot drift apart.
 #include "app/qtsettingsstore.h"
 
 #include "app/settingssync.h"
