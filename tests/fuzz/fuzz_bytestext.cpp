@@ -3,8 +3,8 @@
 // the one over the text, well-formed UTF-8 must decode as Qt decodes it, and the shown name
 // must hold no stand-in. The same bytes read as UTF-16 text: well-formed text must encode as
 // Qt encodes it and come back unchanged.
-#include "results/filenames.h"
 #include "results/bytestext.h"
+#include "results/filenames.h"
 
 #include <QStringDecoder>
 
