@@ -634,11 +634,22 @@ bool QtSettingsStore::sync(QString *error)
 {
     if (m_readOnly)
         return true;
-    bool pastTheLimit = false;
-    if (syncSettingsFile(*m_settings, &pastTheLimit))
+    const SyncFailure failure = syncSettingsFile(*m_settings);
+    if (failure == SyncFailure::None)
         return true;
-    if (error)
-        *error = pastTheLimit ? qt_error_string(EFBIG) : writeFailureReason(m_fileName);
+    if (error) {
+        switch (failure) {
+        case SyncFailure::PastTheLimit:
+            *error = qt_error_string(EFBIG);
+            break;
+        case SyncFailure::NotWhole:
+            // Most often a full disk; the old file stays.
+            *error = qt_error_string(ENOSPC);
+            break;
+        default:
+            *error = writeFailureReason(m_fileName);
+        }
+    }
     return false;
 }
 

@@ -4,10 +4,13 @@
 
 namespace zumvo {
 
-// settings.sync(), but a write that goes past a file-size limit (ulimit -f) leaves the file
-// as it was: Qt's QSaveFile commits a file whose last buffered write failed, so under a
-// limit the old file is kept as a hard link while the new one is written, and comes back
-// if the limit cut it. False when the file could not be written; pastTheLimit tells why.
-bool syncSettingsFile(QSettings &settings, bool *pastTheLimit = nullptr);
+// Why syncSettingsFile failed.
+enum class SyncFailure { None, PastTheLimit, NotWhole, NotWritten };
+
+// settings.sync(), but a new file that does not hold every value whole (a full disk, a
+// file-size limit) leaves the old file as it was: Qt's QSaveFile commits a file whose
+// buffered writes failed, even an empty one. The old file is kept as a hard link while the
+// new one is written, and comes back when the new one does not read back as meant.
+SyncFailure syncSettingsFile(QSettings &settings);
 
 } // namespace zumvo

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,45 @@ TEST(SettingsFile, NotARegularFileIsNeitherReadNorReplaced)
         EXPECT_EQ(st.st_mode & S_IFMT, c.type) << "the file is left as it was";
         EXPECT_FALSE(QFileInfo::exists(f.path("config/Brellix/zumvo.conf.bad")));
     }
+}
+
+// A full disk: Qt would put an empty or cut file in the settings' place. The old file stays,
+// and the run says the settings were not saved.
+TEST(SettingsFile, AFullDiskKeepsTheOldFile)
+{
+    CliFixture f;
+    f.write("page.html", kPage);
+    const QByteArray folder = QFile::encodeName(f.path("config"));
+    QDir().mkpath(f.path("config"));
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=20k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here (needs root)";
+    struct Unmount
+    {
+        QByteArray folder;
+        ~Unmount() { ::umount2(folder.constData(), MNT_DETACH); }
+    } unmount{folder};
+    QDir().mkpath(f.path("config/Brellix"));
+    // Missing options make the run write them all, more than the one free page holds.
+    const QByteArray old = "[Options]\nDadarav=" + QByteArray(3000, 'a') + '\n';
+    f.write("config/Brellix/zumvo.conf", old);
+    f.write("config/filler", QByteArray(3 * 4096, '\0'));
+
+    const QStringList args{QStringLiteral("page.html"), QStringLiteral("-R"),
+                           QStringLiteral("r.txt"), QStringLiteral("-Q")};
+    RunResult r = f.run(args);
+    EXPECT_EQ(r.status, 0) << "the report was written: " << r.err.constData();
+    EXPECT_TRUE(r.err.contains("could not be saved")) << r.err.constData();
+    EXPECT_EQ(f.read("config/Brellix/zumvo.conf"), old);
+    EXPECT_EQ(QDir(f.path("config/Brellix")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "nothing left beside it";
+
+    // With room again, the whole file is written.
+    ASSERT_TRUE(QFile::remove(f.path("config/filler")));
+    r = f.run(args);
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+    const QByteArray written = f.read("config/Brellix/zumvo.conf");
+    EXPECT_TRUE(written.contains(QByteArray(3000, 'a')));
+    EXPECT_GT(written.count('='), 10);
 }
 
 namespace {
