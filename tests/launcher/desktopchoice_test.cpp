@@ -1,6 +1,7 @@
 // Which desktop application a launch picks when the default needs a terminal, and what the
 // user reads when none can start. A desktop of the test's own XDG folders, with no terminal
 // emulator on the PATH, as on a machine without one.
+#include "desktopfiles.h"
 #include "launcher/launcher.h"
 #include "texts/texts.h"
 
@@ -22,17 +23,6 @@ QTemporaryDir *root = nullptr;
 QString at(const char *path)
 {
     return root->filePath(QLatin1String(path));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    if (executable)
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
 
 // An editor that needs a terminal and is the default for pages and text; a viewer without

@@ -1,3 +1,4 @@
+#include "desktopfiles.h"
 #include "launcher/launcher.h"
 #include "results/bytestext.h"
 #include "texts/texts.h"
@@ -35,17 +36,6 @@ struct FakeDesktop
     QString docs() const { return root.filePath(QStringLiteral("docs")); }
 };
 FakeDesktop *desktop = nullptr;
-
-void writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    if (executable)
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
 
 // Sets up the folders and points GLib at them; before anything asks GLib for them.
 void setUpDesktop()
