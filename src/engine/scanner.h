@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zumvo {
 
@@ -46,8 +47,74 @@ inline std::uint64_t zeroBytes(std::uint64_t x)
     return (x - kOnes) & ~x & (kOnes * 0x80);
 }
 
+// The regions that choose the slot a word counts in. Eight flags in eight bytes, so that
+// the choice is one lookup (Scan::slot) instead of a test per flag at every word.
+struct RegionFlags
+{
+    bool InTitle = false;
+    bool InHeader = false;
+    bool InComment = false;
+    bool InDadaravs = false;
+    bool InDescription = false;
+    bool InLinkTarget = false;
+    bool InLinkText = false;
+    bool InAlternate = false;
+
+    // The slot a word counts in now, and whether it counts in the totals too.
+    constexpr int slotByTests(bool &toTotal) const
+    {
+        toTotal = true;
+        if (InAlternate)
+            return Alternate;
+        if (InLinkTarget)
+            return Link;
+        if (InTitle)
+            return Title;
+        if (InDadaravs)
+            return MetaDadarav;
+        if (InDescription)
+            return Description;
+        if (InComment)
+            return Comment;
+        if (InLinkText) {
+            toTotal = !InHeader;
+            return LinkText;
+        }
+        if (InHeader)
+            return Header;
+        return Body;
+    }
+
+    // The flags as one number from 0 to 255: bit i is the flag in byte i.
+    std::uint32_t key() const
+    {
+        std::uint64_t x = 0;
+        std::memcpy(&x, this, 8);
+        // Each byte is 0 or 1; the product gathers byte i's bit into bit 56 + i.
+        return static_cast<std::uint32_t>((x * 0x0102040810204080u) >> 56);
+    }
+};
+static_assert(sizeof(RegionFlags) == 8 && std::is_trivially_copyable_v<RegionFlags>);
+
+// slotByTests of every RegionFlags::key: the slot, and 0x80 when the word counts in the
+// totals too.
+inline constexpr std::array<std::uint8_t, 256> kSlotOfRegions = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int k = 0; k < 256; ++k) {
+        RegionFlags f;
+        bool *const flags[8] = {&f.InTitle,       &f.InHeader,     &f.InComment,  &f.InDadaravs,
+                                &f.InDescription, &f.InLinkTarget, &f.InLinkText, &f.InAlternate};
+        for (int i = 0; i < 8; ++i)
+            *flags[i] = ((k >> i) & 1) != 0;
+        bool toTotal = true;
+        const int slot = f.slotByTests(toTotal);
+        table[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(slot | (toTotal ? 0x80 : 0));
+    }
+    return table;
+}();
+
 // The scanner state of one analysis.
-struct CWordRezidaro::Scan
+struct CWordRezidaro::Scan : RegionFlags
 {
     CWordRezidaro &r;
     AnalysisSettings &settings;
@@ -57,14 +124,6 @@ struct CWordRezidaro::Scan
 
     bool InTag = false;
     bool InScript = false;
-    bool InTitle = false;
-    bool InHeader = false;
-    bool InComment = false;
-    bool InDadaravs = false;
-    bool InDescription = false;
-    bool InLinkTarget = false;
-    bool InLinkText = false;
-    bool InAlternate = false;
     bool InCustom = false;
 
     std::size_t MarkPos = 0;
@@ -255,26 +314,9 @@ struct CWordRezidaro::Scan
     // The slot a word counts in now, and whether it counts in the totals too.
     int slot(bool &toTotal) const
     {
-        toTotal = true;
-        if (InAlternate)
-            return Alternate;
-        if (InLinkTarget)
-            return Link;
-        if (InTitle)
-            return Title;
-        if (InDadaravs)
-            return MetaDadarav;
-        if (InDescription)
-            return Description;
-        if (InComment)
-            return Comment;
-        if (InLinkText) {
-            toTotal = !InHeader;
-            return LinkText;
-        }
-        if (InHeader)
-            return Header;
-        return Body;
+        const std::uint8_t choice = kSlotOfRegions[key()];
+        toTotal = (choice & 0x80) != 0;
+        return choice & 0x7F;
     }
 
     void commit()
