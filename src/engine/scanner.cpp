@@ -343,26 +343,44 @@ void CWordRezidaro::Scan::tag()
     default:
         return;
     }
-    if (matches(p, "/script")) {
-        InScript = false;
-    } else if (matches(p, "/title>")) {
-        InTag = false;
-        r.TitleCharCount = charsSinceMark(p - 1);
-        r.TitleWordCount = wordsSinceMark();
-        pos = p + 7;
-        InTitle = false;
-    } else if (matches(p, "/a") && !isAsciiAlnum(at(p + 2))) {
-        InTag = false;
-        InLinkText = false;
-        pos = p + 3;
-    } else if (matches(p, "/map")) {
-        InTag = false;
-        InLinkText = false;
-        pos = p + 5;
-    } else if (matches(p, "/h") && isDigit(at(p + 2)) && !isAsciiAlnum(at(p + 3))) {
-        InTag = false;
-        InHeader = false;
-        pos = p + 3;
+    // Closing tags, told apart by their second letter the same way.
+    switch (lowerAscii(at(p + 1))) {
+    case 's':
+        if (matches(p, "/script"))
+            InScript = false;
+        return;
+    case 't':
+        if (matches(p, "/title>")) {
+            InTag = false;
+            r.TitleCharCount = charsSinceMark(p - 1);
+            r.TitleWordCount = wordsSinceMark();
+            pos = p + 7;
+            InTitle = false;
+        }
+        return;
+    case 'a':
+        if (!isAsciiAlnum(at(p + 2))) {
+            InTag = false;
+            InLinkText = false;
+            pos = p + 3;
+        }
+        return;
+    case 'm':
+        if (matches(p, "/map")) {
+            InTag = false;
+            InLinkText = false;
+            pos = p + 5;
+        }
+        return;
+    case 'h':
+        if (isDigit(at(p + 2)) && !isAsciiAlnum(at(p + 3))) {
+            InTag = false;
+            InHeader = false;
+            pos = p + 3;
+        }
+        return;
+    default:
+        return;
     }
 }
 
