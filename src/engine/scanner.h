@@ -329,7 +329,7 @@ struct CWordRezidaro::Scan : RegionFlags
     [[gnu::always_inline]] void commitInText(std::string_view w)
     {
         if (plainWords && !InLinkTarget && !InTag && !InScript &&
-            r.commitAsciiInline(*this, w, true))
+            (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w)))
             return;
         r.commitText(*this, w, true);
     }

@@ -136,7 +136,7 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
         return;
 
     // Filters leave no trace, so their order is free: the ASCII path checks digits itself.
-    if (m_mode == AnalysisMode::Statistics && commitAscii(s, w, padded))
+    if (m_mode == AnalysisMode::Statistics && (commitAscii(s, w, padded) || commitCaseless(s, w)))
         return;
     if (settings.NoWordsWithEmbeddedNumbers &&
         w.find_first_of("01234567890") != std::string_view::npos)
@@ -173,6 +173,63 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
 bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
 {
     return commitAsciiInline(s, w, padded);
+}
+
+// The characters taken are U+0080 to U+00BF (C2 80 to C2 BF: the no-break space, the
+// signs) and U+2000 to U+203F (E2 80 80 to E2 80 BF: the spaces, dashes and quotes of
+// typeset text); lowering keeps each of them, so the key is the word with its ASCII
+// letters lowered, as lowerUtf8 would make it.
+bool CWordRezidaro::commitCaseless(const Scan &s, std::string_view w)
+{
+    const std::size_t size = w.size();
+    if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
+        m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
+        m_wordBuffer.resize(m_keyBuffer.size());
+    }
+    char *key = m_keyBuffer.data();
+    const bool fold = s.foldMask != 0;
+    const auto byte = [w](std::size_t i) { return static_cast<unsigned char>(w[i]); };
+    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    std::int64_t chars = 0;
+    bool digit = false;
+    for (std::size_t i = 0; i < size; ++chars) {
+        if (byte(i) < 0x80) {
+            key[i] = fold ? lowerAscii(w[i]) : w[i];
+            digit |= isDigit(w[i]);
+            ++i;
+        } else if (byte(i) == 0xC2 && i + 1 < size && continuation(i + 1)) {
+            std::memcpy(key + i, w.data() + i, 2);
+            i += 2;
+        } else if (byte(i) == 0xE2 && i + 2 < size && byte(i + 1) == 0x80 && continuation(i + 2)) {
+            std::memcpy(key + i, w.data() + i, 3);
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    if (s.noEmbeddedNumbers && digit)
+        return true;
+
+    const bool longEnough = chars > s.minWordLength;
+    if (longEnough)
+        ++DocumentWordCount;
+    DocumentCharCount += chars;
+    const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
+    const std::size_t length = size - (finalS ? 1 : 0);
+    if (length == 0 || !longEnough)
+        return true;
+
+    const std::string_view k(key, length);
+    const std::uint32_t hash = WordTable::keyHash(k);
+    const std::int64_t n = (chars - (finalS ? 1 : 0)) % 65536;
+    if (m_words.size() >= kQueueFrom) {
+        bool toTotal = true;
+        const int slot = s.slot(toTotal);
+        queueWord(k, hash, s.InCustom, slot, toTotal, n);
+        return true;
+    }
+    countAt(s, &m_words.findOrAdd(k, hash), nullptr, n);
+    return true;
 }
 
 bool CWordRezidaro::keepAsNumber(std::string_view w)

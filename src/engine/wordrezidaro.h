@@ -71,6 +71,9 @@ private:
     // The same, built into the scanner's loop (defined in scanner.h).
     inline bool commitAsciiInline(const Scan &s, std::string_view w, bool padded);
     inline void countIn(WordStats &record, int slot, std::int64_t n, bool toTotal);
+    // A statistics word whose bytes from 0x80 up are caseless punctuation only: the
+    // general path's counts without its decoding. False, with nothing counted, otherwise.
+    bool commitCaseless(const Scan &s, std::string_view w);
     bool keepAsNumber(std::string_view w);
     bool matchPhrase(const Scan &s, std::string_view w);
     // Counts a word of n characters where the scan is: in its part of the page, and in
