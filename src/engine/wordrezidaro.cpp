@@ -55,6 +55,7 @@ void CWordRezidaro::reset(AnalysisMode mode)
     DocumentCharCount = 0;
     TitleWordCount = DadaravsWordCount = DescriptionWordCount = 0;
     TitleCharCount = DadaravsCharCount = DescriptionCharCount = 0;
+    FirstVisibleMatch = 0;
     m_phrasePosition = 0;
     m_dadaravHit = false;
     m_queueHead = 0;
@@ -355,6 +356,9 @@ void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std
         CategoryCharTotal[Count] += n;
     }
     if (m_dadaravHit && match) {
+        if (FirstVisibleMatch == 0 && (slot == Body || slot == Header || slot == LinkText))
+            FirstVisibleMatch =
+                CategoryWordTotal[Body] + CategoryWordTotal[Header] + CategoryWordTotal[LinkText];
         addToCell((*match)[i].count, 1);
         addToCell((*match)[i].chars, n);
         if (toCount) {

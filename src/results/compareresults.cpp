@@ -44,6 +44,7 @@ CompareValues compareValues(const CWordRezidaro &rezidaro, const AnalysisResult 
     v.categoryChars = rezidaro.CategoryCharTotal;
     v.documentWords = rezidaro.DocumentWordCount;
     v.documentChars = rezidaro.DocumentCharCount;
+    v.firstVisibleMatch = rezidaro.FirstVisibleMatch;
     return v;
 }
 
