@@ -1226,5 +1226,9 @@ a page failed a --check (and nothing else failed).
         <source>%1: folder not readable, skipped</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22013">
+        <source>%1: no pages (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

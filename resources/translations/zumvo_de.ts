@@ -1298,5 +1298,9 @@ eine Seite eine --check-Prüfung nicht bestand (und sonst nichts fehlschlug).
         <source>%1: folder not readable, skipped</source>
         <translation>%1: Ordner nicht lesbar, übergangen</translation>
     </message>
+    <message id="22013">
+        <source>%1: no pages (%2)</source>
+        <translation>%1: keine Seiten (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -51,6 +51,12 @@ bool addCompareArguments(const std::vector<std::string> &arguments, const std::s
             reportMessage(commandLineMessage(loadString(22012).arg(fileNameText(named(folder)))));
             ok = false;
         }
+        if (scan.error == 0 && scan.pages.empty()) {
+            // A build that left the folder empty must not pass as a site without faults.
+            reportMessage(commandLineMessage(
+                loadString(22013).arg(fileNameText(argument), QString::fromStdString(patterns))));
+            ok = false;
+        }
         for (const std::string &page : scan.pages) {
             if (listed.contains(page))
                 continue;

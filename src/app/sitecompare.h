@@ -14,7 +14,8 @@ namespace zumvo {
 // order given. A page already listed through another argument is listed once; files named
 // twice stay twice, as they always have. Appends to names (as the rows show them), written
 // (as standard error names them) and files (absolute, for the analyser). A folder, or a
-// subfolder, that could not be read is named on standard error, once; false then.
+// subfolder, that could not be read, and a folder without pages, are named on standard error,
+// once; false then.
 bool addCompareArguments(const std::vector<std::string> &arguments, const std::string &startFolder,
                          const std::string &patterns, QStringList &names,
                          std::vector<std::string> &written, std::vector<std::string> &files);
