@@ -1226,8 +1226,7 @@ Ganze Websites (mit --compare):
   ORDNER           jede Seite unter ORDNER, deren Name zu den Seitenmustern
                    passt (Vorgabe *.htm;*.html;*.xhtml), nach Pfad sortiert;
                    versteckte Namen, verlinkte Ordner, FIFOs und Geräte
-                   werden übergangen, ein nicht lesbarer Ordner wird
-                   genannt und übergangen
+                   übergangen, ein nicht lesbarer Ordner genannt und übergangen
   --check REGEL    lässt eine Seite durchfallen, die REGEL verletzt
                    (wiederholbar): title, description, heading, alt (das
                    Suchwort kommt dort vor), first-words=N (unter den ersten
