@@ -61,9 +61,12 @@ int categoryOf(SiteRule rule)
     return Count;
 }
 
+// As the Percent cell writes it: the C library's number format, so in the user's locale.
 QString percentText(double percent)
 {
-    return QString::number(percent, 'f', 2) + QLatin1Char('%');
+    char b[32];
+    const int length = std::snprintf(b, sizeof b, "%.2f%%", percent);
+    return QString::fromLocal8Bit(b, length);
 }
 
 } // namespace
