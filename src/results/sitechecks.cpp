@@ -3,6 +3,7 @@
 #include "results/compareresults.h"
 #include "texts/texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -82,6 +83,32 @@ std::string SiteCheck::name() const
     else if (rule == SiteRule::Density)
         text += '=' + decimalText(minimum) + '-' + decimalText(maximum);
     return text;
+}
+
+std::vector<SiteCheck> loadSiteChecks(const SettingsStore &store)
+{
+    std::vector<SiteCheck> checks;
+    const std::optional<std::string> stored = store.getText(kOptionsSection, kSiteChecksKey);
+    std::string_view rest = stored ? std::string_view(*stored) : std::string_view();
+    while (!rest.empty()) {
+        const std::size_t semi = rest.find(';');
+        int error = 0;
+        const std::optional<SiteCheck> check = parseSiteCheck(rest.substr(0, semi), &error);
+        if (check && std::find(checks.begin(), checks.end(), *check) == checks.end())
+            checks.push_back(*check);
+        if (semi == std::string_view::npos)
+            break;
+        rest.remove_prefix(semi + 1);
+    }
+    return checks;
+}
+
+void saveSiteChecks(SettingsStore &store, const std::vector<SiteCheck> &checks)
+{
+    std::string text;
+    for (const SiteCheck &check : checks)
+        text += (text.empty() ? "" : ";") + check.name();
+    store.setText(kOptionsSection, kSiteChecksKey, text);
 }
 
 std::optional<SiteCheck> parseSiteCheck(std::string_view text, int *errorText)

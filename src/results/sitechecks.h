@@ -8,6 +8,8 @@
 //   SiteCheckOutcome outcome = evaluateSiteChecks(checks, results);   // after the sort
 //   outcome.rows[r]: the row r's results, one per check, in the order of checks
 
+#include "engine/analysissettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +50,13 @@ struct SiteCheck
 // first-words[=N] (N from 1), density[=MIN-MAX] (decimals, 0 <= MIN <= MAX). nullopt with
 // the number of the text that says what is wrong (its %1 the rule as given) otherwise.
 std::optional<SiteCheck> parseSiteCheck(std::string_view text, int *errorText);
+
+// The checks kept in the settings (Options section, key SiteChecks: the rules' names,
+// ';'-separated), for the Compare page's Checks dialog. A rule that does not read back is
+// left out; none stored is none.
+inline constexpr std::string_view kSiteChecksKey = "SiteChecks";
+std::vector<SiteCheck> loadSiteChecks(const SettingsStore &store);
+void saveSiteChecks(SettingsStore &store, const std::vector<SiteCheck> &checks);
 
 struct SiteCheckResult
 {

@@ -1,3 +1,4 @@
+#include "engine/memorysettingsstore.h"
 #include "engine/wordrezidaro.h"
 #include "results/compareresults.h"
 #include "results/sitechecks.h"
@@ -189,4 +190,22 @@ TEST(SiteChecks, RowsWithoutCountsAreNotJudged)
     const SiteCheckReport report{{SiteCheck{SiteRule::Title}}, outcome};
     EXPECT_EQ(siteCheckFailures(report, pages.results),
               QStringList{QStringLiteral("a.html: title: not found")});
+}
+
+TEST(SiteCheckRules, KeptInTheSettings)
+{
+    MemorySettingsStore store;
+    EXPECT_TRUE(loadSiteChecks(store).empty());
+    int error = 0;
+    const std::vector<SiteCheck> checks = {*parseSiteCheck("title", &error),
+                                           *parseSiteCheck("density=1-2.5", &error),
+                                           *parseSiteCheck("first-words", &error)};
+    saveSiteChecks(store, checks);
+    EXPECT_EQ(store.getText(kOptionsSection, kSiteChecksKey),
+              std::optional<std::string>("title;density=1-2.5;first-words=100"));
+    EXPECT_EQ(loadSiteChecks(store), checks);
+    // An edited file: a rule that does not read back is dropped, a repeated one kept once.
+    store.setText(kOptionsSection, kSiteChecksKey, "title;density=3-1;;bogus;alt;title");
+    EXPECT_EQ(loadSiteChecks(store),
+              (std::vector<SiteCheck>{SiteCheck{SiteRule::Title}, SiteCheck{SiteRule::Alt}}));
 }
