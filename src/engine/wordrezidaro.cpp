@@ -56,6 +56,7 @@ void CWordRezidaro::reset(AnalysisMode mode)
     TitleWordCount = DadaravsWordCount = DescriptionWordCount = 0;
     TitleCharCount = DadaravsCharCount = DescriptionCharCount = 0;
     FirstVisibleMatch = 0;
+    HeadingLinkMatches = 0;
     m_phrasePosition = 0;
     m_dadaravHit = false;
     m_queueHead = 0;
@@ -359,6 +360,9 @@ void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std
         if (FirstVisibleMatch == 0 && (slot == Body || slot == Header || slot == LinkText))
             FirstVisibleMatch =
                 CategoryWordTotal[Body] + CategoryWordTotal[Header] + CategoryWordTotal[LinkText];
+        // Link text inside a heading counts as link text only (not in the totals).
+        if (slot == LinkText && !toTotal)
+            ++HeadingLinkMatches;
         addToCell((*match)[i].count, 1);
         addToCell((*match)[i].chars, n);
         if (toCount) {

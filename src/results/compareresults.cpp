@@ -45,6 +45,7 @@ CompareValues compareValues(const CWordRezidaro &rezidaro, const AnalysisResult 
     v.documentWords = rezidaro.DocumentWordCount;
     v.documentChars = rezidaro.DocumentCharCount;
     v.firstVisibleMatch = rezidaro.FirstVisibleMatch;
+    v.headingLinkMatches = rezidaro.HeadingLinkMatches;
     return v;
 }
 

@@ -176,8 +176,10 @@ SiteCheckOutcome evaluateSiteChecks(const std::vector<SiteCheck> &checks,
             case SiteRule::Description:
             case SiteRule::Heading:
             case SiteRule::Alt: {
-                const std::int64_t count =
+                std::int64_t count =
                     v.dadaravCounts[static_cast<std::size_t>(categoryOf(check.rule))];
+                if (check.rule == SiteRule::Heading)
+                    count += v.headingLinkMatches; // a heading that is a link is a heading
                 result.value = static_cast<double>(count);
                 result.passed = count > 0;
                 if (!result.passed)

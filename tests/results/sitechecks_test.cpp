@@ -110,8 +110,10 @@ TEST(SiteChecks, EachRuleOnItsPart)
         {"head.html", "<body><h2>big apple</h2></body>"},
         {"alt.html", "<body><img alt=\"an apple\" src=\"a.png\"><p>one two</p></body>"},
         {"link.html", "<body><p>one two <a href=\"x\">apple</a></p></body>"},
+        {"headlink.html", "<body><h2><a href=\"x\">apple</a></h2></body>"},
     });
     EXPECT_EQ(pages.verdicts("title"), (Verdicts{{true, {}},
+                                                 {false, kNotFound},
                                                  {false, kNotFound},
                                                  {false, kNotFound},
                                                  {false, kNotFound},
@@ -120,25 +122,29 @@ TEST(SiteChecks, EachRuleOnItsPart)
                                                        {true, {}},
                                                        {false, kNotFound},
                                                        {false, kNotFound},
+                                                       {false, kNotFound},
                                                        {false, kNotFound}}));
+    // A heading that is a link counts as both.
     EXPECT_EQ(pages.verdicts("heading"), (Verdicts{{false, kNotFound},
                                                    {false, kNotFound},
                                                    {true, {}},
                                                    {false, kNotFound},
-                                                   {false, kNotFound}}));
+                                                   {false, kNotFound},
+                                                   {true, {}}}));
     EXPECT_EQ(pages.verdicts("alt"), (Verdicts{{false, kNotFound},
                                                {false, kNotFound},
                                                {false, kNotFound},
                                                {true, {}},
+                                               {false, kNotFound},
                                                {false, kNotFound}}));
     // Visible words: a heading's and a link's count, the title's and the alt text's do not.
-    EXPECT_EQ(pages.verdicts("first-words=2"),
-              (Verdicts{{false, kNotFound},
-                        {false, kNotFound},
-                        {true, {}},
-                        {false, kNotFound},
-                        {false, QStringLiteral("first at word 3")}}));
-    EXPECT_EQ(pages.verdicts("first-words=3").back(), (std::pair<bool, QString>{true, {}}));
+    EXPECT_EQ(pages.verdicts("first-words=2"), (Verdicts{{false, kNotFound},
+                                                         {false, kNotFound},
+                                                         {true, {}},
+                                                         {false, kNotFound},
+                                                         {false, QStringLiteral("first at word 3")},
+                                                         {true, {}}}));
+    EXPECT_EQ(pages.verdicts("first-words=3")[4], (std::pair<bool, QString>{true, {}}));
 }
 
 TEST(SiteChecks, DensityBoundsAreTheShownPercent)
