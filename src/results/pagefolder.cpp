@@ -113,10 +113,11 @@ PageFolderScan scanPageFolder(const std::string &folder, std::string_view patter
             ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (top ? 0 : O_NOFOLLOW));
         if (fd < 0) {
             const int error = errno;
+            // A subfolder that vanished or became a file or link meanwhile is no fault.
             if (top)
                 scan.error = error;
             else if (error != ENOENT && error != ENOTDIR && error != ELOOP)
-                scan.unreadable.push_back(path); // vanished or replaced: nothing to say
+                scan.unreadable.push_back(path);
             continue;
         }
         const bool wasTop = std::exchange(top, false);
@@ -133,7 +134,6 @@ PageFolderScan scanPageFolder(const std::string &folder, std::string_view patter
             continue;
         }
         const std::string prefix = path.back() == '/' ? path : path + '/';
-        errno = 0;
         while (const dirent *entry = ::readdir(dir)) {
             const char *name = entry->d_name;
             if (name[0] == '.')
