@@ -1125,7 +1125,7 @@ The built-in English texts are used instead.</source>
     <message id="21867">
         <source>Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]
        %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
-             [--jobs N] [FILE...] -R REPORT -Q
+             [--jobs N] [--check RULE]... [FILE|FOLDER...] -R REPORT -Q
 Measures the keyword density of an HTML or text page.
 
   FILE       the page to analyse on the Statistics page
@@ -1150,12 +1150,27 @@ Comparison (the Compare page without a window):
   --jobs N         analyse on N threads (default: one per processor)
 The stored list, keywords and mode are never changed by a comparison.
 
+Whole sites (with --compare):
+  FOLDER           every page below FOLDER whose name matches the page
+                   patterns (default *.htm;*.html;*.xhtml), in path
+                   order; hidden names, linked folders, FIFOs and devices
+                   are skipped, an unreadable folder is named and skipped
+  --check RULE     fail a page that breaks RULE (repeatable): title,
+                   description, heading, alt (the keyword occurs
+                   there), first-words=N (within the first N words
+                   of the page's text, default 100), density=MIN-MAX
+                   (the Percent column within MIN to MAX, default
+                   0.5-3), unique-title (at most one page has the
+                   keyword in its title); each failure is a line
+                   "path: rule: found value" on standard error
+
 Switch letters are case-insensitive and may also follow '/'.
 Exit status: 0 on success, 1 when the analysis or the report
 failed (with --compare: a file could not be analysed, named on
 standard error, or there were no keywords), 2 when no window can be
 shown (no display, or the offscreen or minimal platform) and the run
-would wait for a user, or when the command line is wrong.
+would wait for a user, or when the command line is wrong, 3 when
+a page failed a --check (and nothing else failed).
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1165,6 +1180,54 @@ would wait for a user, or when the command line is wrong.
     </message>
     <message id="21869">
         <source>not an address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22001">
+        <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22002">
+        <source>wrong density range %1: density=MIN-MAX in percent, 0 &lt;= MIN &lt;= MAX, such as density=0.5-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22003">
+        <source>wrong word count %1: first-words=N with N from 1, such as first-words=100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22004">
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22005">
+        <source>first at word %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22006">
+        <source>also in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22007">
+        <source>%1 needs --compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22008">
+        <source>%1: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22009">
+        <source>Checks = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22010">
+        <source>Failed checks: %1 of %2 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22012">
+        <source>%1: folder not readable, skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22013">
+        <source>%1: no pages (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1148,7 +1148,7 @@ Stattdessen werden die eingebauten englischen Texte verwendet.</translation>
     <message id="21867">
         <source>Usage: %1 [FILE | -- FILE] [-R REPORT] [-Q]
        %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
-             [--jobs N] [FILE...] -R REPORT -Q
+             [--jobs N] [--check RULE]... [FILE|FOLDER...] -R REPORT -Q
 Measures the keyword density of an HTML or text page.
 
   FILE       the page to analyse on the Statistics page
@@ -1173,16 +1173,31 @@ Comparison (the Compare page without a window):
   --jobs N         analyse on N threads (default: one per processor)
 The stored list, keywords and mode are never changed by a comparison.
 
+Whole sites (with --compare):
+  FOLDER           every page below FOLDER whose name matches the page
+                   patterns (default *.htm;*.html;*.xhtml), in path
+                   order; hidden names, linked folders, FIFOs and devices
+                   are skipped, an unreadable folder is named and skipped
+  --check RULE     fail a page that breaks RULE (repeatable): title,
+                   description, heading, alt (the keyword occurs
+                   there), first-words=N (within the first N words
+                   of the page's text, default 100), density=MIN-MAX
+                   (the Percent column within MIN to MAX, default
+                   0.5-3), unique-title (at most one page has the
+                   keyword in its title); each failure is a line
+                   "path: rule: found value" on standard error
+
 Switch letters are case-insensitive and may also follow '/'.
 Exit status: 0 on success, 1 when the analysis or the report
 failed (with --compare: a file could not be analysed, named on
 standard error, or there were no keywords), 2 when no window can be
 shown (no display, or the offscreen or minimal platform) and the run
-would wait for a user, or when the command line is wrong.
+would wait for a user, or when the command line is wrong, 3 when
+a page failed a --check (and nothing else failed).
 </source>
         <translation>Aufruf: %1 [DATEI | -- DATEI] [-R BERICHT] [-Q]
        %1 --compare [--keywords TEXT] [--mode any|phrase|joined]
-             [--jobs N] [DATEI...] -R BERICHT -Q
+             [--jobs N] [--check REGEL]... [DATEI|ORDNER...] -R BERICHT -Q
 Misst die Suchwortdichte einer HTML- oder Textseite.
 
   DATEI      die Seite, die auf der Seite Statistik analysiert wird
@@ -1207,12 +1222,27 @@ Vergleich (die Seite Vergleich ohne Fenster):
   --jobs N         analysiert mit N Threads (Vorgabe: einer je Prozessor)
 Die gespeicherte Liste, Suchwörter und Modus ändert ein Vergleich nie.
 
+Ganze Websites (mit --compare):
+  ORDNER           jede Seite unter ORDNER, deren Name zu den Seitenmustern
+                   passt (Vorgabe *.htm;*.html;*.xhtml), nach Pfad sortiert;
+                   versteckte Namen, verlinkte Ordner, FIFOs und Geräte
+                   übergangen, ein nicht lesbarer Ordner genannt und übergangen
+  --check REGEL    lässt eine Seite durchfallen, die REGEL verletzt
+                   (wiederholbar): title, description, heading, alt (das
+                   Suchwort kommt dort vor), first-words=N (unter den ersten
+                   N Wörtern des Seitentexts, Vorgabe 100), density=MIN-MAX
+                   (die Spalte Prozent zwischen MIN und MAX, Vorgabe
+                   0.5-3), unique-title (höchstens eine Seite hat das
+                   Suchwort im Titel); jeder Verstoß ist eine Zeile
+                   "Pfad: Regel: Gefundenes" auf der Standardfehlerausgabe
+
 Schalterbuchstaben sind beliebig groß oder klein und dürfen auch auf '/' folgen.
 Exit-Status: 0 bei Erfolg, 1 wenn die Analyse oder der Bericht fehlschlug
 (mit --compare: eine Datei konnte nicht analysiert werden, genannt auf der
 Standardfehlerausgabe, oder es gab keine Suchwörter), 2 wenn kein Fenster angezeigt
 werden kann (keine Anzeige, oder die Plattform offscreen oder minimal) und der Lauf
-auf einen Benutzer warten würde, oder wenn die Befehlszeile falsch ist.
+auf einen Benutzer warten würde, oder wenn die Befehlszeile falsch ist, 3 wenn
+eine Seite eine --check-Prüfung nicht bestand (und sonst nichts fehlschlug).
 </translation>
     </message>
     <message id="21868">
@@ -1222,6 +1252,54 @@ auf einen Benutzer warten würde, oder wenn die Befehlszeile falsch ist.
     <message id="21869">
         <source>not an address: %1</source>
         <translation>keine Adresse: %1</translation>
+    </message>
+    <message id="22001">
+        <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
+        <translation>unbekannte Prüfung %1 (Regeln: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</translation>
+    </message>
+    <message id="22002">
+        <source>wrong density range %1: density=MIN-MAX in percent, 0 &lt;= MIN &lt;= MAX, such as density=0.5-3</source>
+        <translation>falscher Dichtebereich %1: density=MIN-MAX in Prozent, 0 &lt;= MIN &lt;= MAX, etwa density=0.5-3</translation>
+    </message>
+    <message id="22003">
+        <source>wrong word count %1: first-words=N with N from 1, such as first-words=100</source>
+        <translation>falsche Wortzahl %1: first-words=N mit N ab 1, etwa first-words=100</translation>
+    </message>
+    <message id="22004">
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message id="22005">
+        <source>first at word %1</source>
+        <translation>erst bei Wort %1</translation>
+    </message>
+    <message id="22006">
+        <source>also in %1</source>
+        <translation>auch in %1</translation>
+    </message>
+    <message id="22007">
+        <source>%1 needs --compare</source>
+        <translation>%1 braucht --compare</translation>
+    </message>
+    <message id="22008">
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message id="22009">
+        <source>Checks = %1</source>
+        <translation>Prüfungen = %1</translation>
+    </message>
+    <message id="22010">
+        <source>Failed checks: %1 of %2 pages</source>
+        <translation>Prüfungen nicht bestanden: %1 von %2 Seiten</translation>
+    </message>
+    <message id="22012">
+        <source>%1: folder not readable, skipped</source>
+        <translation>%1: Ordner nicht lesbar, übergangen</translation>
+    </message>
+    <message id="22013">
+        <source>%1: no pages (%2)</source>
+        <translation>%1: keine Seiten (%2)</translation>
     </message>
 </context>
 </TS>

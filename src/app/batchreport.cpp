@@ -1,5 +1,6 @@
 #include "app/batchreport.h"
 
+#include "app/sitecompare.h"
 #include "engine/wordrezidaro.h"
 #include "reports/analysisfailure.h"
 #include "reports/comparereport.h"
@@ -11,6 +12,7 @@
 #include "results/comparerun.h"
 #include "results/filenames.h"
 #include "results/guardedanalysis.h"
+#include "results/pagefolder.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
@@ -87,11 +89,8 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
     std::vector<std::string> written; // as standard error names them
     CompareRequest request;
     if (!cl.files.empty()) {
-        for (const std::string &file : cl.files) {
-            names.append(fileNameText(file));
-            written.push_back(file);
-            request.files.push_back(absoluteFileName(startFolder, file));
-        }
+        ok = addCompareArguments(cl.files, startFolder, pagePatterns(store), names, written,
+                                 request.files);
     } else {
         // As the page loads the list: a vanished file is announced and left out.
         const StoredFileList stored = loadFileList(store);
@@ -134,6 +133,9 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
     }
     if (!settings.DisableSorting)
         results.sort(1, false);
+    // Without keywords every check would fail for nothing; the run fails as it always has.
+    const bool checking = !cl.checks.empty() && !keywords.Dadaravs().empty();
+    const SiteCheckReport checks = checking ? runSiteChecks(cl.checks, results) : SiteCheckReport();
 
     if (!settings.CommandLineReport.empty()) {
         const QString path = fileNameText(settings.CommandLineReport);
@@ -144,13 +146,15 @@ int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
             ok = false;
         } else if (!saveReport(path, QString(),
                                compareReport(results, textFromBytes(request.dadaravText),
-                                             settings.ColumnShowAlso),
+                                             settings.ColumnShowAlso, checking ? &checks : nullptr),
                                &error)) {
             reportMessage(fileErrorMessage(shownFileName(path), error));
             ok = false;
         }
     }
-    return ok ? 0 : 1;
+    if (!ok)
+        return 1;
+    return checks.outcome.failedPages > 0 ? 3 : 0;
 }
 
 } // namespace zumvo

@@ -3,10 +3,35 @@
 #include "results/filenames.h"
 #include "texts/texts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
 namespace zumvo {
+namespace {
+
+// --check RULE: the rule read and kept. False when arguments[i] is another argument; i is
+// moved past the value.
+bool takeCheckOption(const std::vector<std::string> &arguments, std::size_t &i, CommandLine &cl,
+                     CommandLineError &error)
+{
+    if (arguments[i] != "--check")
+        return false;
+    if (i + 1 >= arguments.size()) {
+        error = {21863, arguments[i]};
+        return true;
+    }
+    const std::string &value = arguments[++i];
+    int text = 0;
+    const std::optional<SiteCheck> check = parseSiteCheck(value, &text);
+    if (!check)
+        error = {text, value};
+    else if (std::find(cl.checks.begin(), cl.checks.end(), *check) == cl.checks.end())
+        cl.checks.push_back(*check);
+    return true;
+}
+
+} // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                              const std::string &currentDir)
@@ -67,6 +92,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
             }
             continue;
         }
+        if (CommandLineError error; takeCheckOption(arguments, i, cl, error)) {
+            if (!error.empty())
+                wrong(error.text, error.argument);
+            continue;
+        }
         if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
             // A mistyped option must not pass unseen; unknown letters stay ignored.
             wrong(21866, arg);
@@ -98,6 +128,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments,
                 cl.report.clear();
         }
     }
+    if (!cl.checks.empty() && !cl.compare)
+        wrong(22007, "--check"); // checks judge a comparison; alone they would pass unseen
     if (!file.empty())
         cl.file = absoluteFileName(currentDir, file);
     return cl;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/sitechecks.h"
+
 #include <QString>
 
 #include <optional>
@@ -35,6 +37,9 @@ struct CommandLine
     std::optional<std::string> keywords;
     std::optional<int> searchMode;
     int jobs = 0;
+    // --check RULE, repeatable: the keyword checks of a comparison, in the order given
+    // (one of a kind).
+    std::vector<SiteCheck> checks;
     CommandLineError error; // an unknown long option, or one without its value or with a wrong one
 };
 

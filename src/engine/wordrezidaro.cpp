@@ -55,6 +55,8 @@ void CWordRezidaro::reset(AnalysisMode mode)
     DocumentCharCount = 0;
     TitleWordCount = DadaravsWordCount = DescriptionWordCount = 0;
     TitleCharCount = DadaravsCharCount = DescriptionCharCount = 0;
+    FirstVisibleMatch = 0;
+    HeadingLinkMatches = 0;
     m_phrasePosition = 0;
     m_dadaravHit = false;
     m_queueHead = 0;
@@ -412,6 +414,12 @@ void CWordRezidaro::countWord(WordStats *record, WordStats *match, int slot, std
         CategoryCharTotal[Count] += n;
     }
     if (m_dadaravHit && match) {
+        if (FirstVisibleMatch == 0 && (slot == Body || slot == Header || slot == LinkText))
+            FirstVisibleMatch =
+                CategoryWordTotal[Body] + CategoryWordTotal[Header] + CategoryWordTotal[LinkText];
+        // Link text inside a heading counts as link text only (not in the totals).
+        if (slot == LinkText && !toTotal)
+            ++HeadingLinkMatches;
         addToCell((*match)[i].count, 1);
         addToCell((*match)[i].chars, n);
         if (toCount) {

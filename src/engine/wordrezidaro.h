@@ -55,6 +55,11 @@ public:
     std::int64_t TitleCharCount = 0;
     std::int64_t DadaravsCharCount = 0;
     std::int64_t DescriptionCharCount = 0;
+    // Keyword modes: the position (from 1) among the page's visible words (body, headings,
+    // link texts) of the first one a keyword match was counted on; 0 for none.
+    std::int64_t FirstVisibleMatch = 0;
+    // Keyword modes: matches in link texts inside headings, which count as link text.
+    std::int64_t HeadingLinkMatches = 0;
 
     static constexpr std::size_t kMaxDadaravText = 1055;
 

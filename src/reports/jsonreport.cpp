@@ -2,6 +2,7 @@
 
 #include "results/bytestext.h"
 #include "results/compareresults.h"
+#include "results/sitechecks.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
 
@@ -125,6 +126,14 @@ public:
         }
         m_w.EndArray();
     }
+    // An array whose elements items(writer) writes.
+    void array(const char *key, const auto &items)
+    {
+        m_w.Key(key);
+        m_w.StartArray();
+        items(m_w);
+        m_w.EndArray();
+    }
     // The texts a row shows, stray bytes as U+FFFD.
     void cells(const QStringList &texts)
     {
@@ -197,6 +206,38 @@ const char *failureName(AnalysisFailure failure)
     return "readError";
 }
 
+void writeCheckHead(JsonDocument &doc, const SiteCheckReport &checks)
+{
+    doc.array("checks", [&](auto &w) {
+        for (const SiteCheck &check : checks.checks)
+            w.String(check.name().c_str());
+    });
+    doc.number("failedPages", checks.outcome.failedPages);
+}
+
+void writeRowChecks(JsonDocument &doc, const SiteCheckReport &checks, int row)
+{
+    const auto &results = checks.outcome.rows[static_cast<std::size_t>(row)];
+    doc.array("checks", [&](auto &w) {
+        for (std::size_t c = 0; c < results.size(); ++c) {
+            const SiteCheckResult &result = results[c];
+            w.StartObject();
+            w.Key("rule");
+            w.String(checks.checks[c].name().c_str());
+            w.Key("passed");
+            w.Bool(result.passed);
+            w.Key("value");
+            if (!result.hasValue)
+                w.Null();
+            else if (checks.checks[c].rule == SiteRule::Density)
+                w.Double(result.value);
+            else
+                w.Int64(static_cast<std::int64_t>(result.value));
+            w.EndObject();
+        }
+    });
+}
+
 } // namespace
 
 bool writeStatisticJson(const StatisticResults &results, const QString &title,
@@ -235,12 +276,15 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
 }
 
 bool writeCompareJson(const CompareResults &results, const QString &title,
-                      const QString &dadaravText, const ReportSink &sink)
+                      const QString &dadaravText, const ReportSink &sink,
+                      const SiteCheckReport *checks)
 {
     JsonDocument doc(sink, "compare", title);
     doc.text("keywords", dadaravText);
     if (results.cancelled())
         doc.flag("cancelled", true);
+    if (checks)
+        writeCheckHead(doc, *checks);
     doc.columns(results.columns(), "file");
     return doc.rows(results.rowCount(), [&](int r) {
         const CompareRow &row = results.row(r);
@@ -262,6 +306,8 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
             doc.number("wordCharacters", v.categoryChars[s]);
         });
         doc.cells(row.texts);
+        if (checks)
+            writeRowChecks(doc, *checks, r);
     }) && doc.finish();
 }
 

@@ -44,6 +44,8 @@ CompareValues compareValues(const CWordRezidaro &rezidaro, const AnalysisResult 
     v.categoryChars = rezidaro.CategoryCharTotal;
     v.documentWords = rezidaro.DocumentWordCount;
     v.documentChars = rezidaro.DocumentCharCount;
+    v.firstVisibleMatch = rezidaro.FirstVisibleMatch;
+    v.headingLinkMatches = rezidaro.HeadingLinkMatches;
     return v;
 }
 

@@ -53,6 +53,8 @@ struct CompareValues
     std::array<std::int64_t, kSlotCount> categoryChars{};
     std::int64_t documentWords = 0;
     std::int64_t documentChars = 0;
+    std::int64_t firstVisibleMatch = 0;  // CWordRezidaro::FirstVisibleMatch
+    std::int64_t headingLinkMatches = 0; // CWordRezidaro::HeadingLinkMatches
 
     bool operator==(const CompareValues &) const = default;
 };

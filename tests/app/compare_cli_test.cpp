@@ -209,9 +209,11 @@ TEST(CompareCli, BadFilesGiveZeroRowsAndAreNamed)
     EXPECT_FALSE(r.err.contains("good.html")) << r.err.constData();
     EXPECT_FALSE(r.err.contains("big.html")) << r.err.constData();
 
+    EXPECT_TRUE(r.err.contains("folder.html: no pages")) << r.err.constData();
+    // A folder is the pages below it: this one has none, so it has no row.
     const auto rows = reportRows(readAll(f.path(QStringLiteral("r.txt"))));
-    ASSERT_EQ(rows.size(), 6);
-    for (const char *zero : {"empty.html", "folder.html", "vanished.html"})
+    ASSERT_EQ(rows.size(), 5);
+    for (const char *zero : {"empty.html", "vanished.html"})
         EXPECT_EQ(rows.value(QLatin1String(zero)).mid(1), kZeroCells) << zero;
     EXPECT_EQ(rows.value(QStringLiteral("good.html")).value(1), QStringLiteral("3 / 5 (5)"));
     // Read as text: the binary file ends at its 0x1A byte, after two matches.

@@ -91,6 +91,30 @@ def main():
         check(failures["pages/vanished.html"] == "missing", "missing failure")
         check(failures["pages/latin.html"] is None, "latin row")
 
+        # Checks: the folder of pages, each row's results against the failures on standard error.
+        rules = ["title", "description", "heading", "alt", "first-words=20", "density=0.5-3",
+                 "unique-title"]
+        args = [a for r in rules for a in ("--check", r)]
+        status, err = run(zumvo, ["--compare", "--keywords", "shoes", *args, "pages", "-R",
+                                  "k.json", "-Q"], work, env)
+        check(status == 3, "check run: %d %s" % (status, err))
+        doc = json.load(open(os.path.join(work, "k.json"), encoding="utf-8"))
+        if validate:
+            validate(doc)
+        check(doc["checks"] == rules, "check rules %s" % doc["checks"])
+        said = set(line.split(": ")[0] + ": " + line.split(": ")[1]
+                   for line in err.splitlines())
+        failed = set()
+        for row in doc["rows"]:
+            check(len(row["checks"]) == (len(rules) if row["failure"] is None else 0),
+                  "checks of " + row["file"])
+            for result in row["checks"]:
+                check(result["rule"] in rules, result["rule"])
+                if not result["passed"]:
+                    failed.add(row["file"] + ": " + result["rule"])
+        check(failed == said, "failures %s against %s" % (sorted(failed), sorted(said)))
+        check(doc["failedPages"] == len({f.split(": ")[0] for f in failed}), "failed pages")
+
         # Statistics: every word row, with its bytes where they are not UTF-8.
         for page in files[:-1]:
             statistics(zumvo, page, work, env, validate)
