@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     // kMaxDadaravText characters.
     void SetDadaravs(std::string_view text);
     const std::vector<std::string> &Dadaravs() const { return m_dadaravs; }
+
+    // Lets a caller follow a long analysis and stop it, from another thread if it likes: the
+    // scan calls progress between slices of kScanSlice bytes with the bytes scanned and the
+    // text's size; false stops the scan there, and the tables then hold part of the document
+    // (the caller drops them). Empty: no slices, the scan runs through.
+    using ScanProgress = std::function<bool(std::size_t done, std::size_t size)>;
+    void setScanProgress(ScanProgress progress) { m_progress = std::move(progress); }
+    static constexpr std::size_t kScanSlice = std::size_t{1} << 20;
 
     // Replaces text with the details of the last analysis (CR LF line ends).
     void FormatDetails(std::string &text) const;
@@ -90,6 +99,7 @@ private:
     static constexpr std::size_t kKeptBuffer = DocumentBuffer::kHugePage;
     AnalysisMode m_mode = AnalysisMode::Statistics;
     const AnalysisSettings *m_settings = nullptr;
+    ScanProgress m_progress;
 
     std::string m_dadaravText;
     std::vector<std::string> m_dadaravs;
