@@ -385,6 +385,8 @@ void CStatisticPage::analyse(bool live, bool now)
     m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
     StatisticRequest request{fileNameBytes(m_filePath), m_settings, loadString(159),
                              loadString(158)};
+    request.sortColumn = m_sortColumn;
+    request.sortAscending = m_sortAscending;
     const KeptPlace place = live ? keptPlace() : KeptPlace{};
     if (!now && analyseInBackground(request.path)) {
         startAnalysis(std::move(request), live, place);

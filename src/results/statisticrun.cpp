@@ -38,6 +38,8 @@ StatisticAnalysis runStatisticAnalysis(const StatisticRequest &request,
     analysis.outcome =
         buildStatisticResults(*analysis.rezidaro, analysis.results, analysis.outcome, settings,
                               request.totalWordsLabel, request.totalCharactersLabel);
+    if (analysis.outcome && settings.DisableSorting == 0)
+        analysis.results.sort(request.sortColumn, request.sortAscending);
     analysis.customEndString = settings.CustomEndString;
     return analysis;
 }

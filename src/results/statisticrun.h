@@ -35,6 +35,9 @@ struct StatisticRequest
     AnalysisSettings settings;
     QString totalWordsLabel;
     QString totalCharactersLabel;
+    // The list's order, in which the rows are sorted (unless sorting is off).
+    int sortColumn = 0;
+    bool sortAscending = true;
 };
 
 // Pages from this size up are analysed off the window's thread, with a progress bar and
@@ -45,7 +48,7 @@ bool analyseInBackground(const std::string &path);
 
 // Analyses as the page and a report run do (analyzeStatistics), on any thread. progress hears
 // of the scan (bytes done of the page's size) and, returning false, stops it: the analysis is
-// then cancelled and holds no rows. An empty progress runs it through.
+// then cancelled and holds no rows. An empty progress runs it through. The rows come sorted.
 StatisticAnalysis runStatisticAnalysis(const StatisticRequest &request,
                                        const CWordRezidaro::ScanProgress &progress = {});
 
