@@ -53,6 +53,8 @@ CompareOutcome CompareRunner::run(const CompareRequest &request, const RowReady 
         // Each worker has its own analyser and its own copy of the settings, which the
         // analyser may write to.
         CWordRezidaro rezidaro;
+        // A cancel stops a large file within a slice of it, rather than at its end.
+        rezidaro.setScanProgress([this](std::size_t, std::size_t) { return !stopped(); });
         AnalysisSettings settings = request.settings;
         for (int i = next++; i < files && !stopped(); i = next++) {
             auto values = std::make_unique<CompareValues>(
