@@ -124,7 +124,8 @@ void DocumentBuffer::populate(std::size_t size)
     m_populated = end;
 }
 
-AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size)
+AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size,
+                            const std::function<bool(std::size_t, std::size_t)> &proceed)
 {
     size = 0;
     const auto failed = [](AnalysisFailure failure, int error = 0) {
@@ -192,6 +193,8 @@ AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std
         }
         if (n == 0)
             break;
+        if (proceed && !proceed(got + static_cast<std::size_t>(n), capacity))
+            return failed(AnalysisFailure::ReadError, ECANCELED);
         auto count = static_cast<std::size_t>(n);
         if (full) {
             // Only so far: /proc/self/pagemap, for one, would go on for hundreds of gigabytes.

@@ -175,7 +175,8 @@ void CWordRezidaro::Scan::run()
 
 bool CWordRezidaro::Scan::nextSlice(std::size_t at, std::size_t &stop) const
 {
-    if (at >= end || !r.m_progress(at, end))
+    if (at >= end ||
+        !(r.m_progressHalf ? r.m_progress(end / 2 + at / 2, end) : r.m_progress(at, end)))
         return false;
     stop = std::min(end, at + kScanSlice);
     return true;

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace zumvo {
 namespace {
@@ -208,6 +210,50 @@ TEST(ScanPaths, ProgressHookSeesSlicesAndStopsTheScan)
         EXPECT_LT(stopped.DocumentWordCount * 2, plain.DocumentWordCount)
             << "the scan ends at the first slice's end";
     }
+}
+
+TEST(ScanPaths, ProgressHookSeesTheReadAsTheFirstHalfAndMayStopIt)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zumvo-progress-" + std::to_string(::getpid()));
+    std::string document;
+    while (document.size() < 5 * CWordRezidaro::kScanSlice)
+        document += "<p>some words to count here</p>\n";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << document;
+    }
+    struct Remove
+    {
+        std::filesystem::path path;
+        ~Remove() { std::filesystem::remove(path); }
+    } remove{file};
+
+    CWordRezidaro rezidaro;
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+    rezidaro.setScanProgress([&](std::size_t done, std::size_t size) {
+        seen.emplace_back(done, size);
+        return true;
+    });
+    AnalysisSettings settings;
+    ASSERT_TRUE(rezidaro.Analyze(file.string(), AnalysisMode::Statistics, settings));
+    ASSERT_GE(seen.size(), 8u) << "pieces read and slices scanned";
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k].second, document.size());
+        if (k > 0) {
+            EXPECT_GE(seen[k].first, seen[k - 1].first) << "never goes back";
+        }
+    }
+    EXPECT_EQ(seen.front().first, CWordRezidaro::kScanSlice / 2) << "the first piece, half";
+    EXPECT_GT(seen.back().first, document.size() * 3 / 4) << "the scan is the second half";
+
+    int calls = 0;
+    rezidaro.setScanProgress([&](std::size_t, std::size_t) { return ++calls < 2; });
+    const AnalysisResult stopped =
+        rezidaro.Analyze(file.string(), AnalysisMode::Statistics, settings);
+    EXPECT_EQ(stopped, (AnalysisResult{AnalysisFailure::ReadError, ECANCELED}));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(rezidaro.DocumentWordCount, 0);
 }
 
 } // namespace
