@@ -270,7 +270,7 @@ void CStatisticPage::EnableFileCommands(bool enable)
     for (unsigned id : {kEditTextButton, kOpenFileButton, kEditFileButton, kPrintButton})
         button(id)->setEnabled(enable);
     for (QAction *action : std::as_const(m_actions))
-        action->setEnabled(enable);
+        action->setEnabled(enable && !isAnalysing());
 }
 
 void CStatisticPage::launch(LaunchAction action)

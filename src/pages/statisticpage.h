@@ -104,7 +104,11 @@ public:
 
     static constexpr int kHelpContext = 6;
     int helpContext() const override { return kHelpContext; }
-    void printPage() override { printReport(false); }
+    void printPage() override
+    {
+        if (!isAnalysing())
+            printReport(false);
+    }
     // Image indexes of the rows.
     static constexpr int kWordImage = 2;
     static constexpr int kKeywordImage = 3;

@@ -5,6 +5,7 @@
 #include "results/backgroundrunner.h"
 #include "results/statisticrun.h"
 
+#include <QAction>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -80,6 +81,9 @@ void CStatisticPage::setAnalysing(bool running)
     m_progress->setVisible(running);
     button(kCancelButton)->setVisible(running);
     button(kMenuButton)->setEnabled(!running);
+    // The menu's commands act on the list and its file, which a run is about to change.
+    for (QAction *action : std::as_const(m_actions))
+        action->setEnabled(!running && m_fileCommandsEnabled);
     if (running) {
         m_progress->setRange(0, kProgressSteps);
         m_progress->setValue(0);

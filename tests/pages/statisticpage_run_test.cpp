@@ -1,9 +1,11 @@
 // A large page analysed off the window's thread: the window goes on, Cancel keeps the list.
 #include "dialogs/appcontext.h"
+#include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "results/statisticrun.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
@@ -103,6 +105,8 @@ TEST(StatisticPageRun, LargePageRunsWhileTheWindowGoesOnAndReplacesTheListOnce)
     EXPECT_TRUE(f.cancelButton()->isVisible());
     EXPECT_TRUE(f.progressBar()->isVisible());
     EXPECT_EQ(f.words(), before) << "the list stays until the result is complete";
+    EXPECT_FALSE(f.page->menuAction(StatisticIds::kSaveReportCommand)->isEnabled())
+        << "no report of the old list under the new file's name";
 
     bool sawOldListRunning = false;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -118,6 +122,7 @@ TEST(StatisticPageRun, LargePageRunsWhileTheWindowGoesOnAndReplacesTheListOnce)
     EXPECT_FALSE(f.cancelButton()->isVisible());
     EXPECT_FALSE(f.progressBar()->isVisible());
     EXPECT_TRUE(f.page->lastAnalysisSucceeded());
+    EXPECT_TRUE(f.page->menuAction(StatisticIds::kSaveReportCommand)->isEnabled());
     EXPECT_EQ(f.page->fileText(), f.largePath());
     const QStringList after = f.words();
     EXPECT_TRUE(after.contains(QStringLiteral("large")));
