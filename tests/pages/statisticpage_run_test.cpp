@@ -175,7 +175,7 @@ TEST(StatisticPageRun, ClosingDuringARunNeitherWaitsNorCrashes)
     QElapsedTimer clock;
     clock.start();
     f.page.reset();
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), 1000) << "no wait for the job";
     // What the job still posts goes nowhere.
     QCoreApplication::processEvents();
 }

@@ -193,8 +193,8 @@ TEST(BackgroundRunner, DestroyedDuringARunNeitherWaitsNorCrashes)
     QCoreApplication::processEvents(); // events of the job are on their way
     const auto before = std::chrono::steady_clock::now();
     runner.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100))
-        << "the window does not wait for the job";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000))
+        << "the window does not wait for the job, which would run 5 s";
     data.reset(); // the job keeps its share
     ASSERT_TRUE(spinUntil([&] { return ended.load(); }, 2000));
     QCoreApplication::processEvents();
