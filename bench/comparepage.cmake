@@ -2,3 +2,8 @@
 add_executable(bench_compare_page ${CMAKE_CURRENT_LIST_DIR}/bench_compare_page.cpp)
 target_link_libraries(bench_compare_page PRIVATE
     zumvo_pages Qt6::Widgets benchmark::benchmark zumvo_warnings zumvo_qt_defs)
+
+# The Statistics page's responsiveness while it analyses a 100 MB page.
+add_executable(bench_statistic_page ${CMAKE_CURRENT_LIST_DIR}/bench_statistic_page.cpp)
+target_link_libraries(bench_statistic_page PRIVATE
+    zumvo_pages Qt6::Widgets benchmark::benchmark zumvo_warnings zumvo_qt_defs)

@@ -218,9 +218,9 @@ void CZumvoPS::runCommandLine()
     }
     tabControl()->setCurrentWidget(m_statisticPage);
     m_statisticPage->OnSetActive();
-    QCoreApplication::processEvents();
     m_statisticPage->setFilePath(fileNameText(m_settings.CommandLineFile));
-    m_statisticPage->RunAnalysis();
+    // Whoever typed the command hears of its outcome, and its report is written, now.
+    m_statisticPage->RunAnalysisNow();
     m_statisticPage->EnableFileCommands(true);
     m_commandLineOk = m_statisticPage->lastAnalysisSucceeded();
     // The page only says "Not found!"; whoever typed the name learns why.
@@ -284,8 +284,7 @@ void CZumvoPS::pageActivated(int index)
 void CZumvoPS::runStatistic(const QString &file)
 {
     tabControl()->setCurrentWidget(m_statisticPage);
-    // The switch completes and the page is drawn before the analysis starts.
-    QCoreApplication::processEvents();
+    // A large page is read off the window's thread, which draws the page meanwhile.
     m_statisticPage->setFilePath(file);
     m_statisticPage->RunAnalysis();
     m_statisticPage->EnableFileCommands(true);

@@ -3,6 +3,7 @@
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/folderscan.h"
 #include "dialogs/pathshorten.h"
+#include "results/backgroundrunner.h"
 #include "texts/texts.h"
 
 #include <QApplication>
@@ -13,11 +14,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <memory>
+#include <vector>
 
 namespace zumvo {
 
@@ -164,6 +164,7 @@ CFolderPicker::CFolderPicker(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_wheel = new BusyWheel(m_tree->viewport());
+    m_reader = new BackgroundRunner(this);
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         setItemIcon(item, true);
         openBranch(item);
@@ -263,14 +264,10 @@ void CFolderPicker::openBranch(QTreeWidgetItem *item)
     if (!m_searchFromRefresh)
         m_wheel->start(QRect(left, row.top() + (row.height() - icon) / 2, icon, icon));
     m_tree->setEnabled(false);
-    auto children = std::make_shared<std::vector<FolderEntry>>();
-    QThread *worker =
-        QThread::create([children, path = itemPath(item)] { *children = listSubfolders(path); });
-    // Should the dialog go first, the worker ends on its own and is deleted then.
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this,
-            [this, item, children] { branchRead(item, *children); });
-    worker->start();
+    // Should the dialog go first, the reading ends on its own and its result is dropped.
+    m_reader->start<std::vector<FolderEntry>>(
+        [path = itemPath(item)](BackgroundRunner::Control &) { return listSubfolders(path); },
+        [this, item](std::vector<FolderEntry> &children) { branchRead(item, children); });
 }
 
 void CFolderPicker::branchRead(QTreeWidgetItem *item, const std::vector<FolderEntry> &children)

@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 
 namespace zumvo {
 
+class BackgroundRunner;
 class BusyWheel;
 struct FolderEntry;
 
@@ -70,6 +71,7 @@ private:
     QLineEdit *m_edit = nullptr;
     QPushButton *m_ok = nullptr;
     BusyWheel *m_wheel = nullptr;
+    BackgroundRunner *m_reader = nullptr; // reads a branch off the window's thread
     QHash<QString, QIcon> m_icons;
     QString m_initialPath;
     QString m_selectedPath;

@@ -111,13 +111,21 @@ void DocumentBuffer::populate(std::size_t size)
     if (!m_mapped || size <= m_populated)
         return;
     const std::size_t end = std::min((size + kPage - 1) / kPage * kPage, m_capacity);
-    // Before Linux 5.14 the call is unknown: pages then come as they are touched.
-    m_populated = ::madvise(m_data + m_populated, end - m_populated, MADV_POPULATE_WRITE) == 0
-                      ? end
-                      : m_capacity;
+    // A few calls of 8 MB: each holds the process's memory map while it works, and another
+    // thread that maps memory (the window's, painting) waits for the call under way.
+    constexpr std::size_t kPiece = std::size_t{8} << 20;
+    for (std::size_t at = m_populated; at < end; at += kPiece) {
+        // Before Linux 5.14 the call is unknown: pages then come as they are touched.
+        if (::madvise(m_data + at, std::min(kPiece, end - at), MADV_POPULATE_WRITE) != 0) {
+            m_populated = m_capacity;
+            return;
+        }
+    }
+    m_populated = end;
 }
 
-AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size)
+AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size,
+                            const std::function<bool(std::size_t, std::size_t)> &proceed)
 {
     size = 0;
     const auto failed = [](AnalysisFailure failure, int error = 0) {
@@ -185,6 +193,8 @@ AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std
         }
         if (n == 0)
             break;
+        if (proceed && !proceed(got + static_cast<std::size_t>(n), capacity))
+            return failed(AnalysisFailure::ReadError, ECANCELED);
         auto count = static_cast<std::size_t>(n);
         if (full) {
             // Only so far: /proc/self/pagemap, for one, would go on for hundreds of gigabytes.

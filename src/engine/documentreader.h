@@ -3,6 +3,7 @@
 #include "engine/analysisresult.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace zumvo {
@@ -50,6 +51,9 @@ std::size_t applyTextMode(char *data, std::size_t size);
 // Reads the whole file in text mode, to its end whatever size it gives, followed by
 // kDocumentPadding NUL bytes, and sets size to the number of bytes. Fails when the file
 // cannot be read or yields no byte.
-AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size);
+// proceed, when given, hears after each piece read how many bytes are in and how many the
+// file said it had; false stops the read, which then fails (ReadError, ECANCELED).
+AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std::size_t &size,
+                            const std::function<bool(std::size_t, std::size_t)> &proceed = {});
 
 } // namespace zumvo

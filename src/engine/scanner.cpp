@@ -173,10 +173,20 @@ void CWordRezidaro::Scan::run()
     commit();
 }
 
+bool CWordRezidaro::Scan::nextSlice(std::size_t at, std::size_t &stop) const
+{
+    if (at >= end ||
+        !(r.m_progressHalf ? r.m_progress(end / 2 + at / 2, end) : r.m_progress(at, end)))
+        return false;
+    stop = std::min(end, at + kScanSlice);
+    return true;
+}
+
 void CWordRezidaro::Scan::runScalar()
 {
     const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    while (pos < end) {
+    std::size_t stop = firstStop();
+    while (pos < stop || nextSlice(pos, stop)) {
         // Fast paths for the common bytes; everything else takes a full step.
         if (runByte[byte(pos)]) {
             // A run of word characters: neither an entity nor a marker starts inside it.

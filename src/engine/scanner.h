@@ -7,6 +7,7 @@
 #include "engine/textutil.h"
 #include "engine/wordrezidaro.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -333,6 +334,12 @@ struct CWordRezidaro::Scan : RegionFlags
             return;
         r.commitText(*this, w, true);
     }
+
+    // The loops run while pos is below stop, the end of the text or, with a progress hook,
+    // of the current slice; there they ask nextSlice whether and how far to go on, so the
+    // hook costs the loops nothing but that compare.
+    std::size_t firstStop() const { return r.m_progress ? std::min(end, pos + kScanSlice) : end; }
+    bool nextSlice(std::size_t at, std::size_t &stop) const;
 
     void run();
     void runScalar();

@@ -72,9 +72,17 @@ AnalysisResult CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode
     if (path.empty())
         return {AnalysisFailure::NoPath};
     std::size_t size = 0;
-    const AnalysisResult read = readDocument(path, m_buffer, size);
+    // The hook hears of the read as the first half of the work and of the scan as the second.
+    std::function<bool(std::size_t, std::size_t)> reading;
+    if (m_progress)
+        reading = [this](std::size_t done, std::size_t total) {
+            return m_progress(done / 2, total);
+        };
+    const AnalysisResult read = readDocument(path, m_buffer, size, reading);
+    m_progressHalf = m_progress != nullptr;
     if (read)
         scan(m_buffer.data(), size, settings);
+    m_progressHalf = false;
     // Documents come one after another: the memory of a usual one is kept for the next.
     if (m_buffer.capacity() > kKeptBuffer)
         m_buffer.release();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,16 @@ public:
     // kMaxDadaravText characters.
     void SetDadaravs(std::string_view text);
     const std::vector<std::string> &Dadaravs() const { return m_dadaravs; }
+
+    // Lets a caller follow a long analysis and stop it, from another thread if it likes:
+    // progress hears of the work done of the work there is, after each piece read and
+    // between slices of kScanSlice bytes of the scan (in Analyze reading a byte and scanning
+    // it count half each); false stops the analysis there: a read then fails (ReadError,
+    // ECANCELED), a scan leaves part of the document in the tables (the caller drops them).
+    // Empty: no slices, the scan runs through.
+    using ScanProgress = std::function<bool(std::size_t done, std::size_t size)>;
+    void setScanProgress(ScanProgress progress) { m_progress = std::move(progress); }
+    static constexpr std::size_t kScanSlice = std::size_t{1} << 20;
 
     // Replaces text with the details of the last analysis (CR LF line ends).
     void FormatDetails(std::string &text) const;
@@ -98,6 +109,8 @@ private:
     static constexpr std::size_t kKeptBuffer = DocumentBuffer::kHugePage;
     AnalysisMode m_mode = AnalysisMode::Statistics;
     const AnalysisSettings *m_settings = nullptr;
+    ScanProgress m_progress;
+    bool m_progressHalf = false; // the scan is the second half of the work
 
     std::string m_dadaravText;
     std::vector<std::string> m_dadaravs;

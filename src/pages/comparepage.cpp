@@ -104,8 +104,8 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
 
 CCompare::~CCompare()
 {
+    // The run's workers end with the file they are on, without the window waiting for them.
     cancelComparison();
-    waitForThreads();
 }
 
 void CCompare::buildControls()

@@ -5,6 +5,7 @@
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
 #include "reports/statisticreport.h"
+#include "results/backgroundrunner.h"
 #include "results/colorref.h"
 #include "results/compareresults.h"
 
@@ -24,8 +25,6 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QThread;
-class QTimer;
 
 namespace zumvo {
 
@@ -33,7 +32,6 @@ class AppContext;
 class CompareRunner;
 class CReportListCtrl;
 class FileChangeWatcher;
-struct CompareInbox;
 struct CompareOutcome;
 
 // The "Compare" page: a stored list of files, each with how often the keywords occur in it
@@ -48,7 +46,7 @@ public:
 
     // Starts the comparison of every listed file; the rows fill as the files are done.
     void RunComparison();
-    bool isComparing() const { return m_thread != nullptr; }
+    bool isComparing() const { return m_run && m_run->isRunning(); }
     // Stops a running comparison; the rows not reached lose their counts and show in grey.
     void cancelComparison();
 
@@ -118,14 +116,13 @@ private:
     void showAllRows();
     void sortList();
     void onColumnClicked(int column);
-    // Shows delivered rows for about budgetMs (all of them when negative); ends the run when
-    // every row is shown and the thread is done.
-    void rowsCompared(int budgetMs);
+    // Shows delivered rows for about budgetMs (all of them when negative); the rest follow
+    // at the next turn of the event loop.
+    void showRows(int budgetMs = kShowRowsBudgetMs);
     void comparisonEnded(const CompareOutcome &outcome);
     void setRunning(bool running);
     void watchListedFiles();
     void markChangedFile(const QString &path);
-    void waitForThreads();
     // The one selected row's file, or empty after the warning.
     QString singleSelectedFile();
     void warn(int textId);
@@ -149,17 +146,13 @@ private:
     int m_sortColumn = 1;
     bool m_sortAscending = false;
 
-    // The running comparison: its thread, its runner, the rows its thread has delivered,
-    // and those taken from there that the list does not show yet. A timer shows them in
-    // slices short enough that the window never waits long.
-    QThread *m_thread = nullptr;
-    std::shared_ptr<CompareRunner> m_runner;
-    std::shared_ptr<CompareInbox> m_inbox;
+    // The running comparison, and the rows it delivered that the list does not show yet:
+    // they are shown in slices short enough that the window never waits long.
+    static constexpr int kShowRowsBudgetMs = 12;
+    BackgroundRunner *m_run = nullptr;
     std::deque<std::pair<int, CompareValues>> m_backlog;
     int m_rowsDone = 0;
-    QTimer *m_showTimer = nullptr;
-    // Threads of this and of cancelled runs that may still be finishing their last file.
-    std::vector<QPointer<QThread>> m_liveThreads;
+    bool m_showMore = false;
 
     FileChangeWatcher *m_watcher = nullptr;
     // The listed name of each watched file, by its absolute path.

@@ -5,6 +5,7 @@
 #include "pages/filechangewatcher.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
+#include "results/backgroundrunner.h"
 #include "results/comparerun.h"
 #include "results/filenames.h"
 
@@ -17,33 +18,12 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 
-#include <mutex>
 #include <numeric>
 
 namespace zumvo {
 
 using namespace CompareIds;
-
-namespace {
-
-// How often delivered rows reach the list while a comparison runs, and for how long at most
-// each time: often enough to watch, short enough that the window never waits long.
-constexpr int kShowRowsInterval = 40;
-constexpr int kShowRowsBudget = 12;
-
-} // namespace
-
-// What the comparison's thread hands the page: rows in list order, then the outcome.
-struct CompareInbox
-{
-    std::mutex lock;
-    std::vector<std::pair<int, CompareValues>> rows;
-    bool finished = false;
-    CompareOutcome outcome;
-};
 
 void CCompare::RunComparison()
 {
@@ -62,34 +42,36 @@ void CCompare::RunComparison()
 
     m_rowsDone = 0;
     m_backlog.clear();
-    auto runner = std::make_shared<CompareRunner>();
-    auto inbox = std::make_shared<CompareInbox>();
-    m_runner = runner;
-    m_inbox = inbox;
-    m_thread = QThread::create([runner, inbox, request = std::move(request)] {
-        CompareOutcome outcome =
-            runner->run(request, [&inbox](int row, const CompareValues &values) {
-                const std::lock_guard<std::mutex> guard(inbox->lock);
-                inbox->rows.emplace_back(row, values);
+    if (!m_run) {
+        m_run = new BackgroundRunner(this);
+        connect(m_run, &BackgroundRunner::progressed, this, [this] { showRows(); });
+    }
+    const int files = static_cast<int>(request.files.size());
+    // Each row comes in order as a part of the job; the window shows them as they come.
+    m_run->start<CompareOutcome>(
+        [this, files, request = std::move(request)](BackgroundRunner::Control &control) {
+            CompareRunner runner;
+            runner.stopWith(control.cancelFlag());
+            return runner.run(request, [this, files, &control](int row, const CompareValues &v) {
+                control.post([this, row, v] { m_backlog.emplace_back(row, v); });
+                control.progress(row + 1, files);
             });
-        const std::lock_guard<std::mutex> guard(inbox->lock);
-        inbox->outcome = std::move(outcome);
-        inbox->finished = true;
-    });
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    m_liveThreads.push_back(m_thread);
+        },
+        [this](CompareOutcome &outcome) {
+            showRows(-1);
+            comparisonEnded(outcome);
+        });
     setRunning(true);
     emit longOperationStarted();
-    m_thread->start();
 }
 
 void CCompare::cancelComparison()
 {
-    if (!m_thread)
+    if (!isComparing())
         return;
     // Once cancel returns no row is added; those delivered before are shown.
-    m_runner->cancel();
-    rowsCompared(-1);
+    m_run->cancel();
+    showRows(-1);
     // Rows come in list order: those after the last one shown were not reached, and what
     // they show is an earlier comparison's, maybe for other keywords.
     if (const int reached = m_rowsDone; reached < m_results.rowCount()) {
@@ -102,27 +84,14 @@ void CCompare::cancelComparison()
             m_list->SetItemColors(r, KeepColor, kNotReachedText);
         }
     }
-    m_thread = nullptr;
-    m_runner.reset();
-    m_inbox.reset();
     setRunning(false);
     // Not re-sorted: a cancel leaves the list as it stands.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
     emit comparisonFinished();
 }
 
-void CCompare::rowsCompared(int budgetMs)
+void CCompare::showRows(int budgetMs)
 {
-    if (!m_inbox)
-        return;
-    bool finished = false;
-    {
-        const std::lock_guard<std::mutex> guard(m_inbox->lock);
-        for (auto &row : m_inbox->rows)
-            m_backlog.push_back(std::move(row));
-        m_inbox->rows.clear();
-        finished = m_inbox->finished;
-    }
     QElapsedTimer clock;
     clock.start();
     // Rows come in list order, so a slice is one run of rows and one change for the list.
@@ -143,18 +112,22 @@ void CCompare::rowsCompared(int budgetMs)
         m_rowsDone += static_cast<int>(n);
     }
     m_progress->setValue(m_rowsDone);
-    if (finished && m_backlog.empty() && budgetMs >= 0) {
-        const CompareOutcome outcome = m_inbox->outcome;
-        comparisonEnded(outcome);
+    // The rest at the next turn, after the events that waited meanwhile.
+    if (!m_backlog.empty() && !m_showMore) {
+        m_showMore = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_showMore = false;
+                showRows();
+            },
+            Qt::QueuedConnection);
     }
 }
 
 void CCompare::comparisonEnded(const CompareOutcome &outcome)
 {
-    m_thread = nullptr;
-    m_runner.reset();
     m_settings.CustomEndString = outcome.customEndString;
-    m_inbox.reset();
     int position = 0;
     for (const ColumnInfo &c : m_results.columns()) {
         if (const int width = compareFillWidth(c, m_settings); width >= 0)
@@ -203,23 +176,7 @@ void CCompare::setRunning(bool running)
     if (running) {
         m_progress->setRange(0, m_results.rowCount());
         m_progress->setValue(0);
-        if (!m_showTimer) {
-            m_showTimer = new QTimer(this);
-            m_showTimer->setInterval(kShowRowsInterval);
-            connect(m_showTimer, &QTimer::timeout, this, [this] { rowsCompared(kShowRowsBudget); });
-        }
-        m_showTimer->start();
-    } else if (m_showTimer) {
-        m_showTimer->stop();
     }
-}
-
-void CCompare::waitForThreads()
-{
-    for (const QPointer<QThread> &thread : m_liveThreads)
-        if (thread)
-            thread->wait();
-    m_liveThreads.clear();
 }
 
 bool CCompare::eventFilter(QObject *watched, QEvent *event)

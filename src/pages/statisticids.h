@@ -19,6 +19,9 @@ inline constexpr unsigned kFileName = 1048;
 inline constexpr unsigned kPrintButton = 1050;
 inline constexpr unsigned kSelectFileButton = 139;
 inline constexpr unsigned kMenuButton = 11000;
+// In the buttons' place while a large page is analysed; the Compare page's numbers.
+inline constexpr unsigned kProgressBar = 10801;
+inline constexpr unsigned kCancelButton = 1098;
 
 // Menu commands; the string table holds each one's menu text under the same number.
 inline constexpr int kCopyReportCommand = 32771;

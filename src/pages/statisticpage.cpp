@@ -21,6 +21,7 @@
 #include "results/filenames.h"
 #include "results/guardedanalysis.h"
 #include "results/statisticresults.h"
+#include "results/statisticrun.h"
 #include "texts/texts.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -59,6 +61,8 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::PushButton, kOpenFileButton, 21009, 248, 202, 44, 14, "openFileButton"},
     {TemplateItem::PushButton, kEditFileButton, 21010, 296, 202, 44, 14, "editFileButton"},
     {TemplateItem::PushButton, kEditTextButton, 21011, 344, 202, 52, 14, "editTextButton"},
+    {TemplateItem::Custom, kProgressBar, 0, 4, 202, 340, 14, "progressBar"},
+    {TemplateItem::PushButton, kCancelButton, 21206, 348, 202, 48, 14, "cancelButton"},
 };
 constexpr int kTemplateWidth = 400;
 constexpr int kTemplateHeight = 220;
@@ -132,6 +136,15 @@ void CStatisticPage::buildControls()
     }
     m_totalLabel = qobject_cast<QLabel *>(findControl(this, kTotalWords));
     m_totalLabel->setTextFormat(Qt::PlainText);
+    // In the buttons' place while a large page is analysed.
+    m_progress = new QProgressBar(this);
+    setControlId(m_progress, kProgressBar, WindowKind::Other);
+    for (const TemplateItem &item : kTemplate)
+        if (item.id == kProgressBar)
+            placeControl(m_progress, item, units);
+    m_progress->hide();
+    button(kCancelButton)->hide();
+    connect(button(kCancelButton), &QPushButton::clicked, this, [this] { cancelAnalysis(); });
 
     // Reading order for the Tab key: the menu button, the list, then the buttons from left
     // to right (the list is made after the template's controls).
@@ -232,7 +245,7 @@ void CStatisticPage::insertColumns()
 
 void CStatisticPage::buildResults(bool withRows)
 {
-    m_results.build(m_rezidaro, m_settings, withRows, loadString(159), loadString(158));
+    m_results.build(*m_rezidaro, m_settings, withRows, loadString(159), loadString(158));
 }
 
 void CStatisticPage::setFilePath(const QString &path)
@@ -257,7 +270,7 @@ void CStatisticPage::EnableFileCommands(bool enable)
     for (unsigned id : {kEditTextButton, kOpenFileButton, kEditFileButton, kPrintButton})
         button(id)->setEnabled(enable);
     for (QAction *action : std::as_const(m_actions))
-        action->setEnabled(enable);
+        action->setEnabled(enable && !isAnalysing());
 }
 
 void CStatisticPage::launch(LaunchAction action)
@@ -279,7 +292,6 @@ void CStatisticPage::SelectFile()
 
 void CStatisticPage::openFile(const QString &path)
 {
-    m_list->DeleteAllItems();
     setFilePath(path);
     RunAnalysis();
     EnableFileCommands(true);
@@ -360,29 +372,52 @@ void CStatisticPage::RunAnalysis()
     analyse(false);
 }
 
-void CStatisticPage::analyse(bool live)
+void CStatisticPage::RunAnalysisNow()
 {
-    WaitCursor wait;
-    m_list->DeleteAllItems();
+    analyse(false, true);
+}
+
+void CStatisticPage::analyse(bool live, bool now)
+{
+    // A run under way read the file as it was, or the options as they were: it starts again.
+    dropRun();
     // Watched from before the read, so a save during the analysis is not missed.
     m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
-    const std::string path = fileNameBytes(m_filePath);
-    m_lastAnalysis = analyzeStatistics(m_rezidaro, m_results, path, m_settings, loadString(159),
-                                       loadString(158));
+    StatisticRequest request{fileNameBytes(m_filePath), m_settings, loadString(159),
+                             loadString(158)};
+    request.sortColumn = m_sortColumn;
+    request.sortAscending = m_sortAscending;
+    const KeptPlace place = live ? keptPlace() : KeptPlace{};
+    if (!now && analyseInBackground(request.path)) {
+        startAnalysis(std::move(request), live, place);
+        return;
+    }
+    WaitCursor wait;
+    StatisticAnalysis analysis = runStatisticAnalysis(request);
+    showAnalysis(analysis, live, place);
+}
+
+void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const KeptPlace &place)
+{
+    m_list->DeleteAllItems();
+    m_settings.CustomEndString = analysis.customEndString;
+    m_rezidaro = std::move(analysis.rezidaro);
+    m_results = std::move(analysis.results);
+    m_lastAnalysis = analysis.outcome;
     if (m_lastAnalysis) {
         try {
             FillList();
         } catch (const std::bad_alloc &) {
             // The list's rows did not fit where the counts did: the file fails as a whole.
             m_list->DeleteAllItems();
-            emptyAnalyser(m_rezidaro, AnalysisMode::Statistics, m_settings);
+            emptyAnalyser(*m_rezidaro, AnalysisMode::Statistics, m_settings);
             buildResults(false);
             m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
         }
     }
     if (m_lastAnalysis) {
         rememberFile(m_filePath);
-        m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
+        m_totalWordsText = QString::number(m_rezidaro->DocumentWordCount);
         m_fileText = m_filePath;
     } else {
         // A file that went away while watched is shown as missing without a sound.
@@ -395,26 +430,34 @@ void CStatisticPage::analyse(bool live)
     // A new analysis starts at the top; only a new sort keeps the place.
     m_list->scrollToTop();
     updateControls();
+    m_shownFilePath = m_filePath;
+    m_shownFileText = m_fileText;
+    if (!live)
+        return;
+    m_list->verticalScrollBar()->setValue(place.scrolled);
+    if (place.word.isEmpty())
+        return;
+    for (int row = 0, rows = m_list->GetItemCount(); row < rows; ++row) {
+        if (m_list->GetItemText(row, 0) == place.word) {
+            m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
+            m_list->EnsureVisible(row);
+            return;
+        }
+    }
+}
+
+CStatisticPage::KeptPlace CStatisticPage::keptPlace() const
+{
+    const std::vector<int> selected = m_list->GetSelectedItems();
+    return {selected.empty() ? QString() : m_list->GetItemText(selected.front(), 0),
+            m_list->verticalScrollBar()->value()};
 }
 
 void CStatisticPage::reanalyseChangedFile()
 {
     if (!m_settings.LiveResults || m_filePath.isEmpty())
         return;
-    const std::vector<int> selected = m_list->GetSelectedItems();
-    const QString word = selected.empty() ? QString() : m_list->GetItemText(selected.front(), 0);
-    const int scrolled = m_list->verticalScrollBar()->value();
     analyse(true);
-    m_list->verticalScrollBar()->setValue(scrolled);
-    if (word.isEmpty())
-        return;
-    for (int row = 0, rows = m_list->GetItemCount(); row < rows; ++row) {
-        if (m_list->GetItemText(row, 0) == word) {
-            m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
-            m_list->EnsureVisible(row);
-            return;
-        }
-    }
 }
 
 void CStatisticPage::FillList()

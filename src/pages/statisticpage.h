@@ -11,19 +11,24 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 
 namespace zumvo {
 
 class AppContext;
+class BackgroundRunner;
 class CReportListCtrl;
 class FileChangeWatcher;
 class PathLabel;
+struct StatisticAnalysis;
+struct StatisticRequest;
 
 // The "Statistics" page: analyses one file and lists every collected word with its count,
 // its share of the document and its counts per part of the page.
@@ -45,7 +50,16 @@ public:
     bool lastAnalysisSucceeded() const { return m_lastAnalysis.ok(); }
     const AnalysisResult &lastAnalysis() const { return m_lastAnalysis; }
 
+    // Analyses the file again. A large page is analysed off the window's thread, with a
+    // progress bar and Cancel in the buttons' place, and its result replaces the list once
+    // complete; a smaller one at once. A run under way starts again.
     void RunAnalysis();
+    // The same on this thread, whatever the size, for a caller that needs the result now
+    // (the command line's report).
+    void RunAnalysisNow();
+    bool isAnalysing() const;
+    // Stops a run under way; the list stays as it was. False when none ran.
+    bool cancelAnalysis();
     // Watches the shown file; a save re-analyses it while LiveResults is on.
     const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
     void EnableFileCommands(bool enable);
@@ -84,13 +98,17 @@ public:
     bool sortAscending() const { return m_sortAscending; }
     int keywordRowCount() const { return m_results.keywordRowCount(); }
     const StatisticResults &results() const { return m_results; }
-    const CWordRezidaro &rezidaro() const { return m_rezidaro; }
+    const CWordRezidaro &rezidaro() const { return *m_rezidaro; }
     // The Print button and menu commands: preview or print, with or without grid lines.
     void printReport(bool withGrid);
 
     static constexpr int kHelpContext = 6;
     int helpContext() const override { return kHelpContext; }
-    void printPage() override { printReport(false); }
+    void printPage() override
+    {
+        if (!isAnalysing())
+            printReport(false);
+    }
     // Image indexes of the rows.
     static constexpr int kWordImage = 2;
     static constexpr int kKeywordImage = 3;
@@ -112,7 +130,20 @@ private:
     void insertColumns();
     void buildResults(bool withRows);
     void FillList();
-    void analyse(bool live);
+    void analyse(bool live, bool now = false);
+    // What a live analysis keeps of the list: the selected word and the place.
+    struct KeptPlace
+    {
+        QString word;
+        int scrolled = 0;
+    };
+    KeptPlace keptPlace() const;
+    void startAnalysis(StatisticRequest request, bool live, const KeptPlace &place);
+    // Shows a complete analysis in place of the list.
+    void showAnalysis(StatisticAnalysis &analysis, bool live, const KeptPlace &place);
+    void setAnalysing(bool running);
+    // Stops a run under way and hides its controls; the file line is left to the caller.
+    bool dropRun();
     // The shown file changed on disk: analysed again, keeping the sort, the selected word
     // and the place in the list.
     void reanalyseChangedFile();
@@ -126,7 +157,13 @@ private:
 
     AnalysisSettings &m_settings;
     const AppContext &m_app;
-    CWordRezidaro m_rezidaro;
+    // The analyser of the shown results, which point into its tables.
+    std::unique_ptr<CWordRezidaro> m_rezidaro = std::make_unique<CWordRezidaro>();
+    BackgroundRunner *m_run = nullptr;
+    QProgressBar *m_progress = nullptr;
+    // The file of the list shown, which a cancelled run leaves as it was.
+    QString m_shownFilePath;
+    QString m_shownFileText;
     CReportListCtrl *m_list = nullptr;
     PathLabel *m_fileLabel = nullptr;
     int m_fileLabelRightMargin = 0;

@@ -2,7 +2,8 @@
 
 // The keyword comparison over a file list, on worker threads.
 //
-// Usage from a page, which must not block its event loop (the Compare page does this):
+// The Compare page runs it on a BackgroundRunner (results/backgroundrunner.h), whose
+// Control it hands each row and its progress:
 //
 //   CompareRequest request;
 //   request.files = ...;                  // names as the analyser opens them (fileNameBytes),
@@ -10,24 +11,16 @@
 //   request.dadaravText = ...;            // the keyword box, UTF-8
 //   request.mode = compareMode(comboIndex);
 //   request.settings = settings;          // a copy; read on the page's thread before starting
+//   CompareRunner runner;
+//   runner.run(request, [](int row, const CompareValues &v) { ... });
 //
-//   auto *runner = new CompareRunner;     // lives until the thread has finished
-//   QThread *thread = QThread::create([=] {
-//       const CompareOutcome outcome = runner->run(request, [=](int row, const CompareValues &v) {
-//           ... put (row, v) into an inbox under a lock; the page empties it on a timer ...
-//       });
-//       ... put the outcome into the inbox the same way ...
-//   });
-//   Cancel button: runner->cancel();      // returns at once; the thread ends soon after
-//
-// rowReady is called on the thread that called run, once per row, in list order (row 0, 1,
-// 2, ...), a few at a time: at most about 20 ms after a row and those before it are done;
-// after cancel() returns it is not called again, so the rows not yet delivered stay
-// as they were. Rows still in the inbox then belong to the cancelled comparison: the page
-// drops them with the inbox. cancel() waits for a delivery under way, so rowReady must
-// never wait for the thread that cancels.
-// The results equal those of one analyser going through the list from first to last.
-// A row index is a position in request.files: keep the list's order fixed while a
+// rowReady is called once per row, in list order (row 0, 1, 2, ...), as soon as a row and
+// those before it are done, on one of the worker threads (the one that finished the row the
+// list waited for; the calling thread is one of them), never two at once. After cancel()
+// returns it is not called again, so the rows not yet delivered stay as they were.
+// cancel() waits for a delivery under way, so rowReady must never wait for the thread that
+// cancels. The results equal those of one analyser going through the list from first to
+// last. A row index is a position in request.files: keep the list's order fixed while a
 // comparison runs (no dragging or sorting), or map the index to the row it was.
 
 #include "engine/wordrezidaro.h"
@@ -67,9 +60,10 @@ class CompareRunner
 public:
     using RowReady = std::function<void(int row, const CompareValues &values)>;
 
-    // Analyses every file of request (keywords set again for each, one analyser per worker)
-    // and hands each row's values to rowReady in list order. Blocks until all rows are
-    // delivered or cancel() is called. A runner runs one comparison; the next one
+    // Analyses every file of request (keywords set again for each, one analyser per worker,
+    // the calling thread one of them) and hands each row's values to rowReady in list order.
+    // Blocks until all rows are delivered or cancel() is called and the files under way are
+    // done. A runner runs one comparison; the next one
     // gets a new runner.
     CompareOutcome run(const CompareRequest &request, const RowReady &rowReady);
 
@@ -77,6 +71,9 @@ public:
     // analysed is finished first, but its row is not delivered.
     void cancel();
     bool isCancelled() const { return m_cancel.load(); }
+    // A flag of the caller's that stops the comparison too (a background job's cancel flag),
+    // seen before each file and each delivery; it must outlive run.
+    void stopWith(const std::atomic<bool> &flag) { m_stop = &flag; }
 
     // One file, as each worker analyses it: keywords set, then Analyze in the mode.
     static CompareValues compareFile(CWordRezidaro &rezidaro, const std::string &file,
@@ -84,7 +81,10 @@ public:
                                      AnalysisSettings &settings);
 
 private:
+    bool stopped() const { return m_cancel.load() || (m_stop && m_stop->load()); }
+
     std::atomic<bool> m_cancel{false};
+    const std::atomic<bool> *m_stop = nullptr;
     std::recursive_mutex m_delivery; // held while rowReady runs, so cancel() waits for it
 };
 

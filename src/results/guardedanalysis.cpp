@@ -29,7 +29,17 @@ AnalysisResult analyzeStatistics(CWordRezidaro &rezidaro, StatisticResults &resu
                                  const QString &totalWordsLabel,
                                  const QString &totalCharactersLabel)
 {
-    AnalysisResult result = analyzeGuarded(rezidaro, path, AnalysisMode::Statistics, settings);
+    const AnalysisResult result =
+        analyzeGuarded(rezidaro, path, AnalysisMode::Statistics, settings);
+    return buildStatisticResults(rezidaro, results, result, settings, totalWordsLabel,
+                                 totalCharactersLabel);
+}
+
+AnalysisResult buildStatisticResults(CWordRezidaro &rezidaro, StatisticResults &results,
+                                     AnalysisResult result, AnalysisSettings &settings,
+                                     const QString &totalWordsLabel,
+                                     const QString &totalCharactersLabel)
+{
     try {
         results.build(rezidaro, settings, result.ok(), totalWordsLabel, totalCharactersLabel);
         return result;

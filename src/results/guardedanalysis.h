@@ -28,5 +28,11 @@ AnalysisResult analyzeStatistics(CWordRezidaro &rezidaro, StatisticResults &resu
                                  const std::string &path, AnalysisSettings &settings,
                                  const QString &totalWordsLabel,
                                  const QString &totalCharactersLabel);
+// Its second half: the results of the analysis that gave result (rows only when it
+// succeeded).
+AnalysisResult buildStatisticResults(CWordRezidaro &rezidaro, StatisticResults &results,
+                                     AnalysisResult result, AnalysisSettings &settings,
+                                     const QString &totalWordsLabel,
+                                     const QString &totalCharactersLabel);
 
 } // namespace zumvo

@@ -20,6 +20,7 @@ void StatisticResults::setColumns(const AnalysisSettings &settings)
 void StatisticResults::clearRows()
 {
     m_rows.clear();
+    m_sortedBy.reset();
     m_wordRows = 0;
     m_keywordRows = 0;
 }
@@ -127,6 +128,9 @@ std::vector<int> StatisticResults::sort(int column, bool ascending)
         return {};
     std::vector<int> order(static_cast<std::size_t>(m_wordRows));
     std::iota(order.begin(), order.end(), 0);
+    if (m_sortedBy == std::pair(column, ascending))
+        return order;
+    m_sortedBy = std::pair(column, ascending);
     if (m_slots[static_cast<std::size_t>(column)] == Word) {
         // A word's text stands for its bytes, so they sort as the list sorts its texts.
         std::vector<std::string_view> words;

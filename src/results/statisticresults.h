@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zumvo {
@@ -78,6 +80,8 @@ public:
     // word column by text (case-sensitive), any other by the number its text starts with.
     // Returns the new order (order[i] = the position before the sort of the row now at i),
     // empty when there is nothing to sort (fewer than two word rows, or no such column).
+    // Sorted again by the column and order it has, the order stays (an analysis made off the
+    // window's thread is sorted there, and the page's sort then costs nothing).
     std::vector<int> sort(int column, bool ascending);
 
     std::int64_t documentWords() const { return m_documentWords; }
@@ -102,6 +106,7 @@ private:
     std::vector<ColumnInfo> m_columns;
     std::vector<int> m_slots;
     std::vector<ResultRow> m_rows;
+    std::optional<std::pair<int, bool>> m_sortedBy; // column and order since the last build
     StatisticRowFormatter m_formatter;
     std::array<QStringList, 2> m_totalTexts; // the words and the characters row
     int m_wordRows = 0;

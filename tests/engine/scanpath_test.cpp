@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace zumvo {
 namespace {
@@ -145,6 +147,113 @@ TEST(ScanPaths, AgreeOnThePagesOfTheGoldenTests)
         ++pages;
     }
     EXPECT_GE(pages, 10);
+}
+
+// Words and counts of an analysis, in table order, as text: two scans that agree on it
+// counted the same.
+std::string tableDump(const CWordRezidaro &r)
+{
+    std::ostringstream out;
+    out << r.DocumentWordCount << ' ' << r.DocumentCharCount << '\n';
+    r.Words().forEach([&](std::string_view word, const WordStats &stats) {
+        out << word;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            out << ' ' << stats[static_cast<std::size_t>(slot)].count;
+        out << '\n';
+    });
+    return out.str();
+}
+
+TEST(ScanPaths, ProgressHookSeesSlicesAndStopsTheScan)
+{
+    // Words, tags and a custom region across several slices, a slice edge inside words.
+    std::string document;
+    for (int i = 0; document.size() < 3 * CWordRezidaro::kScanSlice + 777; ++i)
+        document += "<p>alpha beta" + std::to_string(i % 977) +
+                    " <a href=\"x.html\">g\xC3\xA9t</a> [[inside]] &amp; <!-- note --></p>\n";
+    AnalysisSettings settings;
+    settings.Collect.fill(1);
+    settings.CustomEndString = "[[";
+    settings.CustomStartString = "]]";
+    PathGuard guard;
+    for (const ScanPath path : pathsHere()) {
+        SCOPED_TRACE(scanPathName(path));
+        forceScanPath(path);
+        CWordRezidaro plain;
+        AnalysisSettings s1 = settings;
+        ASSERT_TRUE(plain.AnalyzeBytes(document, AnalysisMode::Statistics, s1));
+
+        CWordRezidaro followed;
+        std::vector<std::size_t> seen;
+        followed.setScanProgress([&](std::size_t done, std::size_t size) {
+            EXPECT_EQ(size, document.size());
+            seen.push_back(done);
+            return true;
+        });
+        AnalysisSettings s2 = settings;
+        ASSERT_TRUE(followed.AnalyzeBytes(document, AnalysisMode::Statistics, s2));
+        EXPECT_EQ(tableDump(followed), tableDump(plain)) << "slices change no count";
+        ASSERT_EQ(seen.size(), 3u);
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            EXPECT_GE(seen[k], (k + 1) * CWordRezidaro::kScanSlice);
+
+        CWordRezidaro stopped;
+        int calls = 0;
+        stopped.setScanProgress([&](std::size_t, std::size_t) {
+            ++calls;
+            return false;
+        });
+        AnalysisSettings s3 = settings;
+        stopped.AnalyzeBytes(document, AnalysisMode::Statistics, s3);
+        EXPECT_EQ(calls, 1);
+        EXPECT_GT(stopped.DocumentWordCount, 0);
+        EXPECT_LT(stopped.DocumentWordCount * 2, plain.DocumentWordCount)
+            << "the scan ends at the first slice's end";
+    }
+}
+
+TEST(ScanPaths, ProgressHookSeesTheReadAsTheFirstHalfAndMayStopIt)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zumvo-progress-" + std::to_string(::getpid()));
+    std::string document;
+    while (document.size() < 5 * CWordRezidaro::kScanSlice)
+        document += "<p>some words to count here</p>\n";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << document;
+    }
+    struct Remove
+    {
+        std::filesystem::path path;
+        ~Remove() { std::filesystem::remove(path); }
+    } remove{file};
+
+    CWordRezidaro rezidaro;
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+    rezidaro.setScanProgress([&](std::size_t done, std::size_t size) {
+        seen.emplace_back(done, size);
+        return true;
+    });
+    AnalysisSettings settings;
+    ASSERT_TRUE(rezidaro.Analyze(file.string(), AnalysisMode::Statistics, settings));
+    ASSERT_GE(seen.size(), 8u) << "pieces read and slices scanned";
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        EXPECT_EQ(seen[k].second, document.size());
+        if (k > 0) {
+            EXPECT_GE(seen[k].first, seen[k - 1].first) << "never goes back";
+        }
+    }
+    EXPECT_EQ(seen.front().first, CWordRezidaro::kScanSlice / 2) << "the first piece, half";
+    EXPECT_GT(seen.back().first, document.size() * 3 / 4) << "the scan is the second half";
+
+    int calls = 0;
+    rezidaro.setScanProgress([&](std::size_t, std::size_t) { return ++calls < 2; });
+    const AnalysisResult stopped =
+        rezidaro.Analyze(file.string(), AnalysisMode::Statistics, settings);
+    EXPECT_EQ(stopped, (AnalysisResult{AnalysisFailure::ReadError, ECANCELED}));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(rezidaro.DocumentWordCount, 0);
 }
 
 } // namespace

@@ -290,7 +290,7 @@ TEST(StatisticPage, RunningOutOfMemoryFailsTheFileAndThePageGoesOn)
     CStatisticPage &page = f.make();
     const std::string out = zumvo::testing::withBoundedMemory(128u << 20, [&] {
         page.setFilePath(huge);
-        page.RunAnalysis();
+        page.RunAnalysisNow(); // a forked child has no thread pool to run it on
         std::string s = page.lastAnalysis().failure == AnalysisFailure::OutOfMemory
                             ? "out of memory, "
                             : "no failure, ";

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace zumvo;
 
 namespace {
@@ -306,6 +308,18 @@ TEST(CompareRunner, CancelLeavesLaterRowsUndelivered)
     CompareRunner early;
     early.cancel();
     EXPECT_EQ(early.run(request, [](int, const CompareValues &) { FAIL(); }).rowsDelivered, 0);
+
+    // A background job's flag stops it the same way.
+    std::atomic<bool> jobCancelled{false};
+    CompareRunner watching;
+    watching.stopWith(jobCancelled);
+    int seen = 0;
+    const CompareOutcome stopped = watching.run(request, [&](int, const CompareValues &) {
+        if (++seen == 3)
+            jobCancelled = true;
+    });
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(stopped.cancelled);
 }
 
 TEST(CompareRunner, EmptyListAndTrimmedMarker)
