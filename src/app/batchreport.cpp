@@ -4,6 +4,7 @@
 #include "reports/analysisfailure.h"
 #include "reports/comparereport.h"
 #include "reports/fileerror.h"
+#include "reports/phrasereport.h"
 #include "reports/reportfile.h"
 #include "reports/statisticreport.h"
 #include "reports/storedfilelist.h"
@@ -11,7 +12,9 @@
 #include "results/comparerun.h"
 #include "results/filenames.h"
 #include "results/guardedanalysis.h"
+#include "results/phraseresults.h"
 #include "results/statisticresults.h"
+#include "results/usermessage.h"
 #include "texts/texts.h"
 
 #include <cerrno>
@@ -70,6 +73,49 @@ int runBatchReport(AnalysisSettings &settings)
     // Counting fails the file by itself; the table's order or report may not fit either.
     try {
         return writeBatchReport(settings);
+    } catch (const std::bad_alloc &) {
+        reportMessage(analysisFailureMessage(settings.CommandLineFile,
+                                             {AnalysisFailure::OutOfMemory, ENOMEM}));
+        return 1;
+    }
+}
+
+int runBatchPhrases(AnalysisSettings &settings, const CommandLine &cl)
+{
+    if (!reportFormatChosen(settings.CommandLineReport))
+        return 1;
+    PhraseOptions options;
+    options.length = cl.phraseLength.value_or(options.length);
+    options.minCount = cl.phraseMinCount.value_or(options.minCount);
+    options.stopWordEdges = cl.stopWordEdges.value_or(true);
+    options.forcedLanguage = cl.language.value_or(std::string());
+    options.defaultLanguage = settings.DefaultLanguage;
+    options.localeName = systemLocaleName();
+    options.groupWordForms = settings.GroupWordForms != 0;
+    options.shippedStopWords = shippedStopWordFolders();
+    options.userStopWords = userStopWordFolder();
+    try {
+        PhraseResults results;
+        const AnalysisResult analysis =
+            results.analyze(settings.CommandLineFile, settings, options);
+        for (const QString &problem : results.problems())
+            reportMessage(errorMessage(problem));
+        QString fileText = phraseFileText(results, fileNameText(settings.CommandLineFile));
+        if (!analysis) {
+            fileText = fileNameText(settings.CommandLineFile) + loadString(21012);
+            reportMessage(analysisFailureMessage(settings.CommandLineFile, analysis));
+        }
+        bool ok = analysis.ok();
+        if (!settings.CommandLineReport.empty()) {
+            const QString path = fileNameText(settings.CommandLineReport);
+            QString error;
+            if (!saveReport(path, fileNameText(settings.CommandLineFile),
+                            phraseReport(results, fileText, settings.ColumnShowAlso), &error)) {
+                reportMessage(fileErrorMessage(shownFileName(path), error));
+                ok = false;
+            }
+        }
+        return ok ? 0 : 1;
     } catch (const std::bad_alloc &) {
         reportMessage(analysisFailureMessage(settings.CommandLineFile,
                                              {AnalysisFailure::OutOfMemory, ENOMEM}));

@@ -7,6 +7,7 @@
 namespace zumvo {
 
 class CompareResults;
+class PhraseResults;
 class StatisticResults;
 
 // The JSON reports (docs/report-json.md, docs/report.schema.json): the document's numbers
@@ -15,6 +16,8 @@ class StatisticResults;
 // with U+FFFD in place of each stray byte, and its bytes as hex in a second member.
 bool writeStatisticJson(const StatisticResults &results, const QString &title,
                         const QString &fileText, const ReportSink &sink);
+bool writePhraseJson(const PhraseResults &results, const QString &title, const QString &fileText,
+                     const ReportSink &sink);
 bool writeCompareJson(const CompareResults &results, const QString &title,
                       const QString &dadaravText, const ReportSink &sink);
 
