@@ -36,6 +36,9 @@ ALLOWED = {
     # The launcher's reasons move into the table with the window work; drop these then.
     ("launcher/desktopapps.cpp", "the desktop entry "),
     ("launcher/desktopapps.cpp", " is gone"),
+    # Option names of the command line, never translated.
+    ("app/commandline.cpp", "--min-count"),
+    ("app/commandline.cpp", "--stop-words"),
     # Product names and the build line of the About box, never translated.
     ("texts/texts.h", "Brellix Dadarav Ziziruv Rezidaro"),
     ("app/aboutdialog.cpp", " build for Debian 12"),
