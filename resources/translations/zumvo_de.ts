@@ -1241,9 +1241,8 @@ punctuation and at every tag but the inline text tags. Percent is the
 density: Count x N per 100 words of the document.
 </source>
         <translation>Phrasen (die Seite Phrasen ohne Fenster):
-  --phrases        die Phrasen aus N aufeinanderfolgenden Wörtern von
-                   DATEI auflisten und den Phrasen-Bericht schreiben,
-                   nach Anzahl absteigend sortiert
+  --phrases        die Phrasen aus N Wörtern von DATEI auflisten und den
+                   Phrasen-Bericht schreiben, nach Anzahl absteigend sortiert
   --length N       Wörter je Phrase, 2 bis 5 (Vorgabe 2)
   --min-count K    Phrasen weglassen, die seltener als K-mal vorkommen,
                    1 bis 1000000 (Vorgabe 2)
