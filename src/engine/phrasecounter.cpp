@@ -4,6 +4,8 @@
 #include "engine/stopwords.h"
 #include "engine/textutil.h"
 
+#include <algorithm>
+#include <cstring>
 #include <unicode/uchar.h>
 
 namespace zumvo {
@@ -94,7 +96,15 @@ void PhraseCounter::begin(const AnalysisSettings &settings)
     m_filled = 0;
     m_next = 0;
     m_category = -1;
-    m_phrases.clear();
+    m_words.clear();
+    m_wordBytes.clear();
+    m_wordStart.assign(1, 0);
+    m_wordChars.clear();
+    m_index.assign(1024, Slot{0, 0});
+    m_records.clear();
+    m_distinct = 0;
+    m_queueHead = 0;
+    m_queued = 0;
     m_totals.fill(0);
 }
 
@@ -158,6 +168,25 @@ bool PhraseCounter::hasLetterOrDigit(std::string_view w)
     return false;
 }
 
+std::uint32_t PhraseCounter::wordNumber(std::string_view key)
+{
+    if (m_padded.size() < key.size() + WordTable::kKeySlack)
+        m_padded.resize(key.size() + WordTable::kKeySlack + 64);
+    std::memcpy(m_padded.data(), key.data(), key.size());
+    std::memset(m_padded.data() + key.size(), 0, WordTable::kKeySlack);
+    const std::string_view padded(m_padded.data(), key.size());
+    WordStats &entry = m_words.findOrAddPadded(padded, WordTable::keyHash(padded));
+    if (entry[Word].count == 0) {
+        // A new word: numbered in the order first seen, its text kept for the reports.
+        entry[Word].count = static_cast<std::int32_t>(m_wordChars.size() + 1);
+        m_wordBytes += key;
+        m_wordStart.push_back(m_wordBytes.size());
+        m_wordChars.push_back(
+            static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
+    }
+    return static_cast<std::uint32_t>(entry[Word].count - 1);
+}
+
 void PhraseCounter::word(std::string_view w, int slot, bool custom)
 {
     if (startsWithOpeningMark(w))
@@ -171,18 +200,16 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         breakPhrase();
     m_category = category;
 
-    std::string &key = m_ring[static_cast<std::size_t>(m_next)];
     if (!m_fold) {
-        key.assign(w);
+        m_key.assign(w);
     } else if (isAscii(w)) {
-        key.resize(w.size());
+        m_key.resize(w.size());
         for (std::size_t i = 0; i < w.size(); ++i)
-            key[i] = lowerAscii(w[i]);
+            m_key[i] = lowerAscii(w[i]);
     } else {
-        lowerUtf8(w, key);
+        lowerUtf8(w, m_key);
     }
-    m_ringChars[static_cast<std::size_t>(m_next)] =
-        static_cast<std::int64_t>(isAscii(key) ? key.size() : utf8Length(key));
+    m_ring[static_cast<std::size_t>(m_next)] = wordNumber(m_key);
     m_next = (m_next + 1) % m_length;
     if (m_filled < m_length)
         ++m_filled;
@@ -192,24 +219,95 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         breakPhrase();
 }
 
+void PhraseCounter::grow()
+{
+    std::vector<Slot> index(m_index.size() * 2, Slot{0, 0});
+    const std::size_t mask = index.size() - 1;
+    for (const Slot &slot : m_index) {
+        if (slot.phrasePlusOne == 0)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (index[at].phrasePlusOne != 0)
+            at = (at + 1) & mask;
+        index[at] = slot;
+    }
+    m_index.swap(index);
+}
+
 void PhraseCounter::record(int slot, bool custom)
 {
-    m_key.clear();
-    std::int64_t chars = m_length - 1;
-    for (int k = 0; k < m_length; ++k) {
-        const auto at = static_cast<std::size_t>((m_next + k) % m_length);
-        if (k > 0)
-            m_key += ' ';
-        m_key += m_ring[at];
-        chars += m_ringChars[at];
+    if (m_queued == kQueue)
+        apply();
+    Pending &p = m_queue[(m_queueHead + m_queued) % kQueue];
+    // The window's words, oldest first, and their hash.
+    std::uint64_t h = 0x243F6A8885A308D3u;
+    const auto n = static_cast<std::size_t>(m_length);
+    for (std::size_t k = 0; k < n; ++k) {
+        p.key[k] = m_ring[(static_cast<std::size_t>(m_next) + k) % n];
+        h = (h ^ p.key[k]) * 0x9E3779B97F4A7C15u;
+        h ^= h >> 29;
     }
-    chars %= 65536;
-    WordStats &stats = m_phrases.findOrAdd(m_key);
+    p.hash = static_cast<std::uint32_t>(h ^ (h >> 32));
+    p.slot = slot;
+    p.custom = custom;
+    ++m_queued;
+    const std::size_t mask = m_index.size() - 1;
+    __builtin_prefetch(&m_index[p.hash & mask]);
+    if (m_queued > kQueue / 2) {
+        // Its slot is at hand by now: fetch the record it points to.
+        const Pending &half = m_queue[(m_queueHead + m_queued - 1 - kQueue / 2) % kQueue];
+        const Slot found = m_index[half.hash & mask];
+        if (found.phrasePlusOne != 0)
+            __builtin_prefetch(&m_records[(found.phrasePlusOne - 1) * stride()]);
+    }
+}
+
+void PhraseCounter::end()
+{
+    while (m_queued > 0)
+        apply();
+}
+
+void PhraseCounter::apply()
+{
+    const Pending &p = m_queue[m_queueHead];
+    m_queueHead = (m_queueHead + 1) % kQueue;
+    --m_queued;
+    const auto &key = p.key;
+    const std::uint32_t hash = p.hash;
+    const int slot = p.slot;
+    const bool custom = p.custom;
+    const auto n = static_cast<std::size_t>(m_length);
+    const std::size_t mask = m_index.size() - 1;
+    std::uint32_t *record = nullptr;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot found = m_index[at];
+        if (found.phrasePlusOne == 0) {
+            const std::size_t phrase = m_distinct++;
+            m_records.resize(m_records.size() + stride(), 0);
+            record = &m_records[phrase * stride()];
+            std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
+            m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
+            if (m_distinct * 2 > m_index.size())
+                grow();
+            break;
+        }
+        if (found.hash != hash)
+            continue;
+        std::uint32_t *candidate = &m_records[(found.phrasePlusOne - 1) * stride()];
+        // A plain loop: the words are few, and a call into the C library costs more.
+        std::uint32_t differ = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            differ |= key[k] ^ candidate[k];
+        if (differ == 0) {
+            record = candidate;
+            break;
+        }
+    }
+    std::uint32_t *counts = record + n;
     const auto add = [&](int s) {
-        const auto i = static_cast<std::size_t>(s);
-        addToCell(stats[i].count, 1);
-        addToCell(stats[i].chars, chars);
-        m_totals[i] += 1;
+        counts[countIndex(s)] += 1;
+        m_totals[static_cast<std::size_t>(s)] += 1;
     };
     add(slot);
     bool shown = m_settings->Collect[static_cast<std::size_t>(slot)] != 0;
@@ -221,22 +319,70 @@ void PhraseCounter::record(int slot, bool custom)
         add(Count);
 }
 
+std::string PhraseCounter::text(std::size_t phrase) const
+{
+    std::string out;
+    const std::uint32_t *w = words(phrase);
+    for (int k = 0; k < m_length; ++k) {
+        if (k > 0)
+            out += ' ';
+        out += wordText(w[k]);
+    }
+    return out;
+}
+
+WordStats PhraseCounter::stats(std::size_t phrase) const
+{
+    const std::uint32_t *w = words(phrase);
+    std::int64_t chars = m_length - 1;
+    for (int k = 0; k < m_length; ++k)
+        chars += m_wordChars[w[k]];
+    chars %= 65536;
+    WordStats out{};
+    for (int s = Count; s < kSlotCount; ++s) {
+        if (s == Percent)
+            continue;
+        const auto n = static_cast<std::int32_t>(
+            m_records[phrase * stride() + static_cast<std::size_t>(m_length) + countIndex(s)]);
+        out[static_cast<std::size_t>(s)].count = n;
+        out[static_cast<std::size_t>(s)].chars = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(n) * static_cast<std::uint32_t>(chars));
+    }
+    return out;
+}
+
+std::size_t PhraseCounter::memoryUsed() const
+{
+    return m_index.capacity() * sizeof(Slot) + m_records.capacity() * sizeof(std::uint32_t) +
+           m_wordBytes.capacity() + m_wordStart.capacity() * sizeof(std::size_t) +
+           m_wordChars.capacity() * sizeof(std::uint32_t) + m_words.size() * 128;
+}
+
 std::vector<ListedPhrase> listPhrases(const PhraseCounter &counter, int minCount,
                                       const StopWords *stopWords)
 {
+    // Whether each word is a stop word, found once: -1 not looked up yet.
+    std::vector<signed char> stop;
+    if (stopWords && !stopWords->empty())
+        stop.assign(counter.wordCount(), -1);
+    const auto isStop = [&](std::uint32_t word) {
+        if (stop.empty())
+            return false;
+        signed char &known = stop[word];
+        if (known < 0)
+            known = stopWords->contains(counter.wordText(word)) ? 1 : 0;
+        return known == 1;
+    };
     std::vector<ListedPhrase> listed;
-    counter.phrases().forEach([&](std::string_view text, const WordStats &stats) {
-        if (stats[Count].count < minCount)
-            return;
-        if (stopWords && !stopWords->empty()) {
-            const std::size_t first = text.find(' ');
-            const std::size_t last = text.rfind(' ');
-            if (stopWords->contains(text.substr(0, first)) ||
-                stopWords->contains(text.substr(last + 1)))
-                return;
-        }
-        listed.push_back({text, &stats});
-    });
+    const std::size_t last = static_cast<std::size_t>(counter.length() - 1);
+    for (std::size_t p = 0; p < counter.distinct(); ++p) {
+        if (counter.count(p) < minCount)
+            continue;
+        const std::uint32_t *w = counter.words(p);
+        if (isStop(w[0]) || isStop(w[last]))
+            continue;
+        listed.push_back({counter.text(p), counter.stats(p)});
+    }
     return listed;
 }
 

@@ -33,6 +33,8 @@ public:
     // A word as the document has it (before the word filters), in slot; custom: inside the
     // custom region too.
     void word(std::string_view w, int slot, bool custom);
+    // The end of the document: every phrase is counted (call before reading any).
+    void end();
     // Sentence punctuation, a block tag, the end of a category: no phrase spans it.
     void breakPhrase() { m_filled = 0; }
     // A tag starting at the bytes after '<' (up to its end or the text's): breaks unless
@@ -43,11 +45,29 @@ public:
             breakPhrase();
     }
 
-    // Phrase -> counts per category (Count: occurrences in a shown category, counted once).
-    // Words of a phrase are joined by one space.
-    const WordTable &phrases() const { return m_phrases; }
+    // Distinct phrases seen, and each one's text (its words joined by one space) and counts
+    // (Count: occurrences in a shown category, counted once; chars: count x the phrase's
+    // characters), by index 0 to distinct() - 1.
+    std::size_t distinct() const { return m_distinct; }
+    std::string text(std::size_t phrase) const;
+    WordStats stats(std::size_t phrase) const;
+    std::int32_t count(std::size_t phrase) const
+    {
+        return static_cast<std::int32_t>(
+            m_records[phrase * stride() + static_cast<std::size_t>(m_length)]);
+    }
+    // The words of a phrase as word numbers (wordText gives their text).
+    const std::uint32_t *words(std::size_t phrase) const { return &m_records[phrase * stride()]; }
+    std::size_t wordCount() const { return m_wordStart.size() - 1; }
+    std::string_view wordText(std::uint32_t word) const
+    {
+        return std::string_view(m_wordBytes)
+            .substr(m_wordStart[word], m_wordStart[word + 1] - m_wordStart[word]);
+    }
     // Occurrences per slot (Count as above).
     const std::array<std::int64_t, kSlotCount> &totals() const { return m_totals; }
+    // Memory held by the counter, in bytes (for the benchmarks and the details).
+    std::size_t memoryUsed() const;
 
     // A tag's name: the ASCII letters and digits after '<' or '</'.
     static std::string_view tagName(std::string_view afterLessThan);
@@ -65,7 +85,17 @@ public:
     static bool hasLetterOrDigit(std::string_view w);
 
 private:
+    // A phrase's record: its words, then Count and the ten categories (Title to Custom).
+    static constexpr std::size_t kCounts = 11;
+    std::size_t stride() const { return static_cast<std::size_t>(m_length) + kCounts; }
+    static std::size_t countIndex(int slot)
+    {
+        return slot == Count ? 0 : static_cast<std::size_t>(slot - 2);
+    }
+    std::uint32_t wordNumber(std::string_view key);
     void record(int slot, bool custom);
+    void apply();
+    void grow();
 
     int m_length;
     const AnalysisSettings *m_settings = nullptr;
@@ -73,22 +103,53 @@ private:
     int m_filled = 0; // words in the window
     int m_next = 0;   // ring position of the next word
     int m_category = -1;
-    std::array<std::string, kMaxLength> m_ring;
-    std::array<std::int64_t, kMaxLength> m_ringChars{};
-    std::string m_key;
-    WordTable m_phrases;
+    std::array<std::uint32_t, kMaxLength> m_ring{}; // word numbers of the window
+    std::string m_key;                              // scratch: a folded word
+    std::vector<char> m_padded; // the same, with the word table's slack after it
+
+    // Words: the table gives a word's number (in its Word cell), the arena its text.
+    WordTable m_words;
+    std::string m_wordBytes;
+    std::vector<std::size_t> m_wordStart{0}; // one more than there are words
+    std::vector<std::uint32_t> m_wordChars;
+
+    // Phrases: open addressing over the word numbers; an index slot holds a phrase's hash
+    // and its number + 1 (0: empty), so most probes read the slot alone. The records lie
+    // one after another, stride() numbers each.
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::uint32_t phrasePlusOne;
+    };
+    std::vector<Slot> m_index;
+    // A phrase is counted a few phrases after it is met: meanwhile its index slot and then
+    // its record are fetched from memory in the background.
+    struct Pending
+    {
+        std::array<std::uint32_t, kMaxLength> key;
+        std::uint32_t hash;
+        int slot;
+        bool custom;
+    };
+    static constexpr std::size_t kQueue = 16;
+    std::array<Pending, kQueue> m_queue{};
+    std::size_t m_queueHead = 0;
+    std::size_t m_queued = 0;
+    std::vector<std::uint32_t> m_records;
+    std::size_t m_distinct = 0;
     std::array<std::int64_t, kSlotCount> m_totals{};
 };
 
 // A phrase as listed: its text and counts.
 struct ListedPhrase
 {
-    std::string_view text;
-    const WordStats *stats = nullptr;
+    std::string text;
+    WordStats stats{};
 };
 
 // The phrases of counter seen at least minCount times (Count), leaving out those that
-// begin or end with a stop word when stopWords is given; in table order.
+// begin or end with a stop word when stopWords is given (each word is looked up once); in
+// the order they were first seen.
 std::vector<ListedPhrase> listPhrases(const PhraseCounter &counter, int minCount,
                                       const StopWords *stopWords);
 

@@ -116,6 +116,8 @@ void CWordRezidaro::scan(const char *text, std::size_t size, AnalysisSettings &s
     s.end = size;
     s.run();
     flushQueue();
+    if (m_phrases)
+        m_phrases->end();
     m_dadaravs.clear();
     m_dadaravText.clear();
     m_settings = nullptr;

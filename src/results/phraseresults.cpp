@@ -95,11 +95,12 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
     m_minCount = std::clamp(options.minCount, 1, kMaxPhraseCount);
     m_stopWordEdges = options.stopWordEdges;
     m_grouped = false;
+    m_listed.clear();
     m_groupStats.clear();
     m_groupTexts.clear();
     m_forms.clear();
     m_documentWords = m_rezidaro->DocumentWordCount;
-    m_distinct = static_cast<std::int64_t>(m_counter->phrases().size());
+    m_distinct = static_cast<std::int64_t>(m_counter->distinct());
     m_totals = m_counter->totals();
     m_language = chooseLanguage(options.forcedLanguage, m_rezidaro->DocumentLanguage,
                                 options.defaultLanguage, options.localeName);
@@ -111,8 +112,8 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
     QString formsNote;
     try {
         if (result.ok()) {
-            const std::vector<ListedPhrase> listed =
-                listPhrases(*m_counter, 1, m_stopWordEdges ? &stop.words : nullptr);
+            m_listed = listPhrases(*m_counter, 1, m_stopWordEdges ? &stop.words : nullptr);
+            const std::vector<ListedPhrase> &listed = m_listed;
             WordForms forms(options.groupWordForms ? m_language.language : std::string());
             if (options.groupWordForms)
                 formsNote = loadString(forms.available() ? 22119 : 22118)
@@ -132,15 +133,15 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
                 }
                 for (auto &members : groups) {
                     std::stable_sort(members.begin(), members.end(), [](auto *a, auto *b) {
-                        if ((*a->stats)[Count].count != (*b->stats)[Count].count)
-                            return (*a->stats)[Count].count > (*b->stats)[Count].count;
+                        if (a->stats[Count].count != b->stats[Count].count)
+                            return a->stats[Count].count > b->stats[Count].count;
                         return a->text < b->text;
                     });
                     WordStats &sum = m_groupStats.emplace_back();
                     for (const ListedPhrase *p : members)
                         for (std::size_t s = 0; s < sum.size(); ++s) {
-                            sum[s].count += (*p->stats)[s].count;
-                            sum[s].chars += (*p->stats)[s].chars;
+                            sum[s].count += p->stats[s].count;
+                            sum[s].chars += p->stats[s].chars;
                         }
                     if (sum[Count].count < m_minCount)
                         continue;
@@ -156,8 +157,8 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
                 }
             } else {
                 for (const ListedPhrase &p : listed)
-                    if ((*p.stats)[Count].count >= m_minCount)
-                        m_rows.push_back({ResultRowKind::Word, p.text, p.stats, -1});
+                    if (p.stats[Count].count >= m_minCount)
+                        m_rows.push_back({ResultRowKind::Word, p.text, &p.stats, -1});
             }
             // By Count, descending, then by the phrase: the same order every run.
             std::stable_sort(m_rows.begin(), m_rows.end(),
@@ -169,6 +170,7 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
         }
     } catch (const std::bad_alloc &) {
         m_rows.clear();
+        m_listed.clear();
         m_forms.clear();
         m_groupStats.clear();
         result = {AnalysisFailure::OutOfMemory, ENOMEM};

@@ -110,6 +110,7 @@ private:
     std::vector<ColumnInfo> m_columns;
     std::vector<int> m_slots;
     std::vector<PhraseRow> m_rows;
+    std::vector<ListedPhrase> m_listed; // the phrases the rows show
     std::deque<WordStats> m_groupStats;
     std::deque<std::string> m_groupTexts;
     std::vector<std::vector<std::string_view>> m_forms;

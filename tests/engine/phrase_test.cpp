@@ -20,6 +20,19 @@ struct PhraseCase
     std::function<void(AnalysisSettings &)> tweak = {};
 };
 
+// Every phrase as "phrase: cells", sorted, one per line.
+std::string dump(const PhraseCounter &counter)
+{
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < counter.distinct(); ++p)
+        lines.push_back(counter.text(p) + ": " + testing::cells(counter.stats(p)));
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string &line : lines)
+        out += line + '\n';
+    return out;
+}
+
 std::string countPhrases(const PhraseCase &c, std::int64_t *documentWords = nullptr)
 {
     AnalysisSettings settings;
@@ -31,7 +44,7 @@ std::string countPhrases(const PhraseCase &c, std::int64_t *documentWords = null
     EXPECT_TRUE(r.AnalyzeBytes(c.html, AnalysisMode::Statistics, settings)) << c.name;
     if (documentWords)
         *documentWords = r.DocumentWordCount;
-    return testing::dump(counter.phrases());
+    return dump(counter);
 }
 
 TEST(Phrases, FollowTheRules)
@@ -235,7 +248,8 @@ TEST(Phrases, DistinctWordsStayBounded)
     CWordRezidaro r;
     r.SetPhraseCounter(&counter);
     ASSERT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
-    EXPECT_EQ(counter.phrases().size(), 199998u);
+    EXPECT_EQ(counter.distinct(), 199998u);
+    EXPECT_EQ(counter.wordCount(), 200000u);
 }
 
 } // namespace
