@@ -258,7 +258,7 @@ void PhraseCounter::record(int slot, bool custom)
         const Pending &half = m_queue[(m_queueHead + m_queued - 1 - kQueue / 2) % kQueue];
         const Slot found = m_index[half.hash & mask];
         if (found.phrasePlusOne != 0)
-            __builtin_prefetch(&m_records[(found.phrasePlusOne - 1) * stride()]);
+            __builtin_prefetch(recordOf(found.phrasePlusOne - 1));
     }
 }
 
@@ -284,17 +284,18 @@ void PhraseCounter::apply()
         const Slot found = m_index[at];
         if (found.phrasePlusOne == 0) {
             const std::size_t phrase = m_distinct++;
-            m_records.resize(m_records.size() + stride(), 0);
-            record = &m_records[phrase * stride()];
+            if ((phrase & (kChunk - 1)) == 0)
+                m_records.push_back(std::make_unique<std::uint32_t[]>(kChunk * stride()));
+            record = recordOf(phrase);
             std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
             m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
-            if (m_distinct * 2 > m_index.size())
+            if (m_distinct * 4 > m_index.size() * 3) // linear probing stays short up to 3/4
                 grow();
             break;
         }
         if (found.hash != hash)
             continue;
-        std::uint32_t *candidate = &m_records[(found.phrasePlusOne - 1) * stride()];
+        std::uint32_t *candidate = recordOf(found.phrasePlusOne - 1);
         // A plain loop: the words are few, and a call into the C library costs more.
         std::uint32_t differ = 0;
         for (std::size_t k = 0; k < n; ++k)
@@ -343,7 +344,7 @@ WordStats PhraseCounter::stats(std::size_t phrase) const
         if (s == Percent)
             continue;
         const auto n = static_cast<std::int32_t>(
-            m_records[phrase * stride() + static_cast<std::size_t>(m_length) + countIndex(s)]);
+            recordOf(phrase)[static_cast<std::size_t>(m_length) + countIndex(s)]);
         out[static_cast<std::size_t>(s)].count = n;
         out[static_cast<std::size_t>(s)].chars = static_cast<std::int32_t>(
             static_cast<std::uint32_t>(n) * static_cast<std::uint32_t>(chars));
@@ -353,13 +354,14 @@ WordStats PhraseCounter::stats(std::size_t phrase) const
 
 std::size_t PhraseCounter::memoryUsed() const
 {
-    return m_index.capacity() * sizeof(Slot) + m_records.capacity() * sizeof(std::uint32_t) +
-           m_wordBytes.capacity() + m_wordStart.capacity() * sizeof(std::size_t) +
+    return m_index.capacity() * sizeof(Slot) +
+           m_records.size() * kChunk * stride() * sizeof(std::uint32_t) + m_wordBytes.capacity() +
+           m_wordStart.capacity() * sizeof(std::size_t) +
            m_wordChars.capacity() * sizeof(std::uint32_t) + m_words.size() * 128;
 }
 
-std::vector<ListedPhrase> listPhrases(const PhraseCounter &counter, int minCount,
-                                      const StopWords *stopWords)
+std::vector<std::uint32_t> listPhrases(const PhraseCounter &counter, int minCount,
+                                       const StopWords *stopWords)
 {
     // Whether each word is a stop word, found once: -1 not looked up yet.
     std::vector<signed char> stop;
@@ -373,7 +375,7 @@ std::vector<ListedPhrase> listPhrases(const PhraseCounter &counter, int minCount
             known = stopWords->contains(counter.wordText(word)) ? 1 : 0;
         return known == 1;
     };
-    std::vector<ListedPhrase> listed;
+    std::vector<std::uint32_t> listed;
     const std::size_t last = static_cast<std::size_t>(counter.length() - 1);
     for (std::size_t p = 0; p < counter.distinct(); ++p) {
         if (counter.count(p) < minCount)
@@ -381,7 +383,7 @@ std::vector<ListedPhrase> listPhrases(const PhraseCounter &counter, int minCount
         const std::uint32_t *w = counter.words(p);
         if (isStop(w[0]) || isStop(w[last]))
             continue;
-        listed.push_back({counter.text(p), counter.stats(p)});
+        listed.push_back(static_cast<std::uint32_t>(p));
     }
     return listed;
 }

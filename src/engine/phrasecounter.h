@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,11 +54,10 @@ public:
     WordStats stats(std::size_t phrase) const;
     std::int32_t count(std::size_t phrase) const
     {
-        return static_cast<std::int32_t>(
-            m_records[phrase * stride() + static_cast<std::size_t>(m_length)]);
+        return static_cast<std::int32_t>(recordOf(phrase)[static_cast<std::size_t>(m_length)]);
     }
     // The words of a phrase as word numbers (wordText gives their text).
-    const std::uint32_t *words(std::size_t phrase) const { return &m_records[phrase * stride()]; }
+    const std::uint32_t *words(std::size_t phrase) const { return recordOf(phrase); }
     std::size_t wordCount() const { return m_wordStart.size() - 1; }
     std::string_view wordText(std::uint32_t word) const
     {
@@ -135,22 +135,22 @@ private:
     std::array<Pending, kQueue> m_queue{};
     std::size_t m_queueHead = 0;
     std::size_t m_queued = 0;
-    std::vector<std::uint32_t> m_records;
+    // Records in chunks of kChunk phrases, so the table grows without copying them.
+    static constexpr unsigned kChunkBits = 16;
+    static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
+    std::vector<std::unique_ptr<std::uint32_t[]>> m_records;
+    std::uint32_t *recordOf(std::size_t phrase) const
+    {
+        return m_records[phrase >> kChunkBits].get() + (phrase & (kChunk - 1)) * stride();
+    }
     std::size_t m_distinct = 0;
     std::array<std::int64_t, kSlotCount> m_totals{};
 };
 
-// A phrase as listed: its text and counts.
-struct ListedPhrase
-{
-    std::string text;
-    WordStats stats{};
-};
-
-// The phrases of counter seen at least minCount times (Count), leaving out those that
-// begin or end with a stop word when stopWords is given (each word is looked up once); in
-// the order they were first seen.
-std::vector<ListedPhrase> listPhrases(const PhraseCounter &counter, int minCount,
-                                      const StopWords *stopWords);
+// The numbers of the phrases of counter seen at least minCount times (Count), leaving out those
+// that begin or end with a stop word when stopWords is given (each word is looked up once); in the
+// order they were first seen.
+std::vector<std::uint32_t> listPhrases(const PhraseCounter &counter, int minCount,
+                                       const StopWords *stopWords);
 
 } // namespace zumvo

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <numeric>
 #include <unordered_map>
@@ -23,20 +24,6 @@ namespace {
 std::string utf8(const QString &text)
 {
     return text.toStdString();
-}
-
-// The grouping key of a phrase: its words' stems, joined by a space.
-void stemKey(WordForms &forms, std::string_view phrase, std::string &key)
-{
-    key.clear();
-    while (true) {
-        const std::size_t space = phrase.find(' ');
-        key += forms.stem(phrase.substr(0, space));
-        if (space == std::string_view::npos)
-            return;
-        key += ' ';
-        phrase.remove_prefix(space + 1);
-    }
 }
 
 } // namespace
@@ -97,7 +84,6 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
     m_grouped = false;
     m_listed.clear();
     m_groupStats.clear();
-    m_groupTexts.clear();
     m_forms.clear();
     m_documentWords = m_rezidaro->DocumentWordCount;
     m_distinct = static_cast<std::int64_t>(m_counter->distinct());
@@ -112,53 +98,22 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
     QString formsNote;
     try {
         if (result.ok()) {
-            m_listed = listPhrases(*m_counter, 1, m_stopWordEdges ? &stop.words : nullptr);
-            const std::vector<ListedPhrase> &listed = m_listed;
             WordForms forms(options.groupWordForms ? m_language.language : std::string());
             if (options.groupWordForms)
                 formsNote = loadString(forms.available() ? 22119 : 22118)
                                 .arg(QString::fromStdString(m_language.language));
+            const StopWords *edges = m_stopWordEdges ? &stop.words : nullptr;
+            const PhraseCounter &counter = *m_counter;
             if (forms.available()) {
                 m_grouped = true;
-                // Rows of one stem sequence add up; the most frequent form names the row.
-                std::unordered_map<std::string, std::size_t> groupOf;
-                std::vector<std::vector<const ListedPhrase *>> groups;
-                std::string key;
-                for (const ListedPhrase &p : listed) {
-                    stemKey(forms, p.text, key);
-                    const auto [at, added] = groupOf.try_emplace(key, groups.size());
-                    if (added)
-                        groups.emplace_back();
-                    groups[at->second].push_back(&p);
-                }
-                for (auto &members : groups) {
-                    std::stable_sort(members.begin(), members.end(), [](auto *a, auto *b) {
-                        if (a->stats[Count].count != b->stats[Count].count)
-                            return a->stats[Count].count > b->stats[Count].count;
-                        return a->text < b->text;
-                    });
-                    WordStats &sum = m_groupStats.emplace_back();
-                    for (const ListedPhrase *p : members)
-                        for (std::size_t s = 0; s < sum.size(); ++s) {
-                            sum[s].count += p->stats[s].count;
-                            sum[s].chars += p->stats[s].chars;
-                        }
-                    if (sum[Count].count < m_minCount)
-                        continue;
-                    PhraseRow &row = m_rows.emplace_back();
-                    row.phrase = members.front()->text;
-                    row.stats = &sum;
-                    if (members.size() > 1) {
-                        row.forms = static_cast<int>(m_forms.size());
-                        auto &texts = m_forms.emplace_back();
-                        for (const ListedPhrase *p : members)
-                            texts.push_back(p->text);
-                    }
-                }
+                groupForms(counter, forms, listPhrases(counter, 1, edges));
             } else {
-                for (const ListedPhrase &p : listed)
-                    if (p.stats[Count].count >= m_minCount)
-                        m_rows.push_back({ResultRowKind::Word, p.text, &p.stats, -1});
+                const std::vector<std::uint32_t> listed = listPhrases(counter, m_minCount, edges);
+                m_listed.reserve(listed.size());
+                for (std::uint32_t p : listed)
+                    m_listed.push_back({counter.text(p), counter.stats(p)});
+                for (const ListedPhrase &p : m_listed)
+                    m_rows.push_back({ResultRowKind::Word, p.text, &p.stats, -1});
             }
             // By Count, descending, then by the phrase: the same order every run.
             std::stable_sort(m_rows.begin(), m_rows.end(),
@@ -194,6 +149,82 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
     }
     makeDetails(stop, formsNote);
     return result;
+}
+
+void PhraseResults::groupForms(const PhraseCounter &counter, WordForms &forms,
+                               const std::vector<std::uint32_t> &listed)
+{
+    // Each distinct word is stemmed once; a phrase's group is its words' stem numbers.
+    constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> stemOf(counter.wordCount(), kNone);
+    std::unordered_map<std::string, std::uint32_t> stemNumbers;
+    const auto stemNumber = [&](std::uint32_t word) {
+        if (stemOf[word] == kNone)
+            stemOf[word] = stemNumbers
+                               .try_emplace(std::string(forms.stem(counter.wordText(word))),
+                                            static_cast<std::uint32_t>(stemNumbers.size()))
+                               .first->second;
+        return stemOf[word];
+    };
+    // First the sums of Count per group, then the members of the groups that are listed.
+    std::unordered_map<std::string, std::uint32_t> groupOf;
+    std::vector<std::int64_t> groupCounts;
+    std::vector<std::uint32_t> phraseGroup(listed.size());
+    std::string key(static_cast<std::size_t>(m_length) * sizeof(std::uint32_t), '\0');
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const std::uint32_t *words = counter.words(listed[i]);
+        for (int k = 0; k < m_length; ++k) {
+            const std::uint32_t stem = stemNumber(words[k]);
+            std::memcpy(&key[static_cast<std::size_t>(k) * sizeof stem], &stem, sizeof stem);
+        }
+        const auto [at, added] =
+            groupOf.try_emplace(key, static_cast<std::uint32_t>(groupCounts.size()));
+        if (added)
+            groupCounts.push_back(0);
+        phraseGroup[i] = at->second;
+        groupCounts[at->second] += counter.count(listed[i]);
+    }
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> members;
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (groupCounts[phraseGroup[i]] >= m_minCount)
+            members[phraseGroup[i]].push_back(listed[i]);
+    std::vector<std::uint32_t> order;
+    for (const auto &[group, phrases] : members)
+        order.push_back(group);
+    std::sort(order.begin(), order.end());
+    m_listed.reserve(listed.size());
+    for (std::uint32_t group : order) {
+        const std::size_t first = m_listed.size();
+        for (std::uint32_t p : members[group])
+            m_listed.push_back({counter.text(p), counter.stats(p)});
+        const auto begin = m_listed.begin() + static_cast<std::ptrdiff_t>(first);
+        std::stable_sort(begin, m_listed.end(), [](const ListedPhrase &a, const ListedPhrase &b) {
+            if (a.stats[Count].count != b.stats[Count].count)
+                return a.stats[Count].count > b.stats[Count].count;
+            return a.text < b.text;
+        });
+    }
+    // Rows point into m_listed, which no longer grows.
+    std::size_t at = 0;
+    for (std::uint32_t group : order) {
+        const std::size_t size = members[group].size();
+        WordStats &sum = m_groupStats.emplace_back();
+        for (std::size_t k = at; k < at + size; ++k)
+            for (std::size_t s = 0; s < sum.size(); ++s) {
+                sum[s].count += m_listed[k].stats[s].count;
+                sum[s].chars += m_listed[k].stats[s].chars;
+            }
+        PhraseRow &row = m_rows.emplace_back();
+        row.phrase = m_listed[at].text;
+        row.stats = &sum;
+        if (size > 1) {
+            row.forms = static_cast<int>(m_forms.size());
+            auto &texts = m_forms.emplace_back();
+            for (std::size_t k = at; k < at + size; ++k)
+                texts.push_back(m_listed[k].text);
+        }
+        at += size;
+    }
 }
 
 void PhraseResults::makeDetails(const LoadedStopWords &stop, const QString &formsNote)

@@ -40,6 +40,13 @@ struct PhraseOptions
 
 inline constexpr int kMaxPhraseCount = 1000000;
 
+// A listed phrase: its text and counts.
+struct ListedPhrase
+{
+    std::string text;
+    WordStats stats{};
+};
+
 // One row of the Phrases results; its cells are made when read.
 struct PhraseRow
 {
@@ -103,6 +110,8 @@ private:
     AnalysisResult finish(AnalysisResult result, AnalysisSettings &settings,
                           const PhraseOptions &options);
     void makeDetails(const LoadedStopWords &stop, const QString &formsNote);
+    void groupForms(const PhraseCounter &counter, WordForms &forms,
+                    const std::vector<std::uint32_t> &listed);
     void format(int slot, const WordStats &stats, std::string &out) const;
 
     std::unique_ptr<CWordRezidaro> m_rezidaro;
@@ -112,7 +121,6 @@ private:
     std::vector<PhraseRow> m_rows;
     std::vector<ListedPhrase> m_listed; // the phrases the rows show
     std::deque<WordStats> m_groupStats;
-    std::deque<std::string> m_groupTexts;
     std::vector<std::vector<std::string_view>> m_forms;
     QStringList m_totalTexts;
     int m_phraseRows = 0;

@@ -154,8 +154,8 @@ TEST(Phrases, ListedByCountAndStopWordEdges)
     StopWords stop;
     stop.addList("the\nof\n");
     std::vector<std::string> listed;
-    for (const ListedPhrase &p : listPhrases(counter, 2, &stop))
-        listed.emplace_back(p.text);
+    for (std::uint32_t p : listPhrases(counter, 2, &stop))
+        listed.push_back(counter.text(p));
     EXPECT_EQ(listed, std::vector<std::string>{"red shoes"});
     EXPECT_EQ(listPhrases(counter, 2, nullptr).size(), 4u);
     EXPECT_EQ(listPhrases(counter, 1, nullptr).size(), 5u);
