@@ -1283,7 +1283,7 @@ density: Count x N per 100 words of the document.
         <translation type="unfinished"></translation>
     </message>
     <message id="22125">
-        <source>Stop words hidden: %1 (%2 of the language %3)</source>
+        <source>Stop words hidden: %1 rows (%2 stop words of the language %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22126">

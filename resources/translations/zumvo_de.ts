@@ -1354,8 +1354,8 @@ x N je 100 Wörter des Dokuments.
         <translation>%1 braucht --phrases</translation>
     </message>
     <message id="22125">
-        <source>Stop words hidden: %1 (%2 of the language %3)</source>
-        <translation>Stoppwörter ausgeblendet: %1 (%2 der Sprache %3)</translation>
+        <source>Stop words hidden: %1 rows (%2 stop words of the language %3)</source>
+        <translation>Stoppwörter ausgeblendet: %1 Zeilen (%2 Stoppwörter der Sprache %3)</translation>
     </message>
     <message id="22126">
         <source>       %1 --phrases [--length N] [--min-count K] [--language TAG]

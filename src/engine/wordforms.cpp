@@ -5,23 +5,11 @@
 
 namespace zumvo {
 
-namespace {
-
-// Snowball names its algorithms by ISO 639-1 codes too; Norwegian's is "no".
-bool hasAlgorithm(const std::string &language)
-{
-    for (const char **name = sb_stemmer_list(); *name != nullptr; ++name)
-        if (language == *name)
-            return true;
-    return false;
-}
-
-} // namespace
-
 WordForms::WordForms(std::string_view language)
 {
     const std::string name(language);
-    if (name.size() >= 2 && name.size() <= 3 && hasAlgorithm(name))
+    // Snowball knows its algorithms by ISO 639 codes too ("de", "no"); null for the others.
+    if (name.size() >= 2 && name.size() <= 3)
         m_stemmer = sb_stemmer_new(name.c_str(), "UTF_8");
 }
 

@@ -240,6 +240,10 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             doc.number("count", (*row.stats)[s].count);
             doc.number("characters", (*row.stats)[s].chars);
         });
+        if (results.grouped()) // Group word forms only: absent otherwise
+            doc.texts("forms", results.formsOf(row).empty()
+                                   ? std::vector<std::string_view>{row.word}
+                                   : results.formsOf(row));
         doc.cells(results.rowTexts(r));
     }) && doc.finish();
 }

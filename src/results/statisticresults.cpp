@@ -20,6 +20,8 @@ void StatisticResults::setColumns(const AnalysisSettings &settings)
 void StatisticResults::clearRows()
 {
     m_rows.clear();
+    m_groupStats.clear();
+    m_forms.clear();
     m_wordRows = 0;
     m_keywordRows = 0;
 }

@@ -160,3 +160,56 @@ TEST(PhrasesCli, RefusesAWrongCommandLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StatisticsCli, HidesStopWordsAndGroupsWordForms)
+{
+    CliFixture f;
+    f.write("page.html", "<html lang=\"en\"><title>Filters</title><p>The filter and the filters. "
+                         "Filtering filtered water with a filter.</p>");
+    RunResult r = f.run({"page.html", "-R", "plain.txt", "-Q"});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    EXPECT_TRUE(f.read("plain.txt").contains("\r\nthe   ")) << f.read("plain.txt").constData();
+    EXPECT_FALSE(f.read("plain.txt").contains("Language:"));
+
+    f.settings("HideStopWords=1\nGroupWordForms=1\n");
+    r = f.run({"page.html", "-R", "out.json", "-Q"});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    const QJsonObject json = QJsonDocument::fromJson(f.read("out.json")).object();
+    const QJsonArray rows = json["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonObject filter = rows[0].toObject();
+    EXPECT_EQ(filter["word"].toString(), "filter");
+    EXPECT_EQ(filter["count"].toInt(), 6);
+    EXPECT_EQ(filter["forms"].toArray().size(), 4);
+    EXPECT_EQ(filter["forms"].toArray()[1].toString(), "filters");
+    EXPECT_EQ(rows[1].toObject()["word"].toString(), "water");
+
+    r = f.run({"page.html", "-R", "out.txt", "-Q"});
+    const QByteArray text = f.read("out.txt");
+    EXPECT_TRUE(text.contains("Stop words hidden: 3 rows")) << text.constData();
+    EXPECT_TRUE(text.contains("Word forms: grouped by Snowball's stemmer for en"));
+
+    // Phrases group alike: "red shoes" and "red shoe" are one row.
+    f.write("shoes.html", "<html lang=\"en\"><p>Red shoes. Red shoe. Red shoes.</p>");
+    r = f.run({"--phrases", "shoes.html", "-R", "out.json", "-Q"});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    const QJsonObject phrases = QJsonDocument::fromJson(f.read("out.json")).object();
+    EXPECT_TRUE(phrases["groupedWordForms"].toBool());
+    const QJsonArray phraseRows = phrases["rows"].toArray();
+    ASSERT_EQ(phraseRows.size(), 1);
+    EXPECT_EQ(phraseRows[0].toObject()["phrase"].toString(), "red shoes");
+    EXPECT_EQ(phraseRows[0].toObject()["count"].toInt(), 3);
+    EXPECT_EQ(phraseRows[0].toObject()["forms"].toArray().size(), 2);
+
+    // A language Snowball has no stemmer for is not grouped, and the details say so.
+    f.write("page.html", "<html lang=\"xx\"><p>filter filters</p>");
+    r = f.run({"page.html", "-R", "out.txt", "-Q"});
+    EXPECT_TRUE(
+        f.read("out.txt").contains("Word forms: not grouped, Snowball has no stemmer for xx"))
+        << f.read("out.txt").constData();
+    EXPECT_TRUE(f.read("out.txt").contains("\r\nfilters|"));
+}
+
+} // namespace
