@@ -15,10 +15,10 @@ namespace zumvo {
 
 enum class AnalysisMode : int { Statistics = 0, AnyDadarav = 1, WholePhrase = 2, JoinedPhrase = 3 };
 
-// The analysis engine: scans one document per Analyze and keeps its word statistics
-// until the next Analyze. Not thread-safe; each page owns one.
 class PhraseCounter;
 
+// The analysis engine: scans one document per Analyze and keeps its word statistics
+// until the next Analyze. Not thread-safe; each page owns one.
 class CWordRezidaro
 {
 public:
