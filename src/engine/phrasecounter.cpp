@@ -102,6 +102,7 @@ void PhraseCounter::begin(const AnalysisSettings &settings)
     m_wordChars.clear();
     m_index.assign(1024, Slot{0, 0});
     m_records.clear();
+    m_mixed.clear();
     m_distinct = 0;
     m_queueHead = 0;
     m_queued = 0;
@@ -280,14 +281,16 @@ void PhraseCounter::apply()
     const auto n = static_cast<std::size_t>(m_length);
     const std::size_t mask = m_index.size() - 1;
     std::uint32_t *record = nullptr;
+    std::size_t phrase = 0;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot found = m_index[at];
         if (found.phrasePlusOne == 0) {
-            const std::size_t phrase = m_distinct++;
+            phrase = m_distinct++;
             if ((phrase & (kChunk - 1)) == 0)
                 m_records.push_back(std::make_unique<std::uint32_t[]>(kChunk * stride()));
             record = recordOf(phrase);
             std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
+            record[n + 1] = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
             m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
             if (m_distinct * 4 > m_index.size() * 3) // linear probing stays short up to 3/4
                 grow();
@@ -302,22 +305,52 @@ void PhraseCounter::apply()
             differ |= key[k] ^ candidate[k];
         if (differ == 0) {
             record = candidate;
+            phrase = found.phrasePlusOne - 1;
             break;
         }
     }
-    std::uint32_t *counts = record + n;
-    const auto add = [&](int s) {
-        counts[countIndex(s)] += 1;
-        m_totals[static_cast<std::size_t>(s)] += 1;
-    };
-    add(slot);
+    std::uint32_t *occurrences = record + n;
+    std::uint32_t &category = record[n + 1];
+    const std::uint32_t here = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
+    if (category == here) {
+        occurrences[0] += 1;
+    } else {
+        Counts &mixed = m_mixed[static_cast<std::uint32_t>(phrase)];
+        if (category != kMixed) {
+            addCategory(mixed, category, occurrences[0]);
+            category = kMixed;
+        }
+        addCategory(mixed, here, 1);
+    }
+    Counts once{};
+    addCategory(once, here, 1);
+    for (int s = Count; s < kSlotCount; ++s)
+        if (s != Percent)
+            m_totals[static_cast<std::size_t>(s)] += once[countIndex(s)];
+}
+
+void PhraseCounter::addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const
+{
+    const int slot = static_cast<int>(category / 2);
+    const bool custom = (category & 1) != 0;
+    counts[countIndex(slot)] += n;
     bool shown = m_settings->Collect[static_cast<std::size_t>(slot)] != 0;
     if (custom) {
-        add(Custom);
+        counts[countIndex(Custom)] += n;
         shown = shown || m_settings->Collect[Custom] != 0;
     }
     if (shown)
-        add(Count);
+        counts[0] += n;
+}
+
+PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const
+{
+    const std::uint32_t *record = recordOf(phrase) + m_length;
+    if (record[1] == kMixed)
+        return m_mixed.at(static_cast<std::uint32_t>(phrase));
+    Counts out{};
+    addCategory(out, record[1], record[0]);
+    return out;
 }
 
 std::string PhraseCounter::text(std::size_t phrase) const
@@ -340,11 +373,11 @@ WordStats PhraseCounter::stats(std::size_t phrase) const
         chars += m_wordChars[w[k]];
     chars %= 65536;
     WordStats out{};
+    const Counts all = counts(phrase);
     for (int s = Count; s < kSlotCount; ++s) {
         if (s == Percent)
             continue;
-        const auto n = static_cast<std::int32_t>(
-            recordOf(phrase)[static_cast<std::size_t>(m_length) + countIndex(s)]);
+        const auto n = static_cast<std::int32_t>(all[countIndex(s)]);
         out[static_cast<std::size_t>(s)].count = n;
         out[static_cast<std::size_t>(s)].chars = static_cast<std::int32_t>(
             static_cast<std::uint32_t>(n) * static_cast<std::uint32_t>(chars));
@@ -354,7 +387,7 @@ WordStats PhraseCounter::stats(std::size_t phrase) const
 
 std::size_t PhraseCounter::memoryUsed() const
 {
-    return m_index.capacity() * sizeof(Slot) +
+    return m_index.capacity() * sizeof(Slot) + m_mixed.size() * (sizeof(Counts) + 32) +
            m_records.size() * kChunk * stride() * sizeof(std::uint32_t) + m_wordBytes.capacity() +
            m_wordStart.capacity() * sizeof(std::size_t) +
            m_wordChars.capacity() * sizeof(std::uint32_t) + m_words.size() * 128;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zumvo {
@@ -54,7 +55,7 @@ public:
     WordStats stats(std::size_t phrase) const;
     std::int32_t count(std::size_t phrase) const
     {
-        return static_cast<std::int32_t>(recordOf(phrase)[static_cast<std::size_t>(m_length)]);
+        return static_cast<std::int32_t>(counts(phrase)[0]);
     }
     // The words of a phrase as word numbers (wordText gives their text).
     const std::uint32_t *words(std::size_t phrase) const { return recordOf(phrase); }
@@ -85,9 +86,16 @@ public:
     static bool hasLetterOrDigit(std::string_view w);
 
 private:
-    // A phrase's record: its words, then Count and the ten categories (Title to Custom).
-    static constexpr std::size_t kCounts = 11;
+    // A phrase's record: its words, its occurrences and their category (slot x 2, + 1 in
+    // the custom region), or kMixed when they lie in more than one: most phrases keep to
+    // one, and the counts of the others are kept aside.
+    static constexpr std::size_t kCounts = 2;
+    static constexpr std::uint32_t kMixed = 0xFFFFFFFFu;
     std::size_t stride() const { return static_cast<std::size_t>(m_length) + kCounts; }
+    // Count (0) and the ten categories (1 to 10, Title to Custom) of a phrase.
+    using Counts = std::array<std::uint32_t, 11>;
+    Counts counts(std::size_t phrase) const;
+    void addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const;
     static std::size_t countIndex(int slot)
     {
         return slot == Count ? 0 : static_cast<std::size_t>(slot - 2);
@@ -144,6 +152,7 @@ private:
         return m_records[phrase >> kChunkBits].get() + (phrase & (kChunk - 1)) * stride();
     }
     std::size_t m_distinct = 0;
+    std::unordered_map<std::uint32_t, Counts> m_mixed; // by phrase number
     std::array<std::int64_t, kSlotCount> m_totals{};
 };
 
