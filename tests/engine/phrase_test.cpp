@@ -111,6 +111,10 @@ TEST(Phrases, FollowTheRules)
          "\xCF\x8C\xCF\x87\xCE\xB9",
          "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\xCD\xBE: Count=1/10 "
          "Body=1/10\n"},
+        {"Turkish: İ and I fold as words do, dotless ı stays itself",
+         "\xC4\xB0yi g\xC3\xBCn. iyi G\xC3\x9CN. \xC4\xB1s\xC4\xB1k bar. IS\xC4\xB1K bar",
+         "is\xC4\xB1k bar: Count=1/8 Body=1/8\niyi g\xC3\xBCn: Count=2/14 Body=2/14\n"
+         "\xC4\xB1s\xC4\xB1k bar: Count=1/8 Body=1/8\n"},
         {"custom region counts once and is a category", "aa [[big red ]] zz",
          "big red: Count=1/7 Body=1/7 Custom=1/7\n", 2,
          [](AnalysisSettings &s) {
