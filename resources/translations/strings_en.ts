@@ -1182,6 +1182,131 @@ a page failed a --check (and nothing else failed).
         <source>not an address: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22100">
+        <source>Phrases (the Phrases page without a window):
+  --phrases        list the phrases of N consecutive words of FILE and
+                   write the Phrases report, sorted by Count, descending
+  --length N       words a phrase, 2 to 5 (default 2)
+  --min-count K    leave out phrases seen fewer than K times, 1 to
+                   1000000 (default 2)
+  --language TAG   the page&apos;s language, such as de or pt-BR (default:
+                   the lang of the page&apos;s first html element, else the
+                   Default language setting, else the locale&apos;s)
+  --stop-words on|off  on (default): leave out phrases that begin
+                   or end with a stop word of the language; off: list
+                   them too
+A phrase stays within one part of the page and ends at sentence
+punctuation and at every tag but the inline text tags. Percent is the
+density: Count x N per 100 words of the document.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22101">
+        <source>--length takes a phrase length from 2 to 5, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22102">
+        <source>--min-count takes a number from 1 to 1000000, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22103">
+        <source>--language takes a language tag such as de or pt-BR, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22104">
+        <source>--stop-words takes on or off, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22105">
+        <source>--phrases needs a FILE and -Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22106">
+        <source>Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22107">
+        <source>$$ total phrases count $$</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22108">
+        <source> (language: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22109">
+        <source>Language: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22110">
+        <source>given on the command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22111">
+        <source>from the page&apos;s lang attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22112">
+        <source>the Default language setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22113">
+        <source>the language of the user&apos;s locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22114">
+        <source>English, as nothing named a language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22115">
+        <source>Stop words: none for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22116">
+        <source>Stop words: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22117">
+        <source>Phrases that begin or end with a stop word are listed too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22118">
+        <source>Word forms: not grouped, Snowball has no stemmer for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22119">
+        <source>Word forms: grouped by Snowball&apos;s stemmer for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22120">
+        <source>Phrases of %1 words seen at least %2 times: %3 listed of %4 distinct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22121">
+        <source>Percent: the share of the document&apos;s words the phrase covers, Count x %1 / %2 words x 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22122">
+        <source>the stop-word list %1 was not read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22123">
+        <source>larger than 16 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22124">
+        <source>%1 needs --phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22125">
+        <source>Stop words hidden: %1 rows (%2 stop words of the language %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22126">
+        <source>       %1 --phrases [--length N] [--min-count K] [--language TAG]
+             [--stop-words on|off] FILE -R REPORT -Q
+</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation type="unfinished"></translation>

@@ -1253,6 +1253,148 @@ eine Seite eine --check-Prüfung nicht bestand (und sonst nichts fehlschlug).
         <source>not an address: %1</source>
         <translation>keine Adresse: %1</translation>
     </message>
+    <message id="22100">
+        <source>Phrases (the Phrases page without a window):
+  --phrases        list the phrases of N consecutive words of FILE and
+                   write the Phrases report, sorted by Count, descending
+  --length N       words a phrase, 2 to 5 (default 2)
+  --min-count K    leave out phrases seen fewer than K times, 1 to
+                   1000000 (default 2)
+  --language TAG   the page&apos;s language, such as de or pt-BR (default:
+                   the lang of the page&apos;s first html element, else the
+                   Default language setting, else the locale&apos;s)
+  --stop-words on|off
+                   on: leave out phrases that begin or end with a stop
+                   word of the language (default); off: list them too
+A phrase stays within one part of the page and ends at sentence
+punctuation and at every tag but the inline text tags. Percent is the
+density: Count x N per 100 words of the document.
+</source>
+        <translation>Phrasen (die Seite Phrasen ohne Fenster):
+  --phrases        die Phrasen aus N Wörtern von DATEI auflisten und den
+                   Phrasen-Bericht schreiben, nach Anzahl absteigend sortiert
+  --length N       Wörter je Phrase, 2 bis 5 (Vorgabe 2)
+  --min-count K    Phrasen weglassen, die seltener als K-mal vorkommen,
+                   1 bis 1000000 (Vorgabe 2)
+  --language TAG   die Sprache der Seite, etwa de oder pt-BR (Vorgabe:
+                   lang des ersten html-Elements der Seite, sonst die
+                   Einstellung Standardsprache, sonst die des Gebietsschemas)
+  --stop-words on|off  on (Vorgabe): Phrasen weglassen, die mit
+                   einem Stoppwort der Sprache beginnen oder enden;
+                   off: auch sie auflisten
+Eine Phrase bleibt in einem Teil der Seite und endet an Satzzeichen und
+an jedem Tag außer den Inline-Text-Tags. Prozent ist die Dichte: Anzahl
+x N je 100 Wörter des Dokuments.
+</translation>
+    </message>
+    <message id="22101">
+        <source>--length takes a phrase length from 2 to 5, not &apos;%1&apos;</source>
+        <translation>--length nimmt eine Phrasenlänge von 2 bis 5, nicht &apos;%1&apos;</translation>
+    </message>
+    <message id="22102">
+        <source>--min-count takes a number from 1 to 1000000, not &apos;%1&apos;</source>
+        <translation>--min-count nimmt eine Zahl von 1 bis 1000000, nicht &apos;%1&apos;</translation>
+    </message>
+    <message id="22103">
+        <source>--language takes a language tag such as de or pt-BR, not &apos;%1&apos;</source>
+        <translation>--language nimmt ein Sprachkürzel wie de oder pt-BR, nicht &apos;%1&apos;</translation>
+    </message>
+    <message id="22104">
+        <source>--stop-words takes on or off, not &apos;%1&apos;</source>
+        <translation>--stop-words nimmt on oder off, nicht &apos;%1&apos;</translation>
+    </message>
+    <message id="22105">
+        <source>--phrases needs a FILE and -Q</source>
+        <translation>--phrases braucht eine DATEI und -Q</translation>
+    </message>
+    <message id="22106">
+        <source>Phrase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message id="22107">
+        <source>$$ total phrases count $$</source>
+        <translation>$$ Phrasen gesamt $$</translation>
+    </message>
+    <message id="22108">
+        <source> (language: %1)</source>
+        <translation> (Sprache: %1)</translation>
+    </message>
+    <message id="22109">
+        <source>Language: %1 (%2)</source>
+        <translation>Sprache: %1 (%2)</translation>
+    </message>
+    <message id="22110">
+        <source>given on the command line</source>
+        <translation>in der Befehlszeile angegeben</translation>
+    </message>
+    <message id="22111">
+        <source>from the page&apos;s lang attribute</source>
+        <translation>aus dem lang-Attribut der Seite</translation>
+    </message>
+    <message id="22112">
+        <source>the Default language setting</source>
+        <translation>die Einstellung Standardsprache</translation>
+    </message>
+    <message id="22113">
+        <source>the language of the user&apos;s locale</source>
+        <translation>die Sprache des Gebietsschemas</translation>
+    </message>
+    <message id="22114">
+        <source>English, as nothing named a language</source>
+        <translation>Englisch, da nichts eine Sprache nannte</translation>
+    </message>
+    <message id="22115">
+        <source>Stop words: none for %1</source>
+        <translation>Stoppwörter: keine für %1</translation>
+    </message>
+    <message id="22116">
+        <source>Stop words: %1 (%2)</source>
+        <translation>Stoppwörter: %1 (%2)</translation>
+    </message>
+    <message id="22117">
+        <source>Phrases that begin or end with a stop word are listed too</source>
+        <translation>Phrasen, die mit einem Stoppwort beginnen oder enden, werden auch aufgelistet</translation>
+    </message>
+    <message id="22118">
+        <source>Word forms: not grouped, Snowball has no stemmer for %1</source>
+        <translation>Wortformen: nicht zusammengefasst, Snowball hat keinen Stemmer für %1</translation>
+    </message>
+    <message id="22119">
+        <source>Word forms: grouped by Snowball&apos;s stemmer for %1</source>
+        <translation>Wortformen: zusammengefasst mit dem Snowball-Stemmer für %1</translation>
+    </message>
+    <message id="22120">
+        <source>Phrases of %1 words seen at least %2 times: %3 listed of %4 distinct</source>
+        <translation>Phrasen aus %1 Wörtern, mindestens %2-mal gesehen: %3 aufgelistet von %4 verschiedenen</translation>
+    </message>
+    <message id="22121">
+        <source>Percent: the share of the document&apos;s words the phrase covers, Count x %1 / %2 words x 100</source>
+        <translation>Prozent: der Anteil der Wörter des Dokuments, den die Phrase abdeckt, Anzahl x %1 / %2 Wörter x 100</translation>
+    </message>
+    <message id="22122">
+        <source>the stop-word list %1 was not read: %2</source>
+        <translation>die Stoppwortliste %1 wurde nicht gelesen: %2</translation>
+    </message>
+    <message id="22123">
+        <source>larger than 16 MB</source>
+        <translation>größer als 16 MB</translation>
+    </message>
+    <message id="22124">
+        <source>%1 needs --phrases</source>
+        <translation>%1 braucht --phrases</translation>
+    </message>
+    <message id="22125">
+        <source>Stop words hidden: %1 rows (%2 stop words of the language %3)</source>
+        <translation>Stoppwörter ausgeblendet: %1 Zeilen (%2 Stoppwörter der Sprache %3)</translation>
+    </message>
+    <message id="22126">
+        <source>       %1 --phrases [--length N] [--min-count K] [--language TAG]
+             [--stop-words on|off] FILE -R REPORT -Q
+</source>
+        <translation>       %1 --phrases [--length N] [--min-count K] [--language TAG]
+             [--stop-words on|off] DATEI -R BERICHT -Q
+</translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation>unbekannte Prüfung %1 (Regeln: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</translation>

@@ -1,10 +1,12 @@
 #include "app/batchreport.h"
 
 #include "app/sitecompare.h"
+#include "engine/wordforms.h"
 #include "engine/wordrezidaro.h"
 #include "reports/analysisfailure.h"
 #include "reports/comparereport.h"
 #include "reports/fileerror.h"
+#include "reports/phrasereport.h"
 #include "reports/reportfile.h"
 #include "reports/statisticreport.h"
 #include "reports/storedfilelist.h"
@@ -13,7 +15,10 @@
 #include "results/filenames.h"
 #include "results/guardedanalysis.h"
 #include "results/pagefolder.h"
+#include "results/phraseresults.h"
 #include "results/statisticresults.h"
+#include "results/stopwordfiles.h"
+#include "results/usermessage.h"
 #include "texts/texts.h"
 
 #include <cerrno>
@@ -33,15 +38,50 @@ bool reportFormatChosen(const std::string &report)
     return false;
 }
 
+// Hide stop words and Group word forms (both off by default: nothing changes then).
+void applyWordOptions(const CWordRezidaro &rezidaro, StatisticResults &results,
+                      const AnalysisSettings &settings)
+{
+    if (!settings.HideStopWords && !settings.GroupWordForms)
+        return;
+    static constexpr int kSourceText[] = {22110, 22111, 22112, 22113, 22114};
+    const LanguageChoice language =
+        chooseLanguage({}, rezidaro.DocumentLanguage, settings.DefaultLanguage, systemLocaleName());
+    const QString name = QString::fromStdString(language.language);
+    QString lines =
+        loadString(22109).arg(name, loadString(kSourceText[static_cast<int>(language.source)])) +
+        QLatin1String("\r\n");
+    LoadedStopWords stop;
+    if (settings.HideStopWords) {
+        stop = loadStopWords(language.language, shippedStopWordFolders(), userStopWordFolder());
+        for (const QString &problem : stop.problems)
+            reportMessage(errorMessage(problem));
+        int hidden = 0;
+        for (int r = 0; r < results.wordRowCount(); ++r)
+            hidden += stop.words.contains(results.row(r).word) ? 1 : 0;
+        lines += loadString(22125).arg(QString::number(hidden), QString::number(stop.words.size()),
+                                       name) +
+                 QLatin1String("\r\n");
+    }
+    WordForms forms(settings.GroupWordForms ? language.language : std::string());
+    if (settings.GroupWordForms)
+        lines += loadString(forms.available() ? 22119 : 22118).arg(name) + QLatin1String("\r\n");
+    results.applyWordOptions(settings, settings.HideStopWords ? &stop.words : nullptr,
+                             settings.GroupWordForms ? &forms : nullptr, lines);
+}
+
 int writeBatchReport(AnalysisSettings &settings)
 {
     if (!reportFormatChosen(settings.CommandLineReport))
         return 1;
     CWordRezidaro rezidaro;
+    rezidaro.SetFindLanguage(settings.HideStopWords || settings.GroupWordForms);
     StatisticResults results;
     results.setColumns(settings);
     const AnalysisResult analysis = analyzeStatistics(rezidaro, results, settings.CommandLineFile,
                                                       settings, loadString(159), loadString(158));
+    if (analysis)
+        applyWordOptions(rezidaro, results, settings);
     if (!settings.DisableSorting)
         results.sort(0, true);
 
@@ -72,6 +112,49 @@ int runBatchReport(AnalysisSettings &settings)
     // Counting fails the file by itself; the table's order or report may not fit either.
     try {
         return writeBatchReport(settings);
+    } catch (const std::bad_alloc &) {
+        reportMessage(analysisFailureMessage(settings.CommandLineFile,
+                                             {AnalysisFailure::OutOfMemory, ENOMEM}));
+        return 1;
+    }
+}
+
+int runBatchPhrases(AnalysisSettings &settings, const CommandLine &cl)
+{
+    if (!reportFormatChosen(settings.CommandLineReport))
+        return 1;
+    PhraseOptions options;
+    options.length = cl.phraseLength.value_or(options.length);
+    options.minCount = cl.phraseMinCount.value_or(options.minCount);
+    options.stopWordEdges = cl.stopWordEdges.value_or(true);
+    options.forcedLanguage = cl.language.value_or(std::string());
+    options.defaultLanguage = settings.DefaultLanguage;
+    options.localeName = systemLocaleName();
+    options.groupWordForms = settings.GroupWordForms != 0;
+    options.shippedStopWords = shippedStopWordFolders();
+    options.userStopWords = userStopWordFolder();
+    try {
+        PhraseResults results;
+        const AnalysisResult analysis =
+            results.analyze(settings.CommandLineFile, settings, options);
+        for (const QString &problem : results.problems())
+            reportMessage(errorMessage(problem));
+        QString fileText = phraseFileText(results, fileNameText(settings.CommandLineFile));
+        if (!analysis) {
+            fileText = fileNameText(settings.CommandLineFile) + loadString(21012);
+            reportMessage(analysisFailureMessage(settings.CommandLineFile, analysis));
+        }
+        bool ok = analysis.ok();
+        if (!settings.CommandLineReport.empty()) {
+            const QString path = fileNameText(settings.CommandLineReport);
+            QString error;
+            if (!saveReport(path, fileNameText(settings.CommandLineFile),
+                            phraseReport(results, fileText, settings.ColumnShowAlso), &error)) {
+                reportMessage(fileErrorMessage(shownFileName(path), error));
+                ok = false;
+            }
+        }
+        return ok ? 0 : 1;
     } catch (const std::bad_alloc &) {
         reportMessage(analysisFailureMessage(settings.CommandLineFile,
                                              {AnalysisFailure::OutOfMemory, ENOMEM}));

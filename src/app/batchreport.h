@@ -26,4 +26,11 @@ int runBatchReport(AnalysisSettings &settings);
 int runBatchCompare(const AnalysisSettings &settings, const CommandLine &cl,
                     const std::string &startFolder, const QtSettingsStore &store);
 
+// The command-line phrase report (--phrases [--length N] [--min-count K] [--language TAG]
+// [--stop-words on|off] FILE -R REPORT -Q) without any window: analyses
+// settings.CommandLineFile for phrases and writes the Phrases report. A stop-word list that
+// could not be read is named on standard error. Returns 0, or 1 when the analysis or the
+// report failed.
+int runBatchPhrases(AnalysisSettings &settings, const CommandLine &cl);
+
 } // namespace zumvo

@@ -40,6 +40,14 @@ struct CommandLine
     // --check RULE, repeatable: the keyword checks of a comparison, in the order given
     // (one of a kind).
     std::vector<SiteCheck> checks;
+    // --phrases: the Phrases report of file, with the phrase length (--length), minimum
+    // count (--min-count), language (--language, a tag as written) and stop-word edges
+    // (--stop-words on|off). Unset: the defaults.
+    bool phrases = false;
+    std::optional<int> phraseLength;
+    std::optional<int> phraseMinCount;
+    std::optional<std::string> language;
+    std::optional<bool> stopWordEdges;
     CommandLineError error; // an unknown long option, or one without its value or with a wrong one
 };
 

@@ -66,7 +66,7 @@ const QStringList &HelpTopicIndex::topicFiles()
         QStringLiteral("compare.html"),         QStringLiteral("keywordmodes.html"),
         QStringLiteral("analysisoptions.html"), QStringLiteral("options.html"),
         QStringLiteral("reports.html"),         QStringLiteral("commandline.html"),
-        QStringLiteral("sitechecks.html"),
+        QStringLiteral("sitechecks.html"),      QStringLiteral("phrases.html"),
     };
     return files;
 }

@@ -47,7 +47,7 @@ void readCommandLine(ProgramStart &start, int argc, char **argv)
 bool needsWindow(const CommandLine &cl)
 {
     const bool batch = cl.quit && (!cl.file.empty() || cl.compare);
-    return !batch && !cl.usage && !cl.version && !cl.compare && cl.error.empty();
+    return !batch && !cl.usage && !cl.version && !cl.compare && !cl.phrases && cl.error.empty();
 }
 
 void nameProgram(ProgramStart &start)

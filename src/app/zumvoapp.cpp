@@ -33,11 +33,14 @@ int runWithoutWindow(int argc, char **argv)
         printUsageOrVersion(start);
         return 0;
     }
-    if (!cl.error.empty() || (cl.compare && !cl.quit)) {
-        // A comparison runs without a window only; the page is there for everything else.
+    if (!cl.error.empty() || (cl.compare && !cl.quit) ||
+        (cl.phrases && (!cl.quit || cl.file.empty()))) {
+        // A comparison or a phrase report runs without a window only; the page is there
+        // for everything else.
         installTexts(start);
-        const QString reason =
-            !cl.error.empty() ? commandLineErrorText(cl.error) : loadString(21857);
+        const QString reason = !cl.error.empty() ? commandLineErrorText(cl.error)
+                               : cl.compare      ? loadString(21857)
+                                                 : loadString(22105);
         reportMessage(commandLineMessage(loadString(21856).arg(reason, start.programName)));
         return 2;
     }
@@ -48,7 +51,8 @@ int runWithoutWindow(int argc, char **argv)
     // The saved window place stays as it was.
     const int status = cl.compare
                            ? runBatchCompare(start.settings, cl, start.startFolder, *start.store)
-                           : runBatchReport(start.settings);
+                       : cl.phrases ? runBatchPhrases(start.settings, cl)
+                                    : runBatchReport(start.settings);
     // The report's outcome decides the status; settings that were not saved are told.
     if (const QString unsaved = finishProgram(start); !unsaved.isEmpty())
         reportMessage(errorMessage(unsaved));

@@ -23,7 +23,7 @@ constexpr SettingField text(std::string_view key, std::string S::*member)
     return {key, Kind::Text, -1, nullptr, member};
 }
 
-const std::array<SettingField, 40> kFields{{
+const std::array<SettingField, 43> kFields{{
     collect("BodyWords", Body),
     collect("TitleWords", Title),
     collect("DadAravs", MetaDadarav),
@@ -63,6 +63,9 @@ const std::array<SettingField, 40> kFields{{
     flag("EnablePrintFont", &S::EnablePrintFont),
     flag("LiveResults", &S::LiveResults),
     flag("DensityBars", &S::DensityBars),
+    text("DefaultLanguage", &S::DefaultLanguage),
+    flag("GroupWordForms", &S::GroupWordForms),
+    flag("HideStopWords", &S::HideStopWords),
     text("MainWindowRect", &S::MainWindowRect),
 }};
 
@@ -76,7 +79,7 @@ int intField(const AnalysisSettings &s, const SettingField &f)
 }
 } // namespace
 
-const std::array<SettingField, 40> &settingFields()
+const std::array<SettingField, 43> &settingFields()
 {
     return kFields;
 }

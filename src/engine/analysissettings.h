@@ -82,6 +82,11 @@ struct AnalysisSettings
     // Analyse the shown file again when it changes on disk; mark changed Compare rows.
     int LiveResults = 1;
     int DensityBars = 0; // a bar behind each Percent cell of the Statistics list
+    // The language of a page without a lang attribute: a tag such as "de" ("": the
+    // user's locale's, else English).
+    std::string DefaultLanguage;
+    int GroupWordForms = 0; // words and phrases of one Snowball stem are one row
+    int HideStopWords = 0;  // the Statistics list leaves out the language's stop words
     std::string MainWindowRect;
 
     // Run-time values, never stored.
@@ -104,7 +109,7 @@ struct SettingField
 };
 
 // The stored fields in load order; MainWindowRect is the last entry.
-const std::array<SettingField, 40> &settingFields();
+const std::array<SettingField, 43> &settingFields();
 
 // Reads every stored field (defaults for missing values), MainWindowRect last, and
 // sets both dirty flags. No range checks: stored values are used as they are.

@@ -89,7 +89,8 @@ inline std::uint32_t bits(Block a)
 
 void CWordRezidaro::Scan::run()
 {
-    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0;
+    phrases = r.m_mode == AnalysisMode::Statistics ? r.m_phrases : nullptr;
+    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0 && !phrases;
     foldMask = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
     killFinalS = settings.KillWordTerminalS != 0;
     noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
@@ -113,7 +114,9 @@ void CWordRezidaro::Scan::run()
             k = Ampersand;
         kind[static_cast<std::size_t>(c)] = k;
         runByte[static_cast<std::size_t>(c)] = k == WordChar;
-        plainByte[static_cast<std::size_t>(c)] = k == Separator;
+        // Sentence punctuation takes a step when phrases are counted: it ends a phrase.
+        plainByte[static_cast<std::size_t>(c)] =
+            k == Separator && !(phrases && PhraseCounter::isSentencePunctuation(ch));
         commitsFirst[static_cast<std::size_t>(c)] =
             k == Separator || k == LessThan || k == GreaterThan || k == Quote;
     }
@@ -159,7 +162,7 @@ void CWordRezidaro::Scan::run()
         }
     }
 
-    switch (scanPath()) {
+    switch (phrases ? ScanPath::Scalar : scanPath()) {
     case ScanPath::Scalar:
         runScalar();
         break;
@@ -281,6 +284,11 @@ void CWordRezidaro::Scan::step()
         ++pos;
         return;
     case Separator:
+        commit();
+        if (phrases && PhraseCounter::isSentencePunctuation(c) && !InTag && !InScript)
+            phrases->breakPhrase();
+        ++pos;
+        return;
     case Ampersand:
         commit();
         ++pos;
@@ -295,6 +303,8 @@ void CWordRezidaro::Scan::tag()
         commit();
     pos = p;
     InTag = true;
+    if (phrases)
+        phrases->tag(std::string_view(text + p, end > p ? end - p : 0));
 
     // Tag names that start alike are told apart in the order they were always tried.
     switch (lowerAscii(at(p))) {
@@ -411,6 +421,8 @@ void CWordRezidaro::Scan::readAlternate()
             continue;
         }
         commit();
+        if (phrases && PhraseCounter::isSentencePunctuation(c))
+            phrases->breakPhrase();
         if (!quoted || c == '"' || pos >= end)
             break;
         ++pos;

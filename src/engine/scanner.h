@@ -4,6 +4,7 @@
 // engine.
 #include "engine/documentreader.h"
 #include "engine/markermatcher.h"
+#include "engine/phrasecounter.h"
 #include "engine/textutil.h"
 #include "engine/wordrezidaro.h"
 
@@ -141,8 +142,9 @@ struct CWordRezidaro::Scan : RegionFlags
     // a tag's step leaves the word open): a whole word in the text before one is committed
     // from there, and the byte then takes its step.
     std::array<bool, 256> commitsFirst{};
-    bool custom = false;     // the custom region scan runs
-    bool plainWords = false; // statistics without the number filter: words need no check
+    bool custom = false;              // the custom region scan runs
+    PhraseCounter *phrases = nullptr; // phrases are counted: the scalar path runs
+    bool plainWords = false;          // statistics without the number filter: words need no check
     // Settings the word path reads, kept at hand.
     std::uint64_t foldMask = 0; // all ones when case is folded
     bool killFinalS = false;

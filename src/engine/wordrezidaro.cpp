@@ -2,6 +2,8 @@
 
 #include "engine/documentreader.h"
 #include "engine/enginetext.h"
+#include "engine/language.h"
+#include "engine/phrasecounter.h"
 #include "engine/scanner.h"
 #include "engine/textutil.h"
 
@@ -59,6 +61,7 @@ void CWordRezidaro::reset(AnalysisMode mode)
     HeadingLinkMatches = 0;
     m_phrasePosition = 0;
     m_dadaravHit = false;
+    DocumentLanguage.clear();
     m_queueHead = 0;
     m_queued = 0;
 }
@@ -114,11 +117,17 @@ void CWordRezidaro::scan(const char *text, std::size_t size, AnalysisSettings &s
     m_settings = &settings;
     m_currentWord.clear();
     m_attributeWord.clear();
+    if (m_findLanguage)
+        DocumentLanguage = documentLanguage(std::string_view(text, size));
+    if (m_phrases)
+        m_phrases->begin(settings);
     Scan s(*this, settings, m_currentWord, m_attributeWord);
     s.text = text;
     s.end = size;
     s.run();
     flushQueue();
+    if (m_phrases)
+        m_phrases->end();
     m_dadaravs.clear();
     m_dadaravText.clear();
     m_settings = nullptr;
@@ -139,6 +148,11 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
 
+    if (m_phrases && m_mode == AnalysisMode::Statistics && !(s.InLinkTarget && isLinkNoise(w))) {
+        // Before the filters: they neither drop nor change a phrase's words.
+        bool toTotal = true;
+        m_phrases->word(w, s.slot(toTotal), s.InCustom);
+    }
     const AnalysisSettings &settings = s.settings;
     if (settings.NoNumericWords && !keepAsNumber(w))
         return;

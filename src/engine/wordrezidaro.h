@@ -16,12 +16,22 @@ namespace zumvo {
 
 enum class AnalysisMode : int { Statistics = 0, AnyDadarav = 1, WholePhrase = 2, JoinedPhrase = 3 };
 
+class PhraseCounter;
+
 // The analysis engine: scans one document per Analyze and keeps its word statistics
 // until the next Analyze. Not thread-safe; each page owns one.
 class CWordRezidaro
 {
 public:
     CWordRezidaro();
+
+    // Counts phrases in every Statistics analysis from now on (nullptr: no more). The
+    // counter outlives the analyses it is set for.
+    void SetPhraseCounter(PhraseCounter *counter) { m_phrases = counter; }
+    // Reads the document's language (DocumentLanguage) in every analysis from now on.
+    void SetFindLanguage(bool find) { m_findLanguage = find; }
+    // The primary language of the last document's first <html> element, when asked for.
+    std::string DocumentLanguage;
 
     // Reads and scans path. Fails, with every table empty and every count zero, for a
     // keyword mode without keywords, an empty path, a file that cannot be read or is
@@ -103,6 +113,8 @@ private:
     void countWord(WordStats *record, WordStats *match, int slot, std::int64_t n, bool toTotal);
     bool dadaravEquals(std::string_view w, std::string_view keyword) const;
 
+    PhraseCounter *m_phrases = nullptr;
+    bool m_findLanguage = false;
     WordTable m_words;
     WordTable m_matches;
     DocumentBuffer m_buffer; // kept between documents up to kKeptBuffer bytes

@@ -2,6 +2,7 @@
 
 #include "results/bytestext.h"
 #include "results/compareresults.h"
+#include "results/phraseresults.h"
 #include "results/sitechecks.h"
 #include "results/statisticresults.h"
 #include "texts/texts.h"
@@ -92,6 +93,15 @@ public:
     {
         m_w.Key(key);
         m_w.Double(value);
+    }
+    // A list of texts from a document.
+    void texts(const char *key, const std::vector<std::string_view> &values)
+    {
+        m_w.Key(key);
+        m_w.StartArray();
+        for (std::string_view v : values)
+            string(textFromUtf8(QByteArray(v.data(), static_cast<qsizetype>(v.size()))).toUtf8());
+        m_w.EndArray();
     }
     void flag(const char *key, bool value)
     {
@@ -271,6 +281,48 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             doc.number("count", (*row.stats)[s].count);
             doc.number("characters", (*row.stats)[s].chars);
         });
+        if (results.grouped()) // Group word forms only: absent otherwise
+            doc.texts("forms", results.formsOf(row).empty()
+                                   ? std::vector<std::string_view>{row.word}
+                                   : results.formsOf(row));
+        doc.cells(results.rowTexts(r));
+    }) && doc.finish();
+}
+
+bool writePhraseJson(const PhraseResults &results, const QString &title, const QString &fileText,
+                     const ReportSink &sink)
+{
+    static constexpr const char *kSources[] = {"commandLine", "page", "defaultSetting", "locale",
+                                               "english"};
+    JsonDocument doc(sink, "phrases", title);
+    doc.text("file", fileText);
+    doc.name("language", results.language().language.c_str());
+    doc.name("languageSource", kSources[static_cast<int>(results.language().source)]);
+    doc.number("length", results.length());
+    doc.number("minCount", results.minCount());
+    doc.flag("stopWordEdges", results.stopWordEdges());
+    doc.number("stopWords", static_cast<std::int64_t>(results.stopWordCount()));
+    doc.flag("groupedWordForms", results.grouped());
+    doc.object("document", [&] {
+        doc.number("words", results.documentWords());
+        doc.number("distinctPhrases", results.distinctPhrases());
+        doc.number("phrases", results.totals()[Count]);
+        doc.categories([&](std::size_t s) { doc.number("phrases", results.totals()[s]); });
+    });
+    doc.columns(results.columns(), "phrase");
+    return doc.rows(results.wordRowCount(), [&](int r) {
+        const PhraseRow &row = results.row(r);
+        doc.text("phrase", textFromBytes(row.phrase));
+        doc.number("count", (*row.stats)[Count].count);
+        doc.decimal("percent", results.percent(r));
+        doc.categories([&](std::size_t s) {
+            doc.number("count", (*row.stats)[s].count);
+            doc.number("characters", (*row.stats)[s].chars);
+        });
+        if (results.grouped())
+            doc.texts("forms", results.formsOf(row).empty()
+                                   ? std::vector<std::string_view>{row.phrase}
+                                   : results.formsOf(row));
         doc.cells(results.rowTexts(r));
     }) && doc.finish();
 }

@@ -7,6 +7,7 @@
 namespace zumvo {
 
 class CompareResults;
+class PhraseResults;
 class StatisticResults;
 struct SiteCheckReport;
 
@@ -16,6 +17,8 @@ struct SiteCheckReport;
 // with U+FFFD in place of each stray byte, and its bytes as hex in a second member.
 bool writeStatisticJson(const StatisticResults &results, const QString &title,
                         const QString &fileText, const ReportSink &sink);
+bool writePhraseJson(const PhraseResults &results, const QString &title, const QString &fileText,
+                     const ReportSink &sink);
 // With checks: the rules and the number of failed pages in the head, each row's results.
 bool writeCompareJson(const CompareResults &results, const QString &title,
                       const QString &dadaravText, const ReportSink &sink,

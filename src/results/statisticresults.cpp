@@ -21,6 +21,8 @@ void StatisticResults::clearRows()
 {
     m_rows.clear();
     m_sortedBy.reset();
+    m_groupStats.clear();
+    m_forms.clear();
     m_wordRows = 0;
     m_keywordRows = 0;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 namespace zumvo {
 
 class CWordRezidaro;
+class StopWords;
+class WordForms;
 
 enum class ResultRowKind { Word, TotalWords, TotalCharacters };
 
@@ -42,6 +45,7 @@ struct ResultRow
     const WordStats *stats = nullptr; // its counts; both stay valid while the analyser keeps them
     bool keyword = false;             // found in the keyword meta tag, whose column is shown
     bool red = false;                 // found there more than once, and that is to be marked
+    int forms = -1;                   // grouped word forms (formsOf), or -1
 };
 
 // What the Statistics page shows of one analysis, without any widget: the shown columns,
@@ -61,6 +65,16 @@ public:
     void build(const CWordRezidaro &rezidaro, const AnalysisSettings &settings, bool withRows,
                const QString &totalWordsLabel, const QString &totalCharactersLabel);
     void clearRows();
+
+    // After build: leaves out the word rows of stop words (stopWords, unless null) and
+    // makes the words of one stem (forms, unless null or without a stemmer) one row, named
+    // after its most frequent form, with the counts summed; a line for each goes into the
+    // details. Nothing changes with both null.
+    void applyWordOptions(const AnalysisSettings &settings, const StopWords *stopWords,
+                          WordForms *forms, const QString &detailLines);
+    // The words grouped into a row, most frequent first; empty when not grouped.
+    const std::vector<std::string_view> &formsOf(const ResultRow &row) const;
+    bool grouped() const { return !m_forms.empty(); }
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int wordRowCount() const { return m_wordRows; }
@@ -117,6 +131,8 @@ private:
     std::array<std::int64_t, kSlotCount> m_categoryCharacters{};
     std::string m_details;
     DocumentDetails m_detailCounts;
+    std::deque<WordStats> m_groupStats;                 // summed counts of grouped rows
+    std::vector<std::vector<std::string_view>> m_forms; // their words
 };
 
 } // namespace zumvo

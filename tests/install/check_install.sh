@@ -31,6 +31,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     echo "$datadir/icons/hicolor/scalable/apps/zumvo.svg"
     echo "$mandir/man1/zumvo.1.gz"
     echo "$datadir/doc/zumvo/copyright"
+    for list in "$source"/resources/stopwords/*.txt; do
+        echo "$datadir/Brellix/zumvo/stopwords/$(basename "$list")"
+    done
     for ts in "$source"/resources/translations/zumvo_*.ts; do
         [ -e "$ts" ] && echo "$datadir/Brellix/zumvo/$(basename "$ts" .ts).qm"
     done
@@ -58,7 +61,7 @@ if gzip -t "$man"; then
     warnings=$(gzip -dc "$man" | groff -man -ww -z 2>&1)
     [ -z "$warnings" ] || fail "groff warnings in the manual page: $warnings"
     text=$(gzip -dc "$man" | groff -man -Tascii -P-cbou 2>/dev/null)
-    for option in "-R REPORT" "--compare" "--jobs N" "EXIT STATUS" "keyword density"; do
+    for option in "-R REPORT" "--compare" "--jobs N" "--phrases" "--min-count K" "EXIT STATUS" "keyword density"; do
         printf '%s' "$text" | grep -qF -- "$option" || fail "manual page lacks '$option'"
     done
 else
@@ -111,6 +114,13 @@ XDG_DATA_DIRS=$prefix/$datadir "$program" "$sample" -R "$work/c.txt" -Q ||
     fail "report run in the C locale"
 grep -q "^Document word count = " "$work/c.txt" ||
     fail "the language module in $modules was used in the C locale"
+
+# The installed stop-word lists are found in the data folder.
+printf '<html lang="de"><p>die roten Schuhe und die roten Schuhe</p>' >"$work/de.html"
+XDG_DATA_DIRS=$prefix/$datadir "$program" --phrases "$work/de.html" -R "$work/phrases.txt" -Q ||
+    fail "phrase report run"
+grep -q "^Stop words: [0-9]* ($modules/stopwords/de.txt)" "$work/phrases.txt" ||
+    fail "the installed stop-word lists in $modules/stopwords were not used"
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "installed tree, menu entry, metainfo, manual page and program: all checks passed"

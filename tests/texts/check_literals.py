@@ -39,6 +39,9 @@ ALLOWED = {
     # Rule names of --check, written as typed on the command line, never translated.
     ("results/sitechecks.cpp", "first-words"),
     ("results/sitechecks.cpp", "unique-title"),
+    # Option names of the command line, never translated.
+    ("app/commandline.cpp", "--min-count"),
+    ("app/commandline.cpp", "--stop-words"),
     # Product names and the build line of the About box, never translated.
     ("texts/texts.h", "Brellix Dadarav Ziziruv Rezidaro"),
     ("app/aboutdialog.cpp", " build for Debian 12"),

@@ -118,7 +118,9 @@ def main():
         # Statistics: every word row, with its bytes where they are not UTF-8.
         for page in files[:-1]:
             statistics(zumvo, page, work, env, validate)
-        print("ok: %d compare rows and the statistics of each page read back" % len(files))
+            phrases(zumvo, page, work, env, validate)
+        print("ok: %d compare rows and the statistics and phrases of each page read back"
+              % len(files))
     finally:
         shutil.rmtree(work)
 
@@ -144,6 +146,30 @@ def statistics(zumvo, page, work, env, validate):
                 check(cell == str(row["categories"][column["slot"]]["count"]), column["slot"])
         if page == "pages/latin.html":
             check(any(r.get("wordBytes") == "636166e9" for r in doc["rows"]), "caf\\xe9 as bytes")
+
+
+def phrases(zumvo, page, work, env, validate):
+        for ext in ("txt", "json"):
+            status, err = run(zumvo, ["--phrases", "--min-count", "1", "--stop-words", "off",
+                                      page, "-R", "p." + ext, "-Q"], work, env)
+            check(status == 0, "phrase run: " + err)
+        header, rows = table(open(os.path.join(work, "p.txt"), "rb").read())
+        doc = json.load(open(os.path.join(work, "p.json"), encoding="utf-8"))
+        if validate:
+            validate(doc)
+        check(doc["report"] == "phrases" and doc["length"] == 2, "phrases head")
+        check([c["header"] for c in doc["columns"]] == header, "phrase columns")
+        check(len(doc["rows"]) == len(rows), "phrase rows")
+        for text_row, row in zip(rows, doc["rows"]):
+            phrase = bytes.fromhex(row["phraseBytes"]) if "phraseBytes" in row else row["phrase"].encode()
+            check(text_row[0] == phrase.decode("utf-8", "surrogateescape"), "phrase %r" % phrase)
+            check(row["cells"][1:] == text_row[1:], "cells of %r" % phrase)
+            check(text_row[1] == "%d / %d" % (row["count"], doc["document"]["phrases"]), "count")
+            check(text_row[2] == "%05.2f%%" % row["percent"], "percent " + text_row[2])
+            check(abs(row["percent"] - round(row["count"] * 2 * 100 / doc["document"]["words"], 2))
+                  < 0.006, "density of %r" % phrase)
+            for column, cell in zip(doc["columns"][3:], text_row[3:]):
+                check(cell == str(row["categories"][column["slot"]]["count"]), column["slot"])
 
 
 if __name__ == "__main__":

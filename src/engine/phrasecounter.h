@@ -1,0 +1,165 @@
+#pragma once
+
+// Phrases: runs of N consecutive words of one category, counted as the scanner commits
+// the words. The scanner tells the counter about each word and about everything that
+// ends a phrase (sentence punctuation, a tag other than an inline text tag); the counter
+// itself breaks at a category change and at the Unicode marks of a word.
+#include "engine/analysissettings.h"
+#include "engine/wordtable.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zumvo {
+
+class StopWords;
+
+class PhraseCounter
+{
+public:
+    static constexpr int kMinLength = 2;
+    static constexpr int kMaxLength = 5;
+
+    // length is clamped to [kMinLength, kMaxLength].
+    explicit PhraseCounter(int length = kMinLength);
+
+    int length() const { return m_length; }
+    // Forgets every phrase; the scan of a document calls it with its settings.
+    void begin(const AnalysisSettings &settings);
+
+    // A word as the document has it (before the word filters), in slot; custom: inside the
+    // custom region too.
+    void word(std::string_view w, int slot, bool custom);
+    // The end of the document: every phrase is counted (call before reading any).
+    void end();
+    // Sentence punctuation, a block tag, the end of a category: no phrase spans it.
+    void breakPhrase() { m_filled = 0; }
+    // A tag starting at the bytes after '<' (up to its end or the text's): breaks unless
+    // it is an inline text tag.
+    void tag(std::string_view afterLessThan)
+    {
+        if (!isInlineTag(tagName(afterLessThan)))
+            breakPhrase();
+    }
+
+    // Distinct phrases seen, and each one's text (its words joined by one space) and counts
+    // (Count: occurrences in a shown category, counted once; chars: count x the phrase's
+    // characters), by index 0 to distinct() - 1.
+    std::size_t distinct() const { return m_distinct; }
+    std::string text(std::size_t phrase) const;
+    WordStats stats(std::size_t phrase) const;
+    std::int32_t count(std::size_t phrase) const
+    {
+        return static_cast<std::int32_t>(counts(phrase)[0]);
+    }
+    // The words of a phrase as word numbers (wordText gives their text).
+    const std::uint32_t *words(std::size_t phrase) const { return recordOf(phrase); }
+    std::size_t wordCount() const { return m_wordStart.size() - 1; }
+    std::string_view wordText(std::uint32_t word) const
+    {
+        return std::string_view(m_wordBytes)
+            .substr(m_wordStart[word], m_wordStart[word + 1] - m_wordStart[word]);
+    }
+    // Occurrences per slot (Count as above).
+    const std::array<std::int64_t, kSlotCount> &totals() const { return m_totals; }
+    // Memory held by the counter, in bytes (for the benchmarks and the details).
+    std::size_t memoryUsed() const;
+
+    // A tag's name: the ASCII letters and digits after '<' or '</'.
+    static std::string_view tagName(std::string_view afterLessThan);
+    static bool isInlineTag(std::string_view name);
+    // Sentence punctuation between words.
+    static bool isSentencePunctuation(char c)
+    {
+        return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?';
+    }
+    // A word whose last character is a mark that ends a sentence or clause (… 。 ！ ？ ...).
+    static bool endsWithClosingMark(std::string_view w);
+    // A word whose first character is ¿ or ¡.
+    static bool startsWithOpeningMark(std::string_view w);
+    // A word with no letter and no digit at all ("…", "—", "”"): a phrase does not hold it.
+    static bool hasLetterOrDigit(std::string_view w);
+
+private:
+    // A phrase's record: its words, its occurrences and their category (slot x 2, + 1 in
+    // the custom region), or kMixed when they lie in more than one: most phrases keep to
+    // one, and the counts of the others are kept aside.
+    static constexpr std::size_t kCounts = 2;
+    static constexpr std::uint32_t kMixed = 0xFFFFFFFFu;
+    std::size_t stride() const { return static_cast<std::size_t>(m_length) + kCounts; }
+    // Count (0) and the ten categories (1 to 10, Title to Custom) of a phrase.
+    using Counts = std::array<std::uint32_t, 11>;
+    Counts counts(std::size_t phrase) const;
+    void addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const;
+    static std::size_t countIndex(int slot)
+    {
+        return slot == Count ? 0 : static_cast<std::size_t>(slot - 2);
+    }
+    std::uint32_t wordNumber(std::string_view key);
+    void record(int slot, bool custom);
+    void apply();
+    void grow();
+
+    int m_length;
+    const AnalysisSettings *m_settings = nullptr;
+    bool m_fold = true;
+    int m_filled = 0; // words in the window
+    int m_next = 0;   // ring position of the next word
+    int m_category = -1;
+    std::array<std::uint32_t, kMaxLength> m_ring{}; // word numbers of the window
+    std::string m_key;                              // scratch: a folded word
+    std::vector<char> m_padded; // the same, with the word table's slack after it
+
+    // Words: the table gives a word's number (in its Word cell), the arena its text.
+    WordTable m_words;
+    std::string m_wordBytes;
+    std::vector<std::size_t> m_wordStart{0}; // one more than there are words
+    std::vector<std::uint32_t> m_wordChars;
+
+    // Phrases: open addressing over the word numbers; an index slot holds a phrase's hash
+    // and its number + 1 (0: empty), so most probes read the slot alone. The records lie
+    // one after another, stride() numbers each.
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::uint32_t phrasePlusOne;
+    };
+    std::vector<Slot> m_index;
+    // A phrase is counted a few phrases after it is met: meanwhile its index slot and then
+    // its record are fetched from memory in the background.
+    struct Pending
+    {
+        std::array<std::uint32_t, kMaxLength> key;
+        std::uint32_t hash;
+        int slot;
+        bool custom;
+    };
+    static constexpr std::size_t kQueue = 16;
+    std::array<Pending, kQueue> m_queue{};
+    std::size_t m_queueHead = 0;
+    std::size_t m_queued = 0;
+    // Records in chunks of kChunk phrases, so the table grows without copying them.
+    static constexpr unsigned kChunkBits = 16;
+    static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
+    std::vector<std::unique_ptr<std::uint32_t[]>> m_records;
+    std::uint32_t *recordOf(std::size_t phrase) const
+    {
+        return m_records[phrase >> kChunkBits].get() + (phrase & (kChunk - 1)) * stride();
+    }
+    std::size_t m_distinct = 0;
+    std::unordered_map<std::uint32_t, Counts> m_mixed; // by phrase number
+    std::array<std::int64_t, kSlotCount> m_totals{};
+};
+
+// The numbers of the phrases of counter seen at least minCount times (Count), leaving out those
+// that begin or end with a stop word when stopWords is given (each word is looked up once); in the
+// order they were first seen.
+std::vector<std::uint32_t> listPhrases(const PhraseCounter &counter, int minCount,
+                                       const StopWords *stopWords);
+
+} // namespace zumvo

@@ -1,0 +1,260 @@
+#include "engine/language.h"
+#include "engine/phrasecounter.h"
+#include "engine/stopwords.h"
+#include "enginetesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace zumvo {
+namespace {
+
+struct PhraseCase
+{
+    const char *name;
+    const char *html;
+    const char *expected; // sorted "phrase: cells" lines, every phrase (K = 1)
+    int length = 2;
+    std::function<void(AnalysisSettings &)> tweak = {};
+};
+
+// Every phrase as "phrase: cells", sorted, one per line.
+std::string dump(const PhraseCounter &counter)
+{
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < counter.distinct(); ++p)
+        lines.push_back(counter.text(p) + ": " + testing::cells(counter.stats(p)));
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string &line : lines)
+        out += line + '\n';
+    return out;
+}
+
+std::string countPhrases(const PhraseCase &c, std::int64_t *documentWords = nullptr)
+{
+    AnalysisSettings settings;
+    if (c.tweak)
+        c.tweak(settings);
+    PhraseCounter counter(c.length);
+    CWordRezidaro r;
+    r.SetPhraseCounter(&counter);
+    EXPECT_TRUE(r.AnalyzeBytes(c.html, AnalysisMode::Statistics, settings)) << c.name;
+    if (documentWords)
+        *documentWords = r.DocumentWordCount;
+    return dump(counter);
+}
+
+TEST(Phrases, FollowTheRules)
+{
+    const PhraseCase cases[] = {
+        {"windows overlap", "go go go", "go go: Count=2/10 Body=2/10\n"},
+        {"case folds as words do", "Red Shoes red shoes",
+         "red shoes: Count=2/18 Body=2/18\n"
+         "shoes red: Count=1/9 Body=1/9\n"},
+        {"case kept when words keep it", "Red Shoes red shoes",
+         "Red Shoes: Count=1/9 Body=1/9\nShoes red: Count=1/9 Body=1/9\n"
+         "red shoes: Count=1/9 Body=1/9\n",
+         2, [](AnalysisSettings &s) { s.CaseInsensitive = 0; }},
+        {"sentence punctuation breaks", "one two. three four, five six; seven: eight! nine? ten",
+         "five six: Count=1/8 Body=1/8\none two: Count=1/7 Body=1/7\n"
+         "three four: Count=1/10 Body=1/10\n"},
+        {"punctuation without a space breaks too", "alpha beta.gamma delta",
+         "alpha beta: Count=1/10 Body=1/10\ngamma delta: Count=1/11 Body=1/11\n"},
+        {"inline tags do not break", "<p>big <b>red</b> <SPAN class=x>shoe</span>",
+         "big red: Count=1/7 Body=1/7\nred shoe: Count=1/8 Body=1/8\n"},
+        {"block tags break", "big<br>red<div>shoe</div>blue<p>green<td>grey", ""},
+        {"a tag name is its letters and digits", "big <bdi>red</bdi> <sub>one</sub> two",
+         "one two: Count=1/7 Body=1/7\n"},
+        {"punctuation inside attributes does not matter", "big <span title=\"a. b, c\">red</span>",
+         "big red: Count=1/7 Body=1/7\n"},
+        {"a category change breaks", "<title>Big Sale</title>big sale <h1>big sale</h1>",
+         "big sale: Count=2/16 Title=1/8 Header=1/8 Body=1/8\n"},
+        {"link text is its own category", "see <a href=\"x\">the shop</a> now",
+         "the shop: LinkText=1/8\n"},
+        {"filters keep words inside phrases", "City of London 42 cats",
+         "42 cats: Count=1/7 Body=1/7\ncity of: Count=1/7 Body=1/7\nlondon 42: Count=1/9 "
+         "Body=1/9\nof london: Count=1/9 Body=1/9\n",
+         2,
+         [](AnalysisSettings &s) {
+             s.MinWordLength = 3;
+             s.NoNumericWords = 1;
+             s.KillWordTerminalS = 1;
+         }},
+        {"joins join words", "well-known shop_front",
+         "well-known shop_front: Count=1/21 Body=1/21\n", 2,
+         [](AnalysisSettings &s) { s.MinusJoin = s.UnderscoreJoin = 1; }},
+        {"without joins they separate", "well-known shop",
+         "known shop: Count=1/10 Body=1/10\nwell known: Count=1/10 Body=1/10\n"},
+        {"marks end the phrase after the word",
+         "wait\xE2\x80\xA6 then \xE3\x81\x93\xE3\x82\x8C\xE3\x80\x82 x\xEF\xBC\x81 y z",
+         "then \xE3\x81\x93\xE3\x82\x8C\xE3\x80\x82: Count=1/8 Body=1/8\ny z: Count=1/3 "
+         "Body=1/3\n"},
+        {"opening marks start a new phrase", "hola \xC2\xBFqu\xC3\xA9 tal \xC2\xA1ya",
+         "\xC2\xBFqu\xC3\xA9 tal: Count=1/8 Body=1/8\n"},
+        {"a word of marks alone breaks", "big \xE2\x80\x94 red \xE2\x80\x9D shoe", ""},
+        {"three words", "a big red shoe. big red shoe",
+         "a big red: Count=1/9 Body=1/9\nbig red shoe: Count=2/24 Body=2/24\n", 3},
+        {"Cyrillic folds",
+         "\xD0\x9A\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F "
+         "\xD0\xBF\xD0\xBB\xD0\xBE\xD1\x89\xD0\xB0\xD0\xB4\xD1\x8C "
+         "\xD0\xBA\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F "
+         "\xD0\x9F\xD0\xBB\xD0\xBE\xD1\x89\xD0\xB0\xD0\xB4\xD1\x8C",
+         "\xD0\xBA\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F "
+         "\xD0\xBF\xD0\xBB\xD0\xBE\xD1\x89\xD0\xB0\xD0\xB4\xD1\x8C: Count=2/30 Body=2/30\n"
+         "\xD0\xBF\xD0\xBB\xD0\xBE\xD1\x89\xD0\xB0\xD0\xB4\xD1\x8C "
+         "\xD0\xBA\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F: Count=1/15 Body=1/15\n"},
+        {"Greek question mark ends a phrase",
+         "\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\xCD\xBE "
+         "\xCF\x8C\xCF\x87\xCE\xB9",
+         "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\xCD\xBE: Count=1/10 "
+         "Body=1/10\n"},
+        {"Turkish: İ and I fold as words do, dotless ı stays itself",
+         "\xC4\xB0yi g\xC3\xBCn. iyi G\xC3\x9CN. \xC4\xB1s\xC4\xB1k bar. IS\xC4\xB1K bar",
+         "is\xC4\xB1k bar: Count=1/8 Body=1/8\niyi g\xC3\xBCn: Count=2/14 Body=2/14\n"
+         "\xC4\xB1s\xC4\xB1k bar: Count=1/8 Body=1/8\n"},
+        {"custom region counts once and is a category", "aa [[big red ]] zz",
+         "big red: Count=1/7 Body=1/7 Custom=1/7\n", 2,
+         [](AnalysisSettings &s) {
+             s.Collect[Custom] = 1;
+             s.CustomEndString = "[[";
+             s.CustomStartString = "]]";
+         }},
+        {"hidden categories count in their column only", "<!-- big red -->",
+         "big red: Comment=1/7\n"},
+        {"a document of one word", "word", ""},
+    };
+    for (const PhraseCase &c : cases)
+        EXPECT_EQ(countPhrases(c), c.expected) << c.name;
+}
+
+TEST(Phrases, TheScanStaysTheSame)
+{
+    // Counting phrases leaves every word count as it was.
+    const std::string page = "<html><title>A. b</title><p>Big red, shoes! <b>go</b> go.<br>x";
+    AnalysisSettings settings;
+    CWordRezidaro plain;
+    ASSERT_TRUE(plain.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+    PhraseCounter counter(2);
+    CWordRezidaro with;
+    with.SetPhraseCounter(&counter);
+    ASSERT_TRUE(with.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+    EXPECT_EQ(testing::dump(with.Words()), testing::dump(plain.Words()));
+    EXPECT_EQ(with.DocumentWordCount, plain.DocumentWordCount);
+    EXPECT_EQ(with.CategoryWordTotal, plain.CategoryWordTotal);
+}
+
+TEST(Phrases, ListedByCountAndStopWordEdges)
+{
+    AnalysisSettings settings;
+    PhraseCounter counter(2);
+    CWordRezidaro r;
+    r.SetPhraseCounter(&counter);
+    ASSERT_TRUE(
+        r.AnalyzeBytes("The red shoes. the red shoes. Shoes of the. shoes of the. once more",
+                       AnalysisMode::Statistics, settings));
+    StopWords stop;
+    stop.addList("the\nof\n");
+    std::vector<std::string> listed;
+    for (std::uint32_t p : listPhrases(counter, 2, &stop))
+        listed.push_back(counter.text(p));
+    EXPECT_EQ(listed, std::vector<std::string>{"red shoes"});
+    EXPECT_EQ(listPhrases(counter, 2, nullptr).size(), 4u);
+    EXPECT_EQ(listPhrases(counter, 1, nullptr).size(), 5u);
+}
+
+TEST(StopWordList, MatchesWithoutRegardToCase)
+{
+    StopWords en;
+    en.addList("\xEF\xBB\xBFThe\r\n  of \r\n# a comment\r\n\r\n\xC3\x9C\x62\x65r\n\xFF\xFEjunk\n");
+    EXPECT_TRUE(en.contains("the"));
+    EXPECT_TRUE(en.contains("THE"));
+    EXPECT_TRUE(en.contains("Of"));
+    EXPECT_TRUE(en.contains("\xC3\xBC\x62\x65r")); // über
+    EXPECT_TRUE(en.contains("\xFF\xFEjunk"));      // stray bytes match themselves
+    EXPECT_FALSE(en.contains("# a comment"));
+    EXPECT_FALSE(en.contains(""));
+    EXPECT_EQ(en.size(), 4u);
+
+    // Turkish: I lowers to dotless ı, İ to i.
+    StopWords tr;
+    tr.setLanguage("tr");
+    tr.addList("\xC4\xB1\xC5\x9F\xC4\xB1k\nbir\n"); // ışık
+    EXPECT_TRUE(tr.contains("I\xC5\x9EIK"));        // IŞIK
+    EXPECT_TRUE(tr.contains("B\xC4\xB0R"));         // BİR
+    EXPECT_FALSE(tr.contains("BIR"));               // dotless: bır
+    StopWords other;
+    other.addList("bir\n");
+    EXPECT_TRUE(other.contains("BIR"));
+}
+
+TEST(StopWordList, BadFilesStayHarmless)
+{
+    StopWords s;
+    s.addList("");
+    EXPECT_TRUE(s.empty());
+    std::string huge;
+    for (int i = 0; i < 100000; ++i)
+        huge += "w" + std::to_string(i) + "\r\n";
+    s.addList(huge);
+    EXPECT_EQ(s.size(), 100000u);
+    EXPECT_TRUE(s.contains("W99999"));
+    StopWords oneLine;
+    oneLine.addList(std::string(1 << 20, 'x')); // 1 MB without a line end: no word
+    EXPECT_TRUE(oneLine.empty());
+    EXPECT_TRUE(StopWords::replacesShipped("\xEF\xBB\xBF#replace\r\nfoo"));
+    EXPECT_TRUE(StopWords::replacesShipped("#replace"));
+    EXPECT_FALSE(StopWords::replacesShipped("foo\n#replace"));
+    EXPECT_FALSE(StopWords::replacesShipped(""));
+}
+
+TEST(Language, FromTheFirstHtmlElement)
+{
+    const struct
+    {
+        const char *html;
+        const char *expected;
+    } cases[] = {
+        {"<html lang=\"de\">", "de"},
+        {"<!DOCTYPE html><HTML LANG='de-AT'>", "de"},
+        {"<html class=x lang=pt_BR>", "pt"},
+        {"<html xml:lang=\"fr\">", "fr"},
+        {"<html lang=\"EN-gb\" xml:lang=\"fr\">", "en"},
+        {"<html lang=\"nb\">", "no"},
+        {"<html lang=\"\">", ""},
+        {"<html lang=\"1x\">", ""},
+        {"<html lang=\"e\">", ""},
+        {"<html lang=\"english\">", ""},
+        {"<html lang=\"en-\">", ""},
+        {"<html lang=\"\xC3\xA9n\">", ""},
+        {"<html data-lang=\"de\">", ""},
+        {"<html>x</html><html lang=de>", ""},
+        {"<!-- <html lang=fr> --><html lang=it>", "it"},
+        {"<htmlx lang=fr><html lang=es>", "es"},
+        {"<p lang=de>no html element", ""},
+        {"<html lang=\"de", "de"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(documentLanguage(c.html), c.expected) << c.html;
+}
+
+TEST(Phrases, DistinctWordsStayBounded)
+{
+    // 200,000 distinct words: one phrase each, no more.
+    std::string page;
+    for (int i = 0; i < 200000; ++i)
+        page += "w" + std::to_string(i) + ' ';
+    AnalysisSettings settings;
+    PhraseCounter counter(3);
+    CWordRezidaro r;
+    r.SetPhraseCounter(&counter);
+    ASSERT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+    EXPECT_EQ(counter.distinct(), 199998u);
+    EXPECT_EQ(counter.wordCount(), 200000u);
+}
+
+} // namespace
+} // namespace zumvo
