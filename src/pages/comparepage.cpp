@@ -106,6 +106,8 @@ CCompare::~CCompare()
 {
     cancelComparison();
     waitForThreads();
+    // The list outlives the results (a child goes with the widget): it shows none as it goes.
+    m_list->SetResults(nullptr);
 }
 
 void CCompare::buildControls()
@@ -126,8 +128,9 @@ void CCompare::buildControls()
     place(m_modeCombo, kSearchModeCombo, WindowKind::Other);
 
     m_list = new CReportListCtrl(this);
+    m_list->SetResults(&m_results);
     place(m_list, kFileList, WindowKind::ListView);
-    m_list->SetImageList({QIcon(QStringLiteral(":/icons/icon155.png"))});
+    m_list->SetRowIcons({QIcon(QStringLiteral(":/icons/icon155.png")), {}, {}});
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (!isComparing())
@@ -231,10 +234,10 @@ QPushButton *CCompare::button(unsigned id) const
 
 void CCompare::insertColumns()
 {
-    m_results.setColumns(m_settings);
+    m_list->ColumnsChanged([this] { m_results.setColumns(m_settings); });
     int position = 0;
     for (const ColumnInfo &c : m_results.columns())
-        m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+        m_list->SetColumnWidth(position++, c.defaultWidth);
     // An empty list shows whole captions too, in a language whose are longer.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
 }
@@ -247,8 +250,7 @@ void CCompare::loadStoredList()
     for (const VanishedFile &file : stored.vanished)
         reportMessage(
             errorMessage(loadString(1063).arg(shownFileName(file.name)), UserMessage::Icon::None));
-    m_results.setFiles(stored.files);
-    showAllRows();
+    m_list->reportModel()->reset([&] { m_results.setFiles(stored.files); });
 }
 
 bool CCompare::OnKillActive()
@@ -292,24 +294,9 @@ int CCompare::FindColumn(const QString &headerText) const
     return -1;
 }
 
-void CCompare::showAllRows()
-{
-    m_list->DeleteAllItems();
-    std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
-    for (int i = 0; i < m_results.rowCount(); ++i) {
-        rows[static_cast<std::size_t>(i)].texts = m_results.row(i).texts;
-        rows[static_cast<std::size_t>(i)].image = kFileImage;
-        if (m_results.row(i).notReached)
-            rows[static_cast<std::size_t>(i)].data.TextColor = kNotReachedText;
-    }
-    m_list->reportModel()->appendRows(std::move(rows));
-}
-
 void CCompare::sortList()
 {
-    const std::vector<int> order = m_results.sort(m_sortColumn, m_sortAscending);
-    if (!order.empty())
-        m_list->reportModel()->permuteRows(0, order);
+    m_list->SortByColumn(m_sortColumn, m_sortAscending);
     m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
 }
 
@@ -358,9 +345,8 @@ void CCompare::AddFiles(const QStringList &paths)
             continue;
         }
         listed.insert(name);
-        m_results.insertRow(insertAt, name);
-        m_list->InsertItem(insertAt, name);
-        m_list->SetItemImage(insertAt, kFileImage);
+        m_list->reportModel()->insertRows(insertAt, 1,
+                                          [&] { m_results.insertRow(insertAt, name); });
         ++insertAt;
     }
     RunComparison();
@@ -410,10 +396,8 @@ void CCompare::RemoveFiles()
         return;
     }
     const int target = rowAfterRemoving(selected.front());
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-        m_results.removeRow(*it);
-        m_list->DeleteItem(*it);
-    }
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+        m_list->reportModel()->removeRows(*it, 1, [&] { m_results.removeRow(*it); });
     if (m_results.rowCount() == 0) {
         EnableFileCommands(false);
         return;
@@ -521,10 +505,7 @@ void CCompare::printReport(bool withGrid)
 void CCompare::rebuild()
 {
     cancelComparison();
-    for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
-        m_list->DeleteColumn(c);
     insertColumns();
-    showAllRows();
     RunComparison();
 }
 

@@ -87,9 +87,6 @@ public:
 
     static constexpr unsigned kMenuButton = 11001;
     static constexpr int kHelpContext = 3;
-    static constexpr int kFileImage = 0;
-    // The text colour of the rows a cancelled comparison did not reach.
-    static constexpr ColorRef kNotReachedText = 0x808080;
     int helpContext() const override { return kHelpContext; }
     bool OnKillActive() override;
     void keyBeforeDispatch(const QKeyEvent &key) override;
@@ -115,7 +112,6 @@ private:
     void insertColumns();
     void loadStoredList();
     void readControls();
-    void showAllRows();
     void sortList();
     void onColumnClicked(int column);
     // Shows delivered rows for about budgetMs (all of them when negative); ends the run when

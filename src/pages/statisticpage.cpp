@@ -89,12 +89,14 @@ CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app
     button(kPreviousDadaravButton)->setEnabled(false);
     insertColumns();
     m_sortColumn = 0;
-    if (!m_settings.DisableSorting)
-        m_list->SortTextItems(0, m_sortAscending, true);
     m_settings.StatisticsDirty = 0;
 }
 
-CStatisticPage::~CStatisticPage() = default;
+CStatisticPage::~CStatisticPage()
+{
+    // The list outlives the results (a child goes with the widget): it shows none as it goes.
+    m_list->SetResults(nullptr);
+}
 
 void CStatisticPage::buildControls()
 {
@@ -103,12 +105,12 @@ void CStatisticPage::buildControls()
     setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
 
     m_list = new CReportListCtrl(this);
+    m_list->SetResults(&m_results);
     setControlId(m_list, kWordList, WindowKind::ListView);
     for (const TemplateItem &item : kTemplate)
         if (item.id == kWordList)
             placeControl(m_list, item, units);
-    m_list->SetImageList(
-        {artworkIcon(154), artworkIcon(151), artworkIcon(155), artworkIcon(152), artworkIcon(153)});
+    m_list->SetRowIcons({artworkIcon(155), artworkIcon(152), artworkIcon(154)});
     m_list->SetHighlightType(1);
     m_list->SetVerticalGrid(true);
     m_list->SetUseOwnFont(true);
@@ -221,11 +223,13 @@ QPushButton *CStatisticPage::button(unsigned id) const
 
 void CStatisticPage::insertColumns()
 {
-    m_results.setColumns(m_settings);
-    buildResults(false);
+    m_list->ColumnsChanged([this] {
+        m_results.setColumns(m_settings);
+        buildResults(false);
+    });
     int position = 0;
     for (const ColumnInfo &c : m_results.columns())
-        m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+        m_list->SetColumnWidth(position++, c.defaultWidth);
     // An empty list shows whole captions too, in a language whose are longer.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
 }
@@ -279,7 +283,6 @@ void CStatisticPage::SelectFile()
 
 void CStatisticPage::openFile(const QString &path)
 {
-    m_list->DeleteAllItems();
     setFilePath(path);
     RunAnalysis();
     EnableFileCommands(true);
@@ -363,23 +366,26 @@ void CStatisticPage::RunAnalysis()
 void CStatisticPage::analyse(bool live)
 {
     WaitCursor wait;
-    m_list->DeleteAllItems();
     // Watched from before the read, so a save during the analysis is not missed.
     m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
     const std::string path = fileNameBytes(m_filePath);
-    m_lastAnalysis = analyzeStatistics(m_rezidaro, m_results, path, m_settings, loadString(159),
-                                       loadString(158));
-    if (m_lastAnalysis) {
-        try {
-            FillList();
-        } catch (const std::bad_alloc &) {
-            // The list's rows did not fit where the counts did: the file fails as a whole.
-            m_list->DeleteAllItems();
-            emptyAnalyser(m_rezidaro, AnalysisMode::Statistics, m_settings);
-            buildResults(false);
-            m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
+    // The rows point into the analyser: the list lets go of them while it analyses.
+    m_list->reportModel()->reset([&] {
+        m_lastAnalysis = analyzeStatistics(m_rezidaro, m_results, path, m_settings, loadString(159),
+                                           loadString(158));
+        if (m_lastAnalysis) {
+            try {
+                sortResults();
+            } catch (const std::bad_alloc &) {
+                // The sort did not fit where the counts did: the file fails as a whole.
+                emptyAnalyser(m_rezidaro, AnalysisMode::Statistics, m_settings);
+                buildResults(false);
+                m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
+            }
         }
-    }
+    });
+    if (m_lastAnalysis)
+        FillList();
     if (m_lastAnalysis) {
         rememberFile(m_filePath);
         m_totalWordsText = QString::number(m_rezidaro.DocumentWordCount);
@@ -401,20 +407,32 @@ void CStatisticPage::reanalyseChangedFile()
 {
     if (!m_settings.LiveResults || m_filePath.isEmpty())
         return;
+    // The selected row is found again by what it is: a word by its bytes, a total row by
+    // its kind.
     const std::vector<int> selected = m_list->GetSelectedItems();
-    const QString word = selected.empty() ? QString() : m_list->GetItemText(selected.front(), 0);
+    const bool hadSelection = !selected.empty();
+    const ResultRowKind kind =
+        hadSelection ? m_results.row(selected.front()).kind : ResultRowKind::Word;
+    const std::string word =
+        hadSelection ? std::string(m_results.row(selected.front()).word) : std::string();
     const int scrolled = m_list->verticalScrollBar()->value();
     analyse(true);
     m_list->verticalScrollBar()->setValue(scrolled);
-    if (word.isEmpty())
+    if (!hadSelection)
         return;
-    for (int row = 0, rows = m_list->GetItemCount(); row < rows; ++row) {
-        if (m_list->GetItemText(row, 0) == word) {
+    for (int row = 0, rows = m_results.rowCount(); row < rows; ++row) {
+        const ResultRow &result = m_results.row(row);
+        if (result.kind == kind && (kind != ResultRowKind::Word || result.word == word)) {
             m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
             m_list->EnsureVisible(row);
             return;
         }
     }
+}
+
+void CStatisticPage::sortResults()
+{
+    m_sorted = !m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty();
 }
 
 void CStatisticPage::FillList()
@@ -427,40 +445,8 @@ void CStatisticPage::FillList()
             ++position;
         }
     }
-    if (!m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty())
+    if (m_sorted)
         m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
-
-    // The density bars measure each word's count against the most frequent word's.
-    int densityColumn = -1;
-    std::int32_t largestCount = 0;
-    if (m_settings.DensityBars != 0) {
-        for (int c = 0; c < m_results.columnCount(); ++c)
-            if (m_results.columns()[static_cast<std::size_t>(c)].slot == Percent)
-                densityColumn = c;
-        for (int i = 0; i < m_results.rowCount(); ++i)
-            if (const ResultRow &result = m_results.row(i);
-                result.kind == ResultRowKind::Word && result.stats)
-                largestCount = std::max(largestCount, (*result.stats)[Count].count);
-    }
-    m_list->reportModel()->setDensityColumn(largestCount > 0 ? densityColumn : -1);
-
-    // All rows go into the list's model in one insertion; texts of small counts are shared.
-    std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
-    for (int i = 0; i < m_results.rowCount(); ++i) {
-        const ResultRow &result = m_results.row(i);
-        ReportListModel::Row &r = rows[static_cast<std::size_t>(i)];
-        r.texts = m_results.rowTexts(i);
-        r.image = result.kind != ResultRowKind::Word ? kTotalImage
-                  : result.keyword                   ? kKeywordImage
-                                                     : kWordImage;
-        if (result.red)
-            r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
-        if (largestCount > 0 && result.kind == ResultRowKind::Word && result.stats)
-            r.density =
-                static_cast<float>((*result.stats)[Count].count) / static_cast<float>(largestCount);
-    }
-    m_list->reportModel()->appendRows(std::move(rows));
-
     button(kNextDadaravButton)->setEnabled(m_results.keywordRowCount() != 0);
     button(kPreviousDadaravButton)->setEnabled(m_results.keywordRowCount() != 0);
 }
@@ -472,12 +458,8 @@ void CStatisticPage::onColumnClicked(int column)
     WaitCursor wait;
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : false;
     m_sortColumn = column;
-    const std::vector<int> order = m_results.sort(m_sortColumn, m_sortAscending);
-    if (order.empty())
-        return;
-    // The list follows the results' order, so both show and report the same.
-    m_list->reportModel()->permuteRows(0, order);
-    m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
+    // The results sort; the list shows their order, so both show and report the same.
+    m_list->SortByColumn(m_sortColumn, m_sortAscending);
 }
 
 int CStatisticPage::FindDadaravRow(bool below)
@@ -489,7 +471,7 @@ int CStatisticPage::FindDadaravRow(bool below)
     int row = selected.empty() ? (below ? -1 : rows) : selected.front();
     const int step = below ? 1 : -1;
     for (row += step; row >= 0 && row < rows; row += step) {
-        if (m_list->GetItemImage(row) == kKeywordImage) {
+        if (m_results.rowFlags(row).keyword) {
             m_list->clearSelection();
             m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
             m_list->EnsureVisible(row);
@@ -548,9 +530,6 @@ bool CStatisticPage::WriteReportFile(const QString &path)
 
 void CStatisticPage::rebuild()
 {
-    m_list->DeleteAllItems();
-    for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
-        m_list->DeleteColumn(c);
     insertColumns();
     if (!m_filePath.isEmpty())
         RunAnalysis();

@@ -91,10 +91,6 @@ public:
     static constexpr int kHelpContext = 6;
     int helpContext() const override { return kHelpContext; }
     void printPage() override { printReport(false); }
-    // Image indexes of the rows.
-    static constexpr int kWordImage = 2;
-    static constexpr int kKeywordImage = 3;
-    static constexpr int kTotalImage = 0;
 
 protected:
     int *dirtyFlag() override { return &m_settings.StatisticsDirty; }
@@ -111,6 +107,9 @@ private:
     void buildMenu();
     void insertColumns();
     void buildResults(bool withRows);
+    // Puts a new analysis's rows in the list's order, before the list shows them.
+    void sortResults();
+    // Sizes the columns, shows the sort and the keyword buttons for a new analysis.
     void FillList();
     void analyse(bool live);
     // The shown file changed on disk: analysed again, keeping the sort, the selected word
@@ -142,6 +141,7 @@ private:
     StatisticResults m_results;
     int m_sortColumn = 0;
     bool m_sortAscending = true;
+    bool m_sorted = false; // the last analysis's rows were sorted
     AnalysisResult m_lastAnalysis{AnalysisFailure::NoPath};
     bool m_fileCommandsEnabled = false;
 };

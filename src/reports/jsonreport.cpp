@@ -113,25 +113,30 @@ public:
         });
     }
     // Column 0 is named first: the word on the Statistics page, the file on the Compare page.
-    void columns(const std::vector<ColumnInfo> &shown, const char *first)
+    void columns(const ResultTable &results, const char *first)
     {
         m_w.Key("columns");
         m_w.StartArray();
-        for (const ColumnInfo &c : shown) {
+        for (int c = 0; c < results.columnCount(); ++c) {
+            const ResultColumn column = results.column(c);
             m_w.StartObject();
-            name("slot", c.slot == Word ? first : kSlotNames[c.slot]);
-            text("header", loadString(c.headerId));
+            name("slot", column.slot == Word ? first : kSlotNames[column.slot]);
+            text("header", column.header);
             m_w.EndObject();
         }
         m_w.EndArray();
     }
     // The texts a row shows, stray bytes as U+FFFD.
-    void cells(const QStringList &texts)
+    void cells(const ResultTable &results, int row)
     {
         m_w.Key("cells");
         m_w.StartArray();
-        for (const QString &t : texts)
-            string(textFromUtf8(bytesFromText(t)).toUtf8());
+        std::string scratch;
+        for (int c = 0; c < results.columnCount(); ++c) {
+            const std::string_view bytes = results.cellBytes(row, c, scratch);
+            string(textFromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
+                       .toUtf8());
+        }
         m_w.EndArray();
     }
     // "rows": an object a row, whose members row(r) writes, each handed on once written.
@@ -219,7 +224,7 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             doc.number("characters", results.categoryCharacters()[s]);
         });
     });
-    doc.columns(results.columns(), "word");
+    doc.columns(results, "word");
     return doc.rows(results.wordRowCount(), [&](int r) {
         const ResultRow &row = results.row(r);
         doc.text("word", textFromBytes(row.word));
@@ -230,7 +235,7 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             doc.number("count", (*row.stats)[s].count);
             doc.number("characters", (*row.stats)[s].chars);
         });
-        doc.cells(results.rowTexts(r));
+        doc.cells(results, r);
     }) && doc.finish();
 }
 
@@ -241,7 +246,7 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
     doc.text("keywords", dadaravText);
     if (results.cancelled())
         doc.flag("cancelled", true);
-    doc.columns(results.columns(), "file");
+    doc.columns(results, "file");
     return doc.rows(results.rowCount(), [&](int r) {
         const CompareRow &row = results.row(r);
         const CompareValues &v = row.values;
@@ -261,7 +266,7 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
             doc.number("words", v.categoryWords[s]);
             doc.number("wordCharacters", v.categoryChars[s]);
         });
-        doc.cells(row.texts);
+        doc.cells(results, r);
     }) && doc.finish();
 }
 
