@@ -73,7 +73,7 @@ constexpr int kMenuCommands[] = {kShowDetailsCommand,  kRefreshCommand,  kRunSta
 } // namespace
 
 CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
-    : CSheetPage(parent)
+    : CReportPage(parent)
     , m_settings(settings)
     , m_app(app)
     , m_watcher(new FileChangeWatcher(this))
@@ -448,42 +448,6 @@ PageReport CCompare::report() const
     return compareReport(m_results, m_dadaravText, m_settings.ColumnShowAlso);
 }
 
-QByteArray CCompare::BuildTextReport() const
-{
-    return buildReport(ReportFormat::Text, report());
-}
-
-QByteArray CCompare::BuildCsvReport() const
-{
-    return buildReport(ReportFormat::Csv, report());
-}
-
-void CCompare::CopyReportToClipboard()
-{
-    readControls();
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(textFromUtf8(BuildTextReport()));
-}
-
-void CCompare::SaveReportAs()
-{
-    readControls();
-    const QString path = askReportFileName(window());
-    if (!path.isEmpty())
-        WriteReportFile(path);
-}
-
-bool CCompare::WriteReportFile(const QString &path)
-{
-    WaitCursor wait;
-    QString error;
-    if (!saveReport(path, QString(), report(), &error)) {
-        reportMessage(fileErrorMessage(shownFileName(path), error), this);
-        return false;
-    }
-    return true;
-}
-
 void CCompare::printReport(bool withGrid)
 {
     if (!button(kPrintButton)->isEnabled())
@@ -491,15 +455,8 @@ void CCompare::printReport(bool withGrid)
     QStringList header{BuildReportTitle(), loadString(153)};
     if (m_results.cancelled())
         header.append(loadString(21750));
-    m_list->SetHeaderLines(header);
-    m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
-    m_list->SetPrintRowLines(withGrid);
-    m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
-    if (m_settings.EnablePrintPreview)
-        m_list->PrintPreview(kPreviewMenuId, loadString(154) + loadString(1087));
-    else
-        m_list->Print();
+    printList(*m_list, m_settings, header, loadString(154) + QLatin1String(kProductTitle),
+              loadString(154) + loadString(1087), withGrid);
 }
 
 void CCompare::rebuild()

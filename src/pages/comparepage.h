@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
+#include "pages/reportpage.h"
 #include "reports/statisticreport.h"
 #include "results/colorref.h"
 #include "results/compareresults.h"
@@ -39,7 +39,7 @@ struct CompareOutcome;
 // The "Compare" page: a stored list of files, each with how often the keywords occur in it
 // per part of the page. The comparison runs on worker threads; the page stays responsive and
 // shows its progress with a Cancel button.
-class CCompare : public CSheetPage
+class CCompare : public CReportPage
 {
     Q_OBJECT
 public:
@@ -65,12 +65,7 @@ public:
     void dropRow(int dragRow, const QPoint &dropPoint);
     int FindColumn(const QString &headerText) const;
 
-    PageReport report() const;
-    QByteArray BuildTextReport() const;
-    QByteArray BuildCsvReport() const;
-    void CopyReportToClipboard();
-    void SaveReportAs();
-    bool WriteReportFile(const QString &path);
+    PageReport report() const override;
     void printReport(bool withGrid);
 
     CReportListCtrl *list() const { return m_list; }
@@ -98,6 +93,7 @@ signals:
     void comparisonFinished();
 
 protected:
+    void readReportInput() override { readControls(); }
     int *dirtyFlag() override { return &m_settings.CompareDirty; }
     void rebuild() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -73,7 +73,7 @@ constexpr int kMenuCommands[] = {kShowDetailsCommand, kRefreshCommand,    kSepar
 } // namespace
 
 CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
-    : CSheetPage(parent)
+    : CReportPage(parent)
     , m_settings(settings)
     , m_app(app)
     , m_watcher(new FileChangeWatcher(this))
@@ -494,40 +494,6 @@ PageReport CStatisticPage::report() const
     return statisticReport(m_results, m_fileText, m_settings.ColumnShowAlso);
 }
 
-QByteArray CStatisticPage::BuildTextReport() const
-{
-    return buildReport(ReportFormat::Text, report());
-}
-
-QByteArray CStatisticPage::BuildCsvReport() const
-{
-    return buildReport(ReportFormat::Csv, report());
-}
-
-void CStatisticPage::CopyReportToClipboard()
-{
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(textFromUtf8(BuildTextReport()));
-}
-
-void CStatisticPage::SaveReportAs()
-{
-    const QString path = askReportFileName(window());
-    if (!path.isEmpty())
-        WriteReportFile(path);
-}
-
-bool CStatisticPage::WriteReportFile(const QString &path)
-{
-    WaitCursor wait;
-    QString error;
-    if (!saveReport(path, m_filePath, report(), &error)) {
-        reportMessage(fileErrorMessage(shownFileName(path), error), this);
-        return false;
-    }
-    return true;
-}
-
 void CStatisticPage::rebuild()
 {
     insertColumns();
@@ -544,22 +510,14 @@ void CStatisticPage::printReport(bool withGrid)
 {
     if (!m_fileCommandsEnabled)
         return;
-    m_list->SetHeaderLines({BuildReportTitle(), loadString(160)});
-    m_list->SetJobTitle(loadString(140) + QLatin1String(": ") + shownFileName(m_fileText) +
-                        QLatin1Char(' '));
-    m_list->SetPrintRowLines(withGrid);
-    m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
-    if (m_settings.EnablePrintPreview)
-        m_list->PrintPreview(kPreviewMenuId,
-                             loadString(160) + QLatin1String(" - ") + loadString(1087));
-    else
-        m_list->Print();
+    printList(*m_list, m_settings, {BuildReportTitle(), loadString(160)},
+              loadString(140) + QLatin1String(": ") + shownFileName(m_fileText) + QLatin1Char(' '),
+              loadString(160) + QLatin1String(" - ") + loadString(1087), withGrid);
 }
 
 void CStatisticPage::resizeEvent(QResizeEvent *event)
 {
-    CSheetPage::resizeEvent(event);
+    CReportPage::resizeEvent(event);
     // The file line grows and shrinks with the page; the rest keeps its template place.
     m_fileLabel->resize(std::max(0, width() - m_fileLabel->x() - m_fileLabelRightMargin),
                         m_fileLabel->height());

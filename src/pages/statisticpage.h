@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
 #include "pages/recentfiles.h"
+#include "pages/reportpage.h"
 #include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 
@@ -27,7 +27,7 @@ class PathLabel;
 
 // The "Statistics" page: analyses one file and lists every collected word with its count,
 // its share of the document and its counts per part of the page.
-class CStatisticPage : public CSheetPage
+class CStatisticPage : public CReportPage
 {
     Q_OBJECT
 public:
@@ -61,15 +61,7 @@ public:
     int FindDadaravRow(bool below);
     void ShowDetails();
 
-    // Reports of the results, in the order the list shows them.
-    PageReport report() const;
-    QByteArray BuildTextReport() const;
-    QByteArray BuildCsvReport() const;
-    void CopyReportToClipboard();
-    void SaveReportAs();
-    // Writes the report chosen by the extension; false (after the file-error box) when the
-    // file cannot be written.
-    bool WriteReportFile(const QString &path);
+    PageReport report() const override;
 
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
@@ -93,6 +85,7 @@ public:
     void printPage() override { printReport(false); }
 
 protected:
+    QString reportedDocument() const override { return m_filePath; }
     int *dirtyFlag() override { return &m_settings.StatisticsDirty; }
     // Inserts the shown columns again and analyses the file again.
     void rebuild() override;
