@@ -5,13 +5,7 @@
 
 #include <array>
 
-class QAbstractButton;
-class QLineEdit;
-
 namespace zumvo {
-
-class AppContext;
-struct AnalysisSettings;
 
 // Control ids of template 104; the string table holds each one's tool tip under its id.
 namespace AnalysisOptionsIds {

@@ -95,12 +95,7 @@ QString StatisticResults::cell(int position, int column) const
 
 ResultColumn StatisticResults::column(int column) const
 {
-    const ColumnInfo &info = m_columns[static_cast<std::size_t>(column)];
-    const CellKind kind = info.slot == Word      ? CellKind::Text
-                          : info.slot == Count   ? CellKind::Count
-                          : info.slot == Percent ? CellKind::Percent
-                                                 : CellKind::Category;
-    return {info.slot, loadString(info.headerId), Qt::AlignLeft, kind};
+    return resultColumn(m_columns[static_cast<std::size_t>(column)]);
 }
 
 std::optional<CellNumber> StatisticResults::cellNumber(int position, int column) const
