@@ -1,6 +1,7 @@
 // The report list against what a Qt developer would reach for: QStandardItemModel shown in a
 // QTreeView, sorted with sortByColumn() and sized with resizeColumnToContents(). Both get the
 // same 100,000 statistics-like rows of 13 columns, built once from a seeded generator.
+#include "../tests/common/texttable.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 
@@ -71,27 +72,36 @@ const Table &table(int rows)
     return cache.emplace(rows, std::move(t)).first->second;
 }
 
-std::unique_ptr<CReportListCtrl> makeList(const Table &t)
+// The list with a result of texts: the rows a filled list shows.
+struct TextList : CReportListCtrl
 {
-    auto list = std::make_unique<CReportListCtrl>();
+    TextList() { SetResults(&rows); }
+    ~TextList() override { SetResults(nullptr); }
+    TextTable rows;
+};
+
+std::unique_ptr<TextList> makeList(const Table &t)
+{
+    auto list = std::make_unique<TextList>();
     list->resize(900, 600);
     list->SetHighlightType(1);
     list->SetVerticalGrid(true);
+    list->ColumnsChanged([&] {
+        for (int c = 0; c < kColumns; ++c)
+            list->rows.addColumn(t.captions[c], c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    });
     for (int c = 0; c < kColumns; ++c)
-        list->InsertColumn(c, t.captions[c], c == 0 ? Qt::AlignLeft : Qt::AlignRight, 60);
+        list->SetColumnWidth(c, 60);
     list->show();
     return list;
 }
 
-void fill(CReportListCtrl &list, const Table &t)
+void fill(TextList &list, const Table &t)
 {
-    int r = 0;
-    for (const QStringList &row : t.rows) {
-        list.InsertItem(r, row[0]);
-        for (int c = 1; c < kColumns; ++c)
-            list.SetItemText(r, c, row[c]);
-        ++r;
-    }
+    list.reportModel()->insertRows(0, static_cast<int>(t.rows.size()), [&] {
+        for (const QStringList &row : t.rows)
+            list.rows.add(row);
+    });
     QCoreApplication::processEvents(); // the view lays the rows out and paints
 }
 
@@ -194,12 +204,12 @@ void timeListSort(benchmark::State &state, Sort sort)
 void BM_List_SortNumeric(benchmark::State &state)
 {
     timeListSort(state,
-                 [](CReportListCtrl &list) { return list.SortNumericItems(kCountColumn, false); });
+                 [](CReportListCtrl &list) { return list.SortByColumn(kCountColumn, false); });
 }
 
 void BM_List_SortText(benchmark::State &state)
 {
-    timeListSort(state, [](CReportListCtrl &list) { return list.SortTextItems(0, true, true); });
+    timeListSort(state, [](CReportListCtrl &list) { return list.SortByColumn(0, true); });
 }
 
 void BM_List_AutoSize(benchmark::State &state)
@@ -216,7 +226,7 @@ void BM_List_AutoSize(benchmark::State &state)
 
 // A list as the Statistics page fills it from a large document: every word its own text, the
 // number cells of small counts shared between rows (as the results hand them out).
-std::unique_ptr<CReportListCtrl> pageLikeList(int rows)
+std::unique_ptr<TextList> pageLikeList(int rows)
 {
     const Table &t = table(1); // captions only
     auto list = makeList(t);
@@ -230,8 +240,8 @@ std::unique_ptr<CReportListCtrl> pageLikeList(int rows)
         percents.push_back(QString::number(n * 100.0 / (rows * 4), 'f', 2) + u'%');
         cells.push_back(QString::number(n));
     }
-    std::vector<ReportListModel::Row> filled(static_cast<std::size_t>(rows));
-    for (ReportListModel::Row &row : filled) {
+    std::vector<TextTable::Row> filled(static_cast<std::size_t>(rows));
+    for (TextTable::Row &row : filled) {
         QString word;
         for (int i = len(rng); i > 0; --i)
             word += QChar(u'a' + letter(rng));
@@ -242,7 +252,7 @@ std::unique_ptr<CReportListCtrl> pageLikeList(int rows)
         for (int c = 3; c < kColumns; ++c)
             row.texts << cells[rng() % 3 == 0 ? static_cast<std::size_t>(n) : 0];
     }
-    list->reportModel()->appendRows(std::move(filled));
+    list->reportModel()->reset([&] { list->rows.rows = std::move(filled); });
     return list;
 }
 
@@ -266,8 +276,8 @@ void BM_List_Total(benchmark::State &state)
     for (auto _ : state) {
         auto list = makeList(t);
         fill(*list, t);
-        list->SortNumericItems(kCountColumn, false);
-        list->SortTextItems(0, true, true);
+        list->SortByColumn(kCountColumn, false);
+        list->SortByColumn(0, true);
         list->AutoSizeColumns(-1, 3);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(list->GetItemText(0, 0));

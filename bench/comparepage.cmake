@@ -7,3 +7,6 @@ target_link_libraries(bench_compare_page PRIVATE
 add_executable(bench_statistic_page ${CMAKE_CURRENT_LIST_DIR}/bench_statistic_page.cpp)
 target_link_libraries(bench_statistic_page PRIVATE
     zumvo_pages Qt6::Widgets benchmark::benchmark zumvo_warnings zumvo_qt_defs)
+# The window showing a large page, against the report run of the same page (window_page.sh).
+add_executable(window_page ${CMAKE_CURRENT_LIST_DIR}/window_page.cpp)
+target_link_libraries(window_page PRIVATE zumvo_pages Qt6::Widgets zumvo_warnings zumvo_qt_defs)

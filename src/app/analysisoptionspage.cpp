@@ -98,9 +98,7 @@ constexpr int kMaxLength = 999;
 
 CAnalysisOptionsPage::CAnalysisOptionsPage(AnalysisSettings &settings, const AppContext &app,
                                            QWidget *parent)
-    : CSheetPage(parent)
-    , m_settings(settings)
-    , m_app(app)
+    : CSettingsPage(settings, app, parent)
 {
     setObjectName(QStringLiteral("analysisOptionsPage"));
     buildControls();
@@ -108,9 +106,7 @@ CAnalysisOptionsPage::CAnalysisOptionsPage(AnalysisSettings &settings, const App
 
 void CAnalysisOptionsPage::buildControls()
 {
-    buildTemplate(this, kTemplate);
-    const DialogUnits units = DialogUnits::forFont(font());
-    setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
+    const DialogUnits units = buildPage(kTemplate, kTemplateWidth, kTemplateHeight);
     auto *arrows = new UpDownControl(this);
     setControlId(arrows, kMinWordLengthArrows, WindowKind::Other);
     for (const TemplateItem &item : kTemplate)
@@ -122,26 +118,8 @@ void CAnalysisOptionsPage::buildControls()
     connect(button(kCustomWords), &QAbstractButton::toggled, this, [this] { updateMarkerEdits(); });
 }
 
-QAbstractButton *CAnalysisOptionsPage::button(unsigned id) const
+void CAnalysisOptionsPage::showSettings()
 {
-    return qobject_cast<QAbstractButton *>(findControl(this, id));
-}
-
-QLineEdit *CAnalysisOptionsPage::edit(unsigned id) const
-{
-    return qobject_cast<QLineEdit *>(findControl(this, id));
-}
-
-void CAnalysisOptionsPage::showEvent(QShowEvent *event)
-{
-    if (!m_initialized)
-        OnInitDialog();
-    CSheetPage::showEvent(event);
-}
-
-void CAnalysisOptionsPage::OnInitDialog()
-{
-    m_initialized = true;
     m_options = analysisOptionsOf(m_settings);
     showOptions();
     updateMarkerEdits();
@@ -154,12 +132,7 @@ void CAnalysisOptionsPage::showOptions()
     for (const FlagBox &b : kFlagBoxes)
         button(b.id)->setChecked(m_options.*b.flag != 0);
     // A stored value outside the group checks none of its buttons.
-    for (int i = 0; i < 3; ++i) {
-        QAbstractButton *radio = button(kShowAlsoButtons[i]);
-        radio->setAutoExclusive(false);
-        radio->setChecked(m_options.ColumnShowAlso == i);
-        radio->setAutoExclusive(true);
-    }
+    checkRadio(kShowAlsoButtons, m_options.ColumnShowAlso);
     edit(kOpeningMarker)->setText(textFromUtf8(m_options.OpeningMarker));
     edit(kClosingMarker)->setText(textFromUtf8(m_options.ClosingMarker));
     edit(kMinWordLength)->setText(QString::number(m_options.MinWordLength));
@@ -175,16 +148,14 @@ void CAnalysisOptionsPage::updateMarkerEdits()
 
 bool CAnalysisOptionsPage::OnKillActive()
 {
-    if (!m_initialized)
+    if (!initialized())
         return true;
     AnalysisOptions read = m_options;
     for (const CollectBox &b : kCollectBoxes)
         read.Collect[b.slot] = button(b.id)->isChecked() ? 1 : 0;
     for (const FlagBox &b : kFlagBoxes)
         read.*b.flag = button(b.id)->isChecked() ? 1 : 0;
-    for (int i = 0; i < 3; ++i)
-        if (button(kShowAlsoButtons[i])->isChecked())
-            read.ColumnShowAlso = i;
+    read.ColumnShowAlso = checkedRadio(kShowAlsoButtons, read.ColumnShowAlso);
     read.OpeningMarker = edit(kOpeningMarker)->text().toStdString();
     read.ClosingMarker = edit(kClosingMarker)->text().toStdString();
     const std::optional<int> length = exchangeInteger(edit(kMinWordLength), kMinLength, kMaxLength);

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "dialogs/sheetpage.h"
+#include "dialogs/settingspage.h"
 #include "engine/optionrules.h"
 
 #include <array>
 
-class QAbstractButton;
-class QLineEdit;
-
 namespace zumvo {
-
-class AppContext;
-struct AnalysisSettings;
 
 // Control ids of template 104; the string table holds each one's tool tip under its id.
 namespace AnalysisOptionsIds {
@@ -47,7 +41,7 @@ inline constexpr unsigned kShowTotalCharacterCount = 1028;
 // The "Analysis Options" page: which parts of a page are counted and how words are
 // formed and shown. It keeps its own copy of the options while it is open and hands them
 // to the settings when it is left; the result pages rebuild when they are shown next.
-class CAnalysisOptionsPage : public CSheetPage
+class CAnalysisOptionsPage : public CSettingsPage
 {
     Q_OBJECT
 public:
@@ -60,24 +54,16 @@ public:
     // Takes the controls' values into the settings; false (after saying why) when the
     // minimum length is not an integer from 0 to 999, and the page stays.
     bool OnKillActive() override;
-    // Shows the settings in the controls; runs when the page is first shown.
-    void OnInitDialog();
     const AnalysisOptions &options() const { return m_options; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void showSettings() override;
 
 private:
     void buildControls();
     void updateMarkerEdits();
     void showOptions();
-    QAbstractButton *button(unsigned id) const;
-    QLineEdit *edit(unsigned id) const;
-
-    AnalysisSettings &m_settings;
-    const AppContext &m_app;
     AnalysisOptions m_options;
-    bool m_initialized = false;
 };
 
 } // namespace zumvo

@@ -74,9 +74,7 @@ QString text(const std::string &s)
 } // namespace
 
 COptionsPage::COptionsPage(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
-    : CSheetPage(parent)
-    , m_settings(settings)
-    , m_app(app)
+    : CSettingsPage(settings, app, parent)
 {
     setObjectName(QStringLiteral("optionsPage"));
     buildControls();
@@ -84,9 +82,7 @@ COptionsPage::COptionsPage(AnalysisSettings &settings, const AppContext &app, QW
 
 void COptionsPage::buildControls()
 {
-    buildTemplate(this, kTemplate);
-    const DialogUnits units = DialogUnits::forFont(font());
-    setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
+    buildPage(kTemplate, kTemplateWidth, kTemplateHeight);
     connect(button(kEnableToolTips), &QAbstractButton::clicked, this,
             [this](bool on) { m_settings.EnableToolTips = on ? 1 : 0; });
     connect(button(kEnablePrintPreview), &QAbstractButton::clicked, this,
@@ -102,32 +98,14 @@ void COptionsPage::buildControls()
     connect(button(kChangeFont), &QAbstractButton::clicked, this, [this] { changeFont(); });
 }
 
-QAbstractButton *COptionsPage::button(unsigned id) const
-{
-    return qobject_cast<QAbstractButton *>(findControl(this, id));
-}
-
-QLineEdit *COptionsPage::edit(unsigned id) const
-{
-    return qobject_cast<QLineEdit *>(findControl(this, id));
-}
-
 int COptionsPage::screenDpi() const
 {
     const QScreen *s = screen();
     return s ? qRound(s->logicalDotsPerInchY()) : 96;
 }
 
-void COptionsPage::showEvent(QShowEvent *event)
+void COptionsPage::showSettings()
 {
-    if (!m_initialized)
-        OnInitDialog();
-    CSheetPage::showEvent(event);
-}
-
-void COptionsPage::OnInitDialog()
-{
-    m_initialized = true;
     const AnalysisSettings &s = m_settings;
     button(kEnableToolTips)->setChecked(s.EnableToolTips != 0);
     button(kDisableSorting)->setChecked(s.DisableSorting != 0);
@@ -135,12 +113,7 @@ void COptionsPage::OnInitDialog()
     button(kEnablePrintPreview)->setChecked(s.EnablePrintPreview != 0);
     button(kEnablePrintFont)->setChecked(s.EnablePrintFont != 0);
     button(kLiveResults)->setChecked(s.LiveResults != 0);
-    for (int i = 0; i < 4; ++i) {
-        QAbstractButton *radio = button(kAutoSizeButtons[i]);
-        radio->setAutoExclusive(false);
-        radio->setChecked(s.AutoSizeColumns == i);
-        radio->setAutoExclusive(true);
-    }
+    checkRadio(kAutoSizeButtons, s.AutoSizeColumns);
     edit(kOpenProgram)->setText(text(s.OpenButtonRun));
     edit(kEditProgram)->setText(text(s.EditButtonRun));
     edit(kEditTextProgram)->setText(text(s.EditTextButtonRun));
@@ -241,17 +214,14 @@ void COptionsPage::changeFont()
 
 bool COptionsPage::OnKillActive()
 {
-    if (!m_initialized)
+    if (!initialized())
         return true;
     DisplayOptions o;
     o.EnableToolTips = button(kEnableToolTips)->isChecked() ? 1 : 0;
     o.DisableSorting = button(kDisableSorting)->isChecked() ? 1 : 0;
     o.DensityBars = button(kDensityBars)->isChecked() ? 1 : 0;
     o.EnablePrintPreview = button(kEnablePrintPreview)->isChecked() ? 1 : 0;
-    o.AutoSizeColumns = m_settings.AutoSizeColumns;
-    for (int i = 0; i < 4; ++i)
-        if (button(kAutoSizeButtons[i])->isChecked())
-            o.AutoSizeColumns = i;
+    o.AutoSizeColumns = checkedRadio(kAutoSizeButtons, m_settings.AutoSizeColumns);
     o.OpenButtonRun = edit(kOpenProgram)->text().toStdString();
     o.EditButtonRun = edit(kEditProgram)->text().toStdString();
     o.EditTextButtonRun = edit(kEditTextProgram)->text().toStdString();

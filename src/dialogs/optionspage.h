@@ -1,12 +1,8 @@
 #pragma once
 
-#include "dialogs/sheetpage.h"
+#include "dialogs/settingspage.h"
 
 #include <QString>
-
-class QAbstractButton;
-class QLabel;
-class QLineEdit;
 
 namespace zumvo {
 
@@ -42,7 +38,7 @@ inline constexpr unsigned kChangeFont = 11006;
 // column autosize, sorting, tool tips, print preview, the print font and live results. The check
 // boxes, Browse and Change Font act on the settings at once; typed text and the autosize choice are
 // taken when the page is left.
-class COptionsPage : public CSheetPage
+class COptionsPage : public CSettingsPage
 {
     Q_OBJECT
 public:
@@ -52,8 +48,6 @@ public:
     int helpContext() const override { return kHelpContext; }
 
     bool OnKillActive() override;
-    // Shows the settings in the controls; runs when the page is first shown.
-    void OnInitDialog();
 
     void browseProgram(unsigned browseId);
     void browseProjectFolder();
@@ -62,7 +56,7 @@ public:
     int screenDpi() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void showSettings() override;
 
 private:
     void buildControls();
@@ -70,12 +64,6 @@ private:
     // Makes folder the project folder: stored with its final '/', and the current directory.
     void setProjectFolder(const QString &folder);
     void showFont(const QString &name, const QString &size);
-    QAbstractButton *button(unsigned id) const;
-    QLineEdit *edit(unsigned id) const;
-
-    AnalysisSettings &m_settings;
-    const AppContext &m_app;
-    bool m_initialized = false;
 };
 
 } // namespace zumvo

@@ -73,7 +73,7 @@ constexpr int kMenuCommands[] = {kShowDetailsCommand,  kRefreshCommand,  kRunSta
 } // namespace
 
 CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
-    : CSheetPage(parent)
+    : CReportPage(parent)
     , m_settings(settings)
     , m_app(app)
     , m_watcher(new FileChangeWatcher(this))
@@ -106,6 +106,8 @@ CCompare::~CCompare()
 {
     // The run's workers end with the file they are on, without the window waiting for them.
     cancelComparison();
+    // The list outlives the results (a child goes with the widget): it shows none as it goes.
+    m_list->SetResults(nullptr);
 }
 
 void CCompare::buildControls()
@@ -126,8 +128,9 @@ void CCompare::buildControls()
     place(m_modeCombo, kSearchModeCombo, WindowKind::Other);
 
     m_list = new CReportListCtrl(this);
+    m_list->SetResults(&m_results);
     place(m_list, kFileList, WindowKind::ListView);
-    m_list->SetImageList({QIcon(QStringLiteral(":/icons/icon155.png"))});
+    m_list->SetRowIcons({QIcon(QStringLiteral(":/icons/icon155.png")), {}, {}});
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (!isComparing())
@@ -231,10 +234,10 @@ QPushButton *CCompare::button(unsigned id) const
 
 void CCompare::insertColumns()
 {
-    m_results.setColumns(m_settings);
+    m_list->ColumnsChanged([this] { m_results.setColumns(m_settings); });
     int position = 0;
     for (const ColumnInfo &c : m_results.columns())
-        m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+        m_list->SetColumnWidth(position++, c.defaultWidth);
     // An empty list shows whole captions too, in a language whose are longer.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
 }
@@ -247,8 +250,7 @@ void CCompare::loadStoredList()
     for (const VanishedFile &file : stored.vanished)
         reportMessage(
             errorMessage(loadString(1063).arg(shownFileName(file.name)), UserMessage::Icon::None));
-    m_results.setFiles(stored.files);
-    showAllRows();
+    m_list->reportModel()->reset([&] { m_results.setFiles(stored.files); });
 }
 
 bool CCompare::OnKillActive()
@@ -292,24 +294,9 @@ int CCompare::FindColumn(const QString &headerText) const
     return -1;
 }
 
-void CCompare::showAllRows()
-{
-    m_list->DeleteAllItems();
-    std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
-    for (int i = 0; i < m_results.rowCount(); ++i) {
-        rows[static_cast<std::size_t>(i)].texts = m_results.row(i).texts;
-        rows[static_cast<std::size_t>(i)].image = kFileImage;
-        if (m_results.row(i).notReached)
-            rows[static_cast<std::size_t>(i)].data.TextColor = kNotReachedText;
-    }
-    m_list->reportModel()->appendRows(std::move(rows));
-}
-
 void CCompare::sortList()
 {
-    const std::vector<int> order = m_results.sort(m_sortColumn, m_sortAscending);
-    if (!order.empty())
-        m_list->reportModel()->permuteRows(0, order);
+    m_list->SortByColumn(m_sortColumn, m_sortAscending);
     m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
 }
 
@@ -358,9 +345,8 @@ void CCompare::AddFiles(const QStringList &paths)
             continue;
         }
         listed.insert(name);
-        m_results.insertRow(insertAt, name);
-        m_list->InsertItem(insertAt, name);
-        m_list->SetItemImage(insertAt, kFileImage);
+        m_list->reportModel()->insertRows(insertAt, 1,
+                                          [&] { m_results.insertRow(insertAt, name); });
         ++insertAt;
     }
     RunComparison();
@@ -410,10 +396,8 @@ void CCompare::RemoveFiles()
         return;
     }
     const int target = rowAfterRemoving(selected.front());
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-        m_results.removeRow(*it);
-        m_list->DeleteItem(*it);
-    }
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+        m_list->reportModel()->removeRows(*it, 1, [&] { m_results.removeRow(*it); });
     if (m_results.rowCount() == 0) {
         EnableFileCommands(false);
         return;
@@ -464,42 +448,6 @@ PageReport CCompare::report() const
     return compareReport(m_results, m_dadaravText, m_settings.ColumnShowAlso);
 }
 
-QByteArray CCompare::BuildTextReport() const
-{
-    return buildReport(ReportFormat::Text, report());
-}
-
-QByteArray CCompare::BuildCsvReport() const
-{
-    return buildReport(ReportFormat::Csv, report());
-}
-
-void CCompare::CopyReportToClipboard()
-{
-    readControls();
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(textFromUtf8(BuildTextReport()));
-}
-
-void CCompare::SaveReportAs()
-{
-    readControls();
-    const QString path = askReportFileName(window());
-    if (!path.isEmpty())
-        WriteReportFile(path);
-}
-
-bool CCompare::WriteReportFile(const QString &path)
-{
-    WaitCursor wait;
-    QString error;
-    if (!saveReport(path, QString(), report(), &error)) {
-        reportMessage(fileErrorMessage(shownFileName(path), error), this);
-        return false;
-    }
-    return true;
-}
-
 void CCompare::printReport(bool withGrid)
 {
     if (!button(kPrintButton)->isEnabled())
@@ -507,24 +455,14 @@ void CCompare::printReport(bool withGrid)
     QStringList header{BuildReportTitle(), loadString(153)};
     if (m_results.cancelled())
         header.append(loadString(21750));
-    m_list->SetHeaderLines(header);
-    m_list->SetJobTitle(loadString(154) + QLatin1String(kProductTitle));
-    m_list->SetPrintRowLines(withGrid);
-    m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
-    if (m_settings.EnablePrintPreview)
-        m_list->PrintPreview(kPreviewMenuId, loadString(154) + loadString(1087));
-    else
-        m_list->Print();
+    printList(*m_list, m_settings, header, loadString(154) + QLatin1String(kProductTitle),
+              loadString(154) + loadString(1087), withGrid);
 }
 
 void CCompare::rebuild()
 {
     cancelComparison();
-    for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
-        m_list->DeleteColumn(c);
     insertColumns();
-    showAllRows();
     RunComparison();
 }
 

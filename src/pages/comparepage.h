@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
+#include "pages/reportpage.h"
 #include "reports/statisticreport.h"
 #include "results/backgroundrunner.h"
 #include "results/colorref.h"
@@ -37,7 +37,7 @@ struct CompareOutcome;
 // The "Compare" page: a stored list of files, each with how often the keywords occur in it
 // per part of the page. The comparison runs on worker threads; the page stays responsive and
 // shows its progress with a Cancel button.
-class CCompare : public CSheetPage
+class CCompare : public CReportPage
 {
     Q_OBJECT
 public:
@@ -63,12 +63,7 @@ public:
     void dropRow(int dragRow, const QPoint &dropPoint);
     int FindColumn(const QString &headerText) const;
 
-    PageReport report() const;
-    QByteArray BuildTextReport() const;
-    QByteArray BuildCsvReport() const;
-    void CopyReportToClipboard();
-    void SaveReportAs();
-    bool WriteReportFile(const QString &path);
+    PageReport report() const override;
     void printReport(bool withGrid);
 
     CReportListCtrl *list() const { return m_list; }
@@ -85,9 +80,6 @@ public:
 
     static constexpr unsigned kMenuButton = 11001;
     static constexpr int kHelpContext = 3;
-    static constexpr int kFileImage = 0;
-    // The text colour of the rows a cancelled comparison did not reach.
-    static constexpr ColorRef kNotReachedText = 0x808080;
     int helpContext() const override { return kHelpContext; }
     bool OnKillActive() override;
     void keyBeforeDispatch(const QKeyEvent &key) override;
@@ -99,6 +91,7 @@ signals:
     void comparisonFinished();
 
 protected:
+    void readReportInput() override { readControls(); }
     int *dirtyFlag() override { return &m_settings.CompareDirty; }
     void rebuild() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,7 +106,6 @@ private:
     void insertColumns();
     void loadStoredList();
     void readControls();
-    void showAllRows();
     void sortList();
     void onColumnClicked(int column);
     // Shows delivered rows for about budgetMs (all of them when negative); the rest follow

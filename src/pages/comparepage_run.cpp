@@ -76,13 +76,7 @@ void CCompare::cancelComparison()
     // they show is an earlier comparison's, maybe for other keywords.
     if (const int reached = m_rowsDone; reached < m_results.rowCount()) {
         m_results.markNotReached(reached);
-        const int last = m_results.rowCount() - 1;
-        m_list->reportModel()->setRowTexts(reached, last,
-                                           [this](int r) { return m_results.row(r).texts; });
-        for (int r = reached; r <= last; ++r) {
-            m_list->reportModel()->setChanged(r, false);
-            m_list->SetItemColors(r, KeepColor, kNotReachedText);
-        }
+        m_list->reportModel()->rowsChanged(reached, m_results.rowCount() - 1);
     }
     setRunning(false);
     // Not re-sorted: a cancel leaves the list as it stands.
@@ -100,15 +94,10 @@ void CCompare::showRows(int budgetMs)
         const std::size_t n = std::min(kSlice, m_backlog.size());
         const int first = m_backlog.front().first;
         for (std::size_t i = 0; i < n; ++i) {
-            const int row = m_backlog.front().first;
-            if (m_results.row(row).notReached)
-                m_list->SetItemColors(row, KeepColor, DefaultColor);
-            m_results.FillCompareRow(row, m_backlog.front().second);
-            m_list->reportModel()->setChanged(row, false);
+            m_results.FillCompareRow(m_backlog.front().first, m_backlog.front().second);
             m_backlog.pop_front();
         }
-        m_list->reportModel()->setRowTexts(first, first + static_cast<int>(n) - 1,
-                                           [this](int r) { return m_results.row(r).texts; });
+        m_list->reportModel()->rowsChanged(first, first + static_cast<int>(n) - 1);
         m_rowsDone += static_cast<int>(n);
     }
     m_progress->setValue(m_rowsDone);
@@ -159,9 +148,12 @@ void CCompare::markChangedFile(const QString &path)
     if (!m_settings.LiveResults)
         return;
     const QString name = m_watchedNames.value(path);
-    for (int row = 0, rows = m_results.rowCount(); row < rows; ++row)
-        if (m_results.row(row).fileName() == name)
-            m_list->reportModel()->setChanged(row, true);
+    for (int row = 0, rows = m_results.rowCount(); row < rows; ++row) {
+        if (m_results.row(row).fileName() == name) {
+            m_results.setChanged(row, true);
+            m_list->reportModel()->rowsChanged(row, row);
+        }
+    }
 }
 
 void CCompare::setRunning(bool running)
@@ -276,12 +268,7 @@ void CCompare::dropRow(int dragRow, const QPoint &dropPoint)
     const int to = dropPosition(dragRow, hit.isValid() ? hit.row() : -1, m_results.rowCount());
     if (to == dragRow)
         return;
-    m_results.moveRow(dragRow, to);
-    std::vector<int> order(static_cast<std::size_t>(m_results.rowCount()));
-    std::iota(order.begin(), order.end(), 0);
-    order.erase(order.begin() + dragRow);
-    order.insert(order.begin() + to, dragRow);
-    m_list->reportModel()->permuteRows(0, order);
+    m_list->reportModel()->moveRow(dragRow, to, [&] { m_results.moveRow(dragRow, to); });
 }
 
 } // namespace zumvo

@@ -77,7 +77,7 @@ constexpr int kMenuCommands[] = {kShowDetailsCommand, kRefreshCommand,    kSepar
 } // namespace
 
 CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app, QWidget *parent)
-    : CSheetPage(parent)
+    : CReportPage(parent)
     , m_settings(settings)
     , m_app(app)
     , m_watcher(new FileChangeWatcher(this))
@@ -93,12 +93,14 @@ CStatisticPage::CStatisticPage(AnalysisSettings &settings, const AppContext &app
     button(kPreviousDadaravButton)->setEnabled(false);
     insertColumns();
     m_sortColumn = 0;
-    if (!m_settings.DisableSorting)
-        m_list->SortTextItems(0, m_sortAscending, true);
     m_settings.StatisticsDirty = 0;
 }
 
-CStatisticPage::~CStatisticPage() = default;
+CStatisticPage::~CStatisticPage()
+{
+    // The list outlives the results (a child goes with the widget): it shows none as it goes.
+    m_list->SetResults(nullptr);
+}
 
 void CStatisticPage::buildControls()
 {
@@ -107,12 +109,12 @@ void CStatisticPage::buildControls()
     setProperty("templateSize", units.toPixels(0, 0, kTemplateWidth, kTemplateHeight).size());
 
     m_list = new CReportListCtrl(this);
+    m_list->SetResults(&m_results);
     setControlId(m_list, kWordList, WindowKind::ListView);
     for (const TemplateItem &item : kTemplate)
         if (item.id == kWordList)
             placeControl(m_list, item, units);
-    m_list->SetImageList(
-        {artworkIcon(154), artworkIcon(151), artworkIcon(155), artworkIcon(152), artworkIcon(153)});
+    m_list->SetRowIcons({artworkIcon(155), artworkIcon(152), artworkIcon(154)});
     m_list->SetHighlightType(1);
     m_list->SetVerticalGrid(true);
     m_list->SetUseOwnFont(true);
@@ -234,11 +236,13 @@ QPushButton *CStatisticPage::button(unsigned id) const
 
 void CStatisticPage::insertColumns()
 {
-    m_results.setColumns(m_settings);
-    buildResults(false);
+    m_list->ColumnsChanged([this] {
+        m_results.setColumns(m_settings);
+        buildResults(false);
+    });
     int position = 0;
     for (const ColumnInfo &c : m_results.columns())
-        m_list->InsertColumn(position++, loadString(c.headerId), Qt::AlignLeft, c.defaultWidth);
+        m_list->SetColumnWidth(position++, c.defaultWidth);
     // An empty list shows whole captions too, in a language whose are longer.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
 }
@@ -399,22 +403,25 @@ void CStatisticPage::analyse(bool live, bool now)
 
 void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const KeptPlace &place)
 {
-    m_list->DeleteAllItems();
-    m_settings.CustomEndString = analysis.customEndString;
-    m_rezidaro = std::move(analysis.rezidaro);
-    m_results = std::move(analysis.results);
-    m_lastAnalysis = analysis.outcome;
-    if (m_lastAnalysis) {
-        try {
-            FillList();
-        } catch (const std::bad_alloc &) {
-            // The list's rows did not fit where the counts did: the file fails as a whole.
-            m_list->DeleteAllItems();
-            emptyAnalyser(*m_rezidaro, AnalysisMode::Statistics, m_settings);
-            buildResults(false);
-            m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
+    // The rows point into the analyser: the list lets go of them while both are replaced.
+    m_list->reportModel()->reset([&] {
+        m_settings.CustomEndString = analysis.customEndString;
+        m_rezidaro = std::move(analysis.rezidaro);
+        m_results = std::move(analysis.results);
+        m_lastAnalysis = analysis.outcome;
+        if (m_lastAnalysis) {
+            try {
+                sortResults();
+            } catch (const std::bad_alloc &) {
+                // The sort did not fit where the counts did: the file fails as a whole.
+                emptyAnalyser(*m_rezidaro, AnalysisMode::Statistics, m_settings);
+                buildResults(false);
+                m_lastAnalysis = {AnalysisFailure::OutOfMemory, ENOMEM};
+            }
         }
-    }
+    });
+    if (m_lastAnalysis)
+        FillList();
     if (m_lastAnalysis) {
         rememberFile(m_filePath);
         m_totalWordsText = QString::number(m_rezidaro->DocumentWordCount);
@@ -435,10 +442,14 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
     if (!live)
         return;
     m_list->verticalScrollBar()->setValue(place.scrolled);
-    if (place.word.isEmpty())
+    if (!place.selected)
         return;
-    for (int row = 0, rows = m_list->GetItemCount(); row < rows; ++row) {
-        if (m_list->GetItemText(row, 0) == place.word) {
+    // The selected row is found again by what it is: a word by its bytes, a total row by
+    // its kind.
+    for (int row = 0, rows = m_results.rowCount(); row < rows; ++row) {
+        const ResultRow &result = m_results.row(row);
+        if (result.kind == place.kind &&
+            (place.kind != ResultRowKind::Word || result.word == place.word)) {
             m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
             m_list->EnsureVisible(row);
             return;
@@ -448,9 +459,16 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
 
 CStatisticPage::KeptPlace CStatisticPage::keptPlace() const
 {
+    KeptPlace place;
+    place.scrolled = m_list->verticalScrollBar()->value();
     const std::vector<int> selected = m_list->GetSelectedItems();
-    return {selected.empty() ? QString() : m_list->GetItemText(selected.front(), 0),
-            m_list->verticalScrollBar()->value()};
+    if (!selected.empty()) {
+        const ResultRow &row = m_results.row(selected.front());
+        place.selected = true;
+        place.kind = row.kind;
+        place.word = std::string(row.word);
+    }
+    return place;
 }
 
 void CStatisticPage::reanalyseChangedFile()
@@ -458,6 +476,11 @@ void CStatisticPage::reanalyseChangedFile()
     if (!m_settings.LiveResults || m_filePath.isEmpty())
         return;
     analyse(true);
+}
+
+void CStatisticPage::sortResults()
+{
+    m_sorted = !m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty();
 }
 
 void CStatisticPage::FillList()
@@ -470,40 +493,8 @@ void CStatisticPage::FillList()
             ++position;
         }
     }
-    if (!m_settings.DisableSorting && !m_results.sort(m_sortColumn, m_sortAscending).empty())
+    if (m_sorted)
         m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
-
-    // The density bars measure each word's count against the most frequent word's.
-    int densityColumn = -1;
-    std::int32_t largestCount = 0;
-    if (m_settings.DensityBars != 0) {
-        for (int c = 0; c < m_results.columnCount(); ++c)
-            if (m_results.columns()[static_cast<std::size_t>(c)].slot == Percent)
-                densityColumn = c;
-        for (int i = 0; i < m_results.rowCount(); ++i)
-            if (const ResultRow &result = m_results.row(i);
-                result.kind == ResultRowKind::Word && result.stats)
-                largestCount = std::max(largestCount, (*result.stats)[Count].count);
-    }
-    m_list->reportModel()->setDensityColumn(largestCount > 0 ? densityColumn : -1);
-
-    // All rows go into the list's model in one insertion; texts of small counts are shared.
-    std::vector<ReportListModel::Row> rows(static_cast<std::size_t>(m_results.rowCount()));
-    for (int i = 0; i < m_results.rowCount(); ++i) {
-        const ResultRow &result = m_results.row(i);
-        ReportListModel::Row &r = rows[static_cast<std::size_t>(i)];
-        r.texts = m_results.rowTexts(i);
-        r.image = result.kind != ResultRowKind::Word ? kTotalImage
-                  : result.keyword                   ? kKeywordImage
-                                                     : kWordImage;
-        if (result.red)
-            r.data.BackColor = 0x0000FF; // pure red, text colour unchanged
-        if (largestCount > 0 && result.kind == ResultRowKind::Word && result.stats)
-            r.density =
-                static_cast<float>((*result.stats)[Count].count) / static_cast<float>(largestCount);
-    }
-    m_list->reportModel()->appendRows(std::move(rows));
-
     button(kNextDadaravButton)->setEnabled(m_results.keywordRowCount() != 0);
     button(kPreviousDadaravButton)->setEnabled(m_results.keywordRowCount() != 0);
 }
@@ -515,12 +506,8 @@ void CStatisticPage::onColumnClicked(int column)
     WaitCursor wait;
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : false;
     m_sortColumn = column;
-    const std::vector<int> order = m_results.sort(m_sortColumn, m_sortAscending);
-    if (order.empty())
-        return;
-    // The list follows the results' order, so both show and report the same.
-    m_list->reportModel()->permuteRows(0, order);
-    m_list->GetHeaderCtrl()->SetSortImage(m_sortColumn, m_sortAscending);
+    // The results sort; the list shows their order, so both show and report the same.
+    m_list->SortByColumn(m_sortColumn, m_sortAscending);
 }
 
 int CStatisticPage::FindDadaravRow(bool below)
@@ -532,7 +519,7 @@ int CStatisticPage::FindDadaravRow(bool below)
     int row = selected.empty() ? (below ? -1 : rows) : selected.front();
     const int step = below ? 1 : -1;
     for (row += step; row >= 0 && row < rows; row += step) {
-        if (m_list->GetItemImage(row) == kKeywordImage) {
+        if (m_results.rowFlags(row).keyword) {
             m_list->clearSelection();
             m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
             m_list->EnsureVisible(row);
@@ -555,45 +542,8 @@ PageReport CStatisticPage::report() const
     return statisticReport(m_results, m_fileText, m_settings.ColumnShowAlso);
 }
 
-QByteArray CStatisticPage::BuildTextReport() const
-{
-    return buildReport(ReportFormat::Text, report());
-}
-
-QByteArray CStatisticPage::BuildCsvReport() const
-{
-    return buildReport(ReportFormat::Csv, report());
-}
-
-void CStatisticPage::CopyReportToClipboard()
-{
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(textFromUtf8(BuildTextReport()));
-}
-
-void CStatisticPage::SaveReportAs()
-{
-    const QString path = askReportFileName(window());
-    if (!path.isEmpty())
-        WriteReportFile(path);
-}
-
-bool CStatisticPage::WriteReportFile(const QString &path)
-{
-    WaitCursor wait;
-    QString error;
-    if (!saveReport(path, m_filePath, report(), &error)) {
-        reportMessage(fileErrorMessage(shownFileName(path), error), this);
-        return false;
-    }
-    return true;
-}
-
 void CStatisticPage::rebuild()
 {
-    m_list->DeleteAllItems();
-    for (int c = std::min(m_list->GetColumnCount(), kSlotCount) - 1; c >= 0; --c)
-        m_list->DeleteColumn(c);
     insertColumns();
     if (!m_filePath.isEmpty())
         RunAnalysis();
@@ -608,22 +558,14 @@ void CStatisticPage::printReport(bool withGrid)
 {
     if (!m_fileCommandsEnabled)
         return;
-    m_list->SetHeaderLines({BuildReportTitle(), loadString(160)});
-    m_list->SetJobTitle(loadString(140) + QLatin1String(": ") + shownFileName(m_fileText) +
-                        QLatin1Char(' '));
-    m_list->SetPrintRowLines(withGrid);
-    m_list->SetPrintColumnLines(withGrid);
-    m_list->SetPrintFont(textFromUtf8(m_settings.PrintFontName), m_settings.PrintFontHeight);
-    if (m_settings.EnablePrintPreview)
-        m_list->PrintPreview(kPreviewMenuId,
-                             loadString(160) + QLatin1String(" - ") + loadString(1087));
-    else
-        m_list->Print();
+    printList(*m_list, m_settings, {BuildReportTitle(), loadString(160)},
+              loadString(140) + QLatin1String(": ") + shownFileName(m_fileText) + QLatin1Char(' '),
+              loadString(160) + QLatin1String(" - ") + loadString(1087), withGrid);
 }
 
 void CStatisticPage::resizeEvent(QResizeEvent *event)
 {
-    CSheetPage::resizeEvent(event);
+    CReportPage::resizeEvent(event);
     // The file line grows and shrinks with the page; the rest keeps its template place.
     m_fileLabel->resize(std::max(0, width() - m_fileLabel->x() - m_fileLabelRightMargin),
                         m_fileLabel->height());

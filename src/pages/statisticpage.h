@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dialogs/sheetpage.h"
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
 #include "pages/recentfiles.h"
+#include "pages/reportpage.h"
 #include "reports/statisticreport.h"
 #include "results/statisticresults.h"
 
@@ -32,7 +32,7 @@ struct StatisticRequest;
 
 // The "Statistics" page: analyses one file and lists every collected word with its count,
 // its share of the document and its counts per part of the page.
-class CStatisticPage : public CSheetPage
+class CStatisticPage : public CReportPage
 {
     Q_OBJECT
 public:
@@ -75,15 +75,7 @@ public:
     int FindDadaravRow(bool below);
     void ShowDetails();
 
-    // Reports of the results, in the order the list shows them.
-    PageReport report() const;
-    QByteArray BuildTextReport() const;
-    QByteArray BuildCsvReport() const;
-    void CopyReportToClipboard();
-    void SaveReportAs();
-    // Writes the report chosen by the extension; false (after the file-error box) when the
-    // file cannot be written.
-    bool WriteReportFile(const QString &path);
+    PageReport report() const override;
 
     CReportListCtrl *list() const { return m_list; }
     QMenu *popupMenu() const { return m_popupMenu; }
@@ -109,12 +101,9 @@ public:
         if (!isAnalysing())
             printReport(false);
     }
-    // Image indexes of the rows.
-    static constexpr int kWordImage = 2;
-    static constexpr int kKeywordImage = 3;
-    static constexpr int kTotalImage = 0;
 
 protected:
+    QString reportedDocument() const override { return m_filePath; }
     int *dirtyFlag() override { return &m_settings.StatisticsDirty; }
     // Inserts the shown columns again and analyses the file again.
     void rebuild() override;
@@ -129,12 +118,17 @@ private:
     void buildMenu();
     void insertColumns();
     void buildResults(bool withRows);
+    // Puts a new analysis's rows in the list's order, before the list shows them.
+    void sortResults();
+    // Sizes the columns, shows the sort and the keyword buttons for a new analysis.
     void FillList();
     void analyse(bool live, bool now = false);
     // What a live analysis keeps of the list: the selected word and the place.
     struct KeptPlace
     {
-        QString word;
+        bool selected = false;
+        ResultRowKind kind = ResultRowKind::Word;
+        std::string word; // a word row's bytes
         int scrolled = 0;
     };
     KeptPlace keptPlace() const;
@@ -179,6 +173,7 @@ private:
     StatisticResults m_results;
     int m_sortColumn = 0;
     bool m_sortAscending = true;
+    bool m_sorted = false; // the last analysis's rows were sorted
     AnalysisResult m_lastAnalysis{AnalysisFailure::NoPath};
     bool m_fileCommandsEnabled = false;
 };

@@ -3,7 +3,6 @@
 #include "results/colorref.h"
 
 #include <QColor>
-#include <QStringList>
 
 namespace zumvo {
 
@@ -11,14 +10,6 @@ inline QColor colorFromRef(ColorRef c)
 {
     return QColor::fromRgb(rgbFromRef(c));
 }
-
-// The per-row colour record; it moves with its row when the list is sorted.
-struct ReportItemData
-{
-    ColorRef TextColor = DefaultColor;
-    ColorRef BackColor = DefaultColor;
-    bool operator==(const ReportItemData &) const = default;
-};
 
 // Shape of the selection bar of a row.
 enum HighlightType : int {
@@ -28,7 +19,7 @@ enum HighlightType : int {
     HighlightLabel = 3,      // column 0's label rectangle
 };
 
-// Row state bits; a sort moves all of them with the row.
+// Row state bits: the view's selection and current row.
 enum ItemState : unsigned {
     StateFocused = 0x0001,
     StateSelected = 0x0002,
@@ -37,16 +28,6 @@ enum ItemState : unsigned {
     StateOverlayMask = 0x0F00,
     StateImageMask = 0xF000,
     StateAll = 0xFF0F,
-};
-
-// A row as the platform list describes it, for the full form of InsertItem.
-struct ReportListItem
-{
-    int index = 0;        // wanted position; clamped to 0..row count
-    QString text;         // column 0
-    int image = -1;       // index into the small-icon list, -1 = none
-    unsigned state = 0;   // ItemState bits
-    QStringList subItems; // optional texts of columns 1, 2, ...
 };
 
 } // namespace zumvo

@@ -105,28 +105,23 @@ void CReportListCtrl::hideTip()
         m_titleTip->HideTip(false);
 }
 
-// ---- columns
+// ---- the result, its columns and rows
 
-int CReportListCtrl::InsertColumn(int column, const QString &caption, Qt::Alignment alignment,
-                                  int width)
+void CReportListCtrl::SetResults(ResultTable *results)
 {
     m_lastColumnNeeds = -1;
-    const int c = m_model->insertColumnAt(column, caption, alignment & Qt::AlignHorizontal_Mask);
-    if (width >= 0)
-        m_header->resizeSection(c, width);
-    return c;
+    m_model->setResults(results);
 }
 
-bool CReportListCtrl::DeleteColumn(int column)
+ResultTable *CReportListCtrl::Results() const
 {
-    m_lastColumnNeeds = -1;
-    return m_model->removeColumnAt(column);
+    return m_model->results();
 }
 
-void CReportListCtrl::DeleteAllColumns()
+void CReportListCtrl::ColumnsChanged(const std::function<void()> &change)
 {
     m_lastColumnNeeds = -1;
-    m_model->removeAllColumns();
+    m_model->reset(change);
 }
 
 int CReportListCtrl::GetColumnCount() const
@@ -147,43 +142,14 @@ void CReportListCtrl::SetColumnWidth(int column, int width)
 
 QString CReportListCtrl::GetColumnCaption(int column) const
 {
-    return (column >= 0 && column < GetColumnCount()) ? m_model->column(column).caption : QString();
+    return m_model->headerData(column, Qt::Horizontal).toString();
 }
 
 Qt::Alignment CReportListCtrl::GetColumnAlignment(int column) const
 {
-    return (column >= 0 && column < GetColumnCount()) ? m_model->column(column).alignment
-                                                      : Qt::Alignment(Qt::AlignLeft);
-}
-
-// ---- rows
-
-int CReportListCtrl::InsertItem(int index, const QString &text, ColorRef backColor,
-                                ColorRef textColor)
-{
-    ReportListModel::Row row;
-    row.texts.append(text);
-    row.data.BackColor = backColor == KeepColor ? DefaultColor : backColor;
-    row.data.TextColor = textColor == KeepColor ? DefaultColor : textColor;
-    return m_model->insertRowAt(index, std::move(row));
-}
-
-int CReportListCtrl::InsertItem(const ReportListItem &item)
-{
-    ReportListModel::Row row;
-    row.texts.append(item.text);
-    row.texts.append(item.subItems);
-    row.image = item.image;
-    row.state = item.state & ~(StateSelected | StateFocused);
-    const int at = m_model->insertRowAt(item.index, std::move(row));
-    if (item.state & (StateSelected | StateFocused))
-        SetItemState(at, item.state, StateSelected | StateFocused);
-    return at;
-}
-
-bool CReportListCtrl::SetItemText(int row, int column, const QString &text)
-{
-    return m_model->setText(row, column, text);
+    return (column >= 0 && column < GetColumnCount())
+               ? m_model->results()->column(column).alignment & Qt::AlignHorizontal_Mask
+               : Qt::Alignment(Qt::AlignLeft);
 }
 
 QString CReportListCtrl::GetItemText(int row, int column) const
@@ -196,52 +162,18 @@ int CReportListCtrl::GetItemCount() const
     return m_model->rowCount();
 }
 
-bool CReportListCtrl::DeleteItem(int row)
+void CReportListCtrl::SetRowIcons(const RowIcons &icons, QSize iconSize)
 {
-    return m_model->removeRowAt(row);
-}
-
-bool CReportListCtrl::DeleteAllItems()
-{
-    m_model->removeAllRows();
-    return true;
-}
-
-bool CReportListCtrl::SetItemColors(int row, ColorRef backColor, ColorRef textColor, bool apply)
-{
-    if (!apply || !m_model->isValidRow(row))
-        return false;
-    ReportItemData colors = m_model->row(row).data;
-    if (backColor != KeepColor)
-        colors.BackColor = backColor;
-    if (textColor != KeepColor)
-        colors.TextColor = textColor;
-    m_model->setItemData(row, colors);
-    RedrawItem(row);
-    return true;
-}
-
-ReportItemData CReportListCtrl::GetItemData(int row) const
-{
-    return m_model->isValidRow(row) ? m_model->row(row).data : ReportItemData{};
-}
-
-void CReportListCtrl::SetImageList(const QList<QIcon> &icons, QSize iconSize)
-{
-    m_model->setImageList(icons, iconSize);
-    setIconSize(m_model->iconSize());
+    m_delegate->setRowIcons(icons, iconSize);
+    m_model->setIconSize(m_delegate->iconSize());
+    setIconSize(m_delegate->iconSize());
     doItemsLayout();
     viewport()->update();
 }
 
-bool CReportListCtrl::SetItemImage(int row, int image)
+RowLook CReportListCtrl::GetRowLook(int row) const
 {
-    return m_model->setImage(row, image);
-}
-
-int CReportListCtrl::GetItemImage(int row) const
-{
-    return m_model->isValidRow(row) ? m_model->row(row).image : -1;
+    return m_delegate->rowLook(m_model->rowFlags(row));
 }
 
 bool CReportListCtrl::SetItemState(int row, unsigned state, unsigned mask)
@@ -259,9 +191,6 @@ bool CReportListCtrl::SetItemState(int row, unsigned state, unsigned mask)
         else if (selectionModel()->currentIndex().row() == row)
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
-    const unsigned own = mask & ~(StateSelected | StateFocused);
-    if (own)
-        m_model->setState(row, state, own);
     return true;
 }
 
@@ -269,7 +198,7 @@ unsigned CReportListCtrl::GetItemState(int row, unsigned mask) const
 {
     if (!m_model->isValidRow(row))
         return 0;
-    unsigned state = m_model->row(row).state;
+    unsigned state = 0;
     if (selectionModel()->isRowSelected(row, {}))
         state |= StateSelected;
     if (selectionModel()->currentIndex().isValid() && selectionModel()->currentIndex().row() == row)
@@ -456,12 +385,10 @@ QString CReportListCtrl::SelectedRowsText() const
     QString text;
     const int columns = GetColumnCount();
     for (const int row : GetSelectedItems()) {
-        const QStringList &texts = m_model->row(row).texts;
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
                 text += QLatin1Char('\t');
-            if (c < texts.size())
-                text += texts[c];
+            text += m_model->text(row, c);
         }
         text += QLatin1Char('\n');
     }

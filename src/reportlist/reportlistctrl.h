@@ -18,10 +18,11 @@ class CSortHeaderCtrl;
 class CTitleTip;
 class ReportListModel;
 
-// The owner-drawn report list of the Statistics and Compare pages: rows of cell texts with a
-// colour record each, a full-row selection bar, grid lines, a sortable header, column autosize,
-// hover tips and paged printing. Rows, their colours and icons and the font live in
-// ReportListModel; ReportRowDelegate paints whole rows from it, on screen and on paper.
+// The owner-drawn report list of the result pages: a result's rows (resulttable.h) shown
+// through ReportListModel, with a full-row selection bar, grid lines, a sortable header,
+// column autosize, hover tips and paged printing. ReportRowDelegate paints whole rows from
+// the model's roles, turning each row's flags into its icon and colours, on screen and on
+// paper.
 // Row and column numbers are view positions; coordinates are the viewport's.
 // The code is split by concern: reportlistctrl.cpp (view and events), reportlistsort.cpp
 // (sorting and autosize), reportlistpaint.cpp (painting), reportlistprint.cpp (printing).
@@ -32,36 +33,27 @@ public:
     explicit CReportListCtrl(QWidget *parent = nullptr);
     ~CReportListCtrl() override;
 
-    // Columns (the list view's ordinary column operations).
-    int InsertColumn(int column, const QString &caption, Qt::Alignment alignment = Qt::AlignLeft,
-                     int width = -1);
-    bool DeleteColumn(int column);
-    void DeleteAllColumns();
+    // The shown result (resulttable.h; not owned, null for none). Rows, columns and their
+    // headers are the result's; changes to it go through reportModel().
+    void SetResults(ResultTable *results);
+    ResultTable *Results() const;
+    // change() changes the result's columns (and maybe its rows): the view starts again,
+    // and the columns keep their widths by position until they are set.
+    void ColumnsChanged(const std::function<void()> &change);
+
     int GetColumnCount() const;
     int GetColumnWidth(int column) const;
     void SetColumnWidth(int column, int width);
     QString GetColumnCaption(int column) const;
     Qt::Alignment GetColumnAlignment(int column) const;
 
-    // Rows. Both InsertItem forms attach a fresh ReportItemData; -1 when nothing was inserted.
-    int InsertItem(int index, const QString &text, ColorRef backColor = DefaultColor,
-                   ColorRef textColor = DefaultColor);
-    int InsertItem(const ReportListItem &item);
-    bool SetItemText(int row, int column, const QString &text);
     QString GetItemText(int row, int column) const;
     int GetItemCount() const;
-    bool DeleteItem(int row);
-    bool DeleteAllItems();
 
-    // Colours: KeepColor (-1) leaves a colour unchanged, DefaultColor means the default.
-    // False (and no change) for a row that does not exist or apply == false.
-    bool SetItemColors(int row, ColorRef backColor, ColorRef textColor, bool apply = true);
-    ReportItemData GetItemData(int row) const; // default colours for a row that does not exist
-
-    // Icons: one small-icon list for the whole list, one index per row.
-    void SetImageList(const QList<QIcon> &icons, QSize iconSize = QSize(16, 16));
-    bool SetItemImage(int row, int image);
-    int GetItemImage(int row) const;
+    // The icon of each kind of row (the delegate picks it by the row's flags).
+    void SetRowIcons(const RowIcons &icons, QSize iconSize = QSize(16, 16));
+    // How a row looks on screen: its icon and colours from its flags.
+    RowLook GetRowLook(int row) const;
 
     // States (ItemState bits). Selected and focused are the view's selection and current row.
     bool SetItemState(int row, unsigned state, unsigned mask);
@@ -78,10 +70,9 @@ public:
     // Row under point (viewport coordinates) or -1; also the column and the cell rectangle.
     int HitTestCell(const QPoint &point, int *column = nullptr, QRect *cellRect = nullptr) const;
 
-    // Sorting moves whole rows (texts, icon, colours, states). False, with nothing touched,
-    // for a bad column or a range of fewer than two rows; high -1 = the last row.
-    bool SortTextItems(int column, bool ascending, bool caseSensitive, int low = 0, int high = -1);
-    bool SortNumericItems(int column, bool ascending, int low = 0, int high = -1);
+    // The result sorts itself by column; the selection and focus follow their rows, and the
+    // header shows the sort's arrow. False, with the arrow left as it is, when nothing moved.
+    bool SortByColumn(int column, bool ascending);
     // mode 0 none, 1 caption, 2 contents, 3 the larger of both; column < 0 = every column.
     void AutoSizeColumns(int column = -1, int mode = 3);
 
@@ -130,11 +121,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Sorts rows low..high (high -1: the last) by column's texts; order moves with the texts.
-    using RowSort =
-        std::function<void(const std::vector<const QString *> &texts, std::vector<int> &order)>;
-    bool sortRows(int column, bool ascending, int low, int high, const RowSort &sort);
-
     // ReportPrintSource
     bool hasPrintContent() const override;
     PrintSetup printSetup(QSize device, const QString &faceName, int fontHeight) const override;

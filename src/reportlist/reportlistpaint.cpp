@@ -45,8 +45,8 @@ ReportRowContext CReportListCtrl::rowContext(int clientRight, bool printing) con
             m_model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
             Qt::AlignHorizontal_Mask);
     row.clientRight = clientRight;
-    row.hasIcons = !m_model->icons().isEmpty();
-    row.iconSize = m_model->iconSize();
+    row.hasIcons = m_delegate->hasIcons();
+    row.iconSize = m_delegate->iconSize();
     row.highlightType = m_highlightType;
     row.verticalGrid = m_verticalGrid;
     if (m_listBackColor != -1)
@@ -61,9 +61,9 @@ void CReportListCtrl::drawRow(QPainter *painter, const QStyleOptionViewItem &opt
     if (GetColumnCount() == 0)
         return;
     const int row = index.row();
-    const unsigned state = GetItemState(row, StateSelected | StateFocused | StateDropHighlighted);
+    const unsigned state = GetItemState(row, StateSelected | StateFocused);
     // The pages show the selection always, also while the list has no focus.
-    const bool selected = (state & (StateSelected | StateDropHighlighted)) != 0;
+    const bool selected = (state & StateSelected) != 0;
     const bool focused = (state & StateFocused) && hasFocus();
     // Within a paint event the rows share one context; a row drawn outside one makes its own.
     ReportRowContext own;

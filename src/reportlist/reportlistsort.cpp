@@ -3,7 +3,7 @@
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/rowlayout.h"
 #include "reportlist/sortheaderctrl.h"
-#include "results/reportsort.h"
+#include "results/bytestext.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -21,22 +21,6 @@ namespace {
 // the row painting (inset by up to 6 pixels) still hold it.
 constexpr int kContentPadding = 12;
 
-// The texts of column in rows low..high (nullptr where a row has no such cell), and the
-// rows' numbers in order.
-std::vector<const QString *> columnTexts(const ReportListModel &model, int column, int low,
-                                         int high, std::vector<int> &order)
-{
-    std::vector<const QString *> texts;
-    texts.reserve(static_cast<std::size_t>(high - low + 1));
-    for (int r = low; r <= high; ++r) {
-        const QStringList &cells = model.row(r).texts;
-        texts.push_back(column < cells.size() ? &cells[column] : nullptr);
-    }
-    order.resize(texts.size());
-    std::iota(order.begin(), order.end(), low);
-    return texts;
-}
-
 // The pixel width of the widest text of each column first..last. A million rows cannot be
 // measured cell by cell in good time, and the widest text is one of the longest: digits
 // share one width, and words of nearly the same length differ little. So one walk over the
@@ -46,19 +30,24 @@ std::vector<int> widestTexts(const ReportListModel &model, int first, int last)
 {
     constexpr qsizetype kLengths = 4;
     constexpr std::size_t kPerLength = 128;
-    // byLength[k]: texts k characters shorter than the column's longest so far. The lengths
-    // are kept apart, as every cell looks at them.
-    using Kept = std::array<std::vector<const QString *>, kLengths>;
+    // byLength[k]: texts k characters shorter than the column's longest so far, as the
+    // bytes the result gives. The lengths are kept apart, as every cell looks at them.
+    using Kept = std::array<std::vector<std::string>, kLengths>;
     const auto count = static_cast<std::size_t>(last - first + 1);
     std::vector<qsizetype> longest(count, 0);
     std::vector<Kept> columns(count);
+    const ResultTable *results = model.results();
+    std::string scratch;
     for (int r = 0, rows = model.rowCount(); r < rows; ++r) {
-        const QStringList &texts = model.row(r).texts;
-        const QString *cells = texts.constData() + first;
-        const auto end = static_cast<std::size_t>(
-            std::max(0, std::min(static_cast<int>(texts.size()), last + 1) - first));
-        for (std::size_t i = 0; i < end; ++i) {
-            const qsizetype n = cells[i].size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view cell =
+                results->cellBytes(r, first + static_cast<int>(i), scratch);
+            // Characters as the list shows them; ASCII cells (every number) need no text.
+            const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            });
+            const qsizetype n =
+                ascii ? static_cast<qsizetype>(cell.size()) : textFromBytes(cell).size();
             const qsizetype shorter = longest[i] - n;
             if (shorter >= kLengths || n == 0)
                 continue;
@@ -75,9 +64,8 @@ std::vector<int> widestTexts(const ReportListModel &model, int first, int last)
             }
             auto &bucket = kept[static_cast<std::size_t>(std::max<qsizetype>(shorter, 0))];
             // Rows share the texts of small counts: the same text again is skipped cheaply.
-            if (bucket.size() < kPerLength &&
-                (bucket.empty() || bucket.back()->constData() != cells[i].constData()))
-                bucket.push_back(&cells[i]);
+            if (bucket.size() < kPerLength && (bucket.empty() || bucket.back() != cell))
+                bucket.emplace_back(cell);
         }
     }
     const QFontMetrics fm(model.font());
@@ -85,10 +73,11 @@ std::vector<int> widestTexts(const ReportListModel &model, int first, int last)
     for (std::size_t i = 0; i < count; ++i) {
         QHash<QString, int> measured;
         for (const auto &bucket : columns[i]) {
-            for (const QString *text : bucket) {
-                auto it = measured.constFind(*text);
+            for (const std::string &bytes : bucket) {
+                const QString text = textFromBytes(bytes);
+                auto it = measured.constFind(text);
                 if (it == measured.constEnd())
-                    it = measured.insert(*text, fm.horizontalAdvance(*text));
+                    it = measured.insert(text, fm.horizontalAdvance(text));
                 widest[i] = std::max(widest[i], *it);
             }
         }
@@ -98,35 +87,10 @@ std::vector<int> widestTexts(const ReportListModel &model, int first, int last)
 
 } // namespace
 
-bool CReportListCtrl::SortTextItems(int column, bool ascending, bool caseSensitive, int low,
-                                    int high)
+bool CReportListCtrl::SortByColumn(int column, bool ascending)
 {
-    return sortRows(column, ascending, low, high,
-                    [&](const std::vector<const QString *> &texts, std::vector<int> &order) {
-                        reportTextSort(texts, order, ascending, caseSensitive);
-                    });
-}
-
-bool CReportListCtrl::SortNumericItems(int column, bool ascending, int low, int high)
-{
-    return sortRows(column, ascending, low, high,
-                    [&](const std::vector<const QString *> &texts, std::vector<int> &order) {
-                        reportNumberSort(texts, order, ascending);
-                    });
-}
-
-bool CReportListCtrl::sortRows(int column, bool ascending, int low, int high, const RowSort &sort)
-{
-    const int count = GetItemCount();
-    if (column < 0 || column >= GetColumnCount())
+    if (!m_model->sort(column, ascending))
         return false;
-    if (high == -1)
-        high = count - 1;
-    if (low < 0 || high >= count || high <= low)
-        return false;
-    std::vector<int> order;
-    sort(columnTexts(*m_model, column, low, high, order), order);
-    m_model->permuteRows(low, order);
     m_header->SetSortImage(column, ascending);
     return true;
 }
@@ -148,7 +112,7 @@ void CReportListCtrl::AutoSizeColumns(int column, int mode)
             const int w = widest[static_cast<std::size_t>(c - first)];
             // An empty column shrinks to the minimum; column 0 keeps room for its icons.
             const int icons =
-                (c == 0 && !m_model->icons().isEmpty()) ? m_model->iconSize().width() : 0;
+                (c == 0 && m_delegate->hasIcons()) ? m_delegate->iconSize().width() : 0;
             content = (w > 0 ? w + kContentPadding : 0) + icons;
         }
         int others = 0;

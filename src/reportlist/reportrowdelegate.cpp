@@ -1,5 +1,6 @@
 #include "reportlist/reportrowdelegate.h"
 
+#include "reportlist/reportitemdata.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/rowlayout.h"
 
@@ -31,7 +32,32 @@ void drawDensityBar(QPainter &painter, const QModelIndex &cell, const QRect &tex
         color);
 }
 
+constexpr ColorRef kRedBack = 0x0000FF;    // pure red
+constexpr ColorRef kDimmedText = 0x808080; // grey
+
 } // namespace
+
+void ReportRowDelegate::setRowIcons(const RowIcons &icons, QSize size)
+{
+    m_icons = icons;
+    const bool any = !icons.item.isNull() || !icons.keyword.isNull() || !icons.total.isNull();
+    m_iconSize = any ? size : QSize();
+}
+
+RowLook ReportRowDelegate::rowLook(const RowFlags &flags) const
+{
+    RowLook look;
+    const QIcon &icon = flags.kind == RowKind::Total ? m_icons.total
+                        : flags.keyword              ? m_icons.keyword
+                                                     : m_icons.item;
+    if (!icon.isNull())
+        look.icon = &icon;
+    if (flags.red)
+        look.back = colorFromRef(kRedBack);
+    if (flags.dimmed)
+        look.text = colorFromRef(kDimmedText);
+    return look;
+}
 
 void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
                                  const ReportRowContext &row, const QWidget *widget) const
@@ -40,6 +66,7 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     const int r = rowIndex.row();
     const int columns = static_cast<int>(row.columnWidths.size());
     const QModelIndex first = model->index(r, 0);
+    const RowLook look = rowLook(first.data(ReportListModel::RowFlagsRole).value<RowFlags>());
     // A row whose file changed since it was filled shows in italics until the next fill;
     // paper shows the values as they are.
     if (!row.printing && first.data(ReportListModel::ChangedRole).toBool()) {
@@ -49,8 +76,7 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     }
     const QFontMetrics fm = painter.fontMetrics();
     const bool hasIcons = row.hasIcons;
-    const QStringList texts = first.data(ReportListModel::RowTextsRole).toStringList();
-    const QString text0 = texts.isEmpty() ? QString() : texts.front();
+    const QString text0 = first.data(Qt::DisplayRole).toString();
 
     RowLayoutInput in;
     in.bounds = row.bounds;
@@ -68,13 +94,11 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     QColor textColor = Qt::black;
     QColor barColor;
     if (!row.printing) {
-        const QVariant foreground = first.data(Qt::ForegroundRole);
-        const QVariant background = first.data(Qt::BackgroundRole);
-        textColor = row.selected           ? pal.color(QPalette::HighlightedText)
-                    : foreground.isValid() ? foreground.value<QColor>()
-                                           : pal.color(QPalette::Text);
+        textColor = row.selected          ? pal.color(QPalette::HighlightedText)
+                    : look.text.isValid() ? look.text
+                                          : pal.color(QPalette::Text);
         barColor = row.selected             ? pal.color(QPalette::Highlight)
-                   : background.isValid()   ? background.value<QColor>()
+                   : look.back.isValid()    ? look.back
                    : row.listBack.isValid() ? row.listBack
                                             : window;
         painter.fillRect(row.bounds, window);
@@ -82,9 +106,8 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     }
 
     if (hasIcons && lay.icon.width() > 3) {
-        const QVariant icon = first.data(Qt::DecorationRole);
-        if (icon.isValid()) {
-            QPixmap pm = icon.value<QIcon>().pixmap(row.iconSize);
+        if (look.icon) {
+            QPixmap pm = look.icon->pixmap(row.iconSize);
             if (!row.printing && row.selected) {
                 QPainter blend(&pm);
                 blend.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -114,7 +137,7 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
         const auto column = static_cast<std::size_t>(c);
         if (!row.printing)
             drawDensityBar(painter, model->index(r, c), lay.cellText[column], pal, row.selected);
-        drawCell(c < texts.size() ? texts[c] : QString(), lay.cellText[column],
+        drawCell(model->index(r, c).data(Qt::DisplayRole).toString(), lay.cellText[column],
                  row.columnAlignments[column], otherColor);
     }
 
@@ -148,8 +171,7 @@ QSize ReportRowDelegate::sizeHint(const QStyleOptionViewItem &option,
     const QWidget *widget = option.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
     QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-    const auto *model = qobject_cast<const ReportListModel *>(index.model());
-    const int iconHeight = model && model->iconSize().isValid() ? model->iconSize().height() : 0;
+    const int iconHeight = m_iconSize.isValid() ? m_iconSize.height() : 0;
     size.setHeight(std::max(size.height(), iconHeight + 2));
     return size;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "results/resulttable.h"
+
 #include <QColor>
+#include <QIcon>
 #include <QRect>
 #include <QSize>
 #include <QStyledItemDelegate>
@@ -26,21 +29,48 @@ struct ReportRowContext
     bool focused = false;
 };
 
-// Paints whole rows of a report list from the model's roles: texts, the row's text and back
-// colours, column 0's icon; the column alignments come with the context, once for many rows. On
-// paper a row has no colours and no focus, and its text is cut at the cell edge instead of ending
-// with an ellipsis.
+// The icons column 0 shows for each kind of row; a null icon shows none.
+struct RowIcons
+{
+    QIcon item;
+    QIcon keyword;
+    QIcon total;
+};
+
+// How a row's flags look: its icon, text and back colours (invalid: the list's own).
+struct RowLook
+{
+    const QIcon *icon = nullptr;
+    QColor text;
+    QColor back;
+};
+
+// Paints whole rows of a report list from the model's roles: the texts, and the row's flags,
+// which it turns into column 0's icon and the row's colours (rowLook); the column alignments
+// come with the context, once for many rows. On paper a row has no colours and no focus, and
+// its text is cut at the cell edge instead of ending with an ellipsis.
 class ReportRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void setRowIcons(const RowIcons &icons, QSize size);
+    bool hasIcons() const { return m_iconSize.isValid(); }
+    QSize iconSize() const { return m_iconSize; }
+    // A keyword found more than once has a red bar; a row a cancelled run did not reach
+    // shows grey text.
+    RowLook rowLook(const RowFlags &flags) const;
+
     void paintRow(QPainter &painter, const QModelIndex &rowIndex, const ReportRowContext &row,
                   const QWidget *widget) const;
 
     // Rows are as high as the font needs, or as the small icons when there are any.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    RowIcons m_icons;
+    QSize m_iconSize;
 };
 
 } // namespace zumvo

@@ -41,7 +41,6 @@ PageReport compareReport(const CompareResults &results, const QString &dadaravTe
     report.textHead = title + QLatin1String("\r\n\r\n") + dadaravLine + QLatin1String("\r\n\r\n");
     report.csvTail = dadaravLine + QLatin1String("\r\n") + title;
     report.table = reportTable(results);
-    report.table.withoutCounts = [&results](int row) { return results.row(row).notReached; };
     report.columnShowAlso = columnShowAlso;
     report.json = [&results, title, dadaravText, checks](const ReportSink &sink) {
         return writeCompareJson(results, title, dadaravText, sink, checks);

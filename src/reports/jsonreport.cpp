@@ -124,14 +124,15 @@ public:
         });
     }
     // Column 0 is named first: the word on the Statistics page, the file on the Compare page.
-    void columns(const std::vector<ColumnInfo> &shown, const char *first)
+    void columns(const ResultTable &results, const char *first)
     {
         m_w.Key("columns");
         m_w.StartArray();
-        for (const ColumnInfo &c : shown) {
+        for (int c = 0; c < results.columnCount(); ++c) {
+            const ResultColumn column = results.column(c);
             m_w.StartObject();
-            name("slot", c.slot == Word ? first : kSlotNames[c.slot]);
-            text("header", loadString(c.headerId));
+            name("slot", column.slot == Word ? first : kSlotNames[column.slot]);
+            text("header", column.header);
             m_w.EndObject();
         }
         m_w.EndArray();
@@ -145,12 +146,16 @@ public:
         m_w.EndArray();
     }
     // The texts a row shows, stray bytes as U+FFFD.
-    void cells(const QStringList &texts)
+    void cells(const ResultTable &results, int row)
     {
         m_w.Key("cells");
         m_w.StartArray();
-        for (const QString &t : texts)
-            string(textFromUtf8(bytesFromText(t)).toUtf8());
+        std::string scratch;
+        for (int c = 0; c < results.columnCount(); ++c) {
+            const std::string_view bytes = results.cellBytes(row, c, scratch);
+            string(textFromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
+                       .toUtf8());
+        }
         m_w.EndArray();
     }
     // "rows": an object a row, whose members row(r) writes, each handed on once written.
@@ -270,7 +275,7 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             doc.number("characters", results.categoryCharacters()[s]);
         });
     });
-    doc.columns(results.columns(), "word");
+    doc.columns(results, "word");
     return doc.rows(results.wordRowCount(), [&](int r) {
         const ResultRow &row = results.row(r);
         doc.text("word", textFromBytes(row.word));
@@ -285,7 +290,7 @@ bool writeStatisticJson(const StatisticResults &results, const QString &title,
             doc.texts("forms", results.formsOf(row).empty()
                                    ? std::vector<std::string_view>{row.word}
                                    : results.formsOf(row));
-        doc.cells(results.rowTexts(r));
+        doc.cells(results, r);
     }) && doc.finish();
 }
 
@@ -309,7 +314,7 @@ bool writePhraseJson(const PhraseResults &results, const QString &title, const Q
         doc.number("phrases", results.totals()[Count]);
         doc.categories([&](std::size_t s) { doc.number("phrases", results.totals()[s]); });
     });
-    doc.columns(results.columns(), "phrase");
+    doc.columns(results, "phrase");
     return doc.rows(results.wordRowCount(), [&](int r) {
         const PhraseRow &row = results.row(r);
         doc.text("phrase", textFromBytes(row.phrase));
@@ -323,7 +328,7 @@ bool writePhraseJson(const PhraseResults &results, const QString &title, const Q
             doc.texts("forms", results.formsOf(row).empty()
                                    ? std::vector<std::string_view>{row.phrase}
                                    : results.formsOf(row));
-        doc.cells(results.rowTexts(r));
+        doc.cells(results, r);
     }) && doc.finish();
 }
 
@@ -337,7 +342,7 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
         doc.flag("cancelled", true);
     if (checks)
         writeCheckHead(doc, *checks);
-    doc.columns(results.columns(), "file");
+    doc.columns(results, "file");
     return doc.rows(results.rowCount(), [&](int r) {
         const CompareRow &row = results.row(r);
         const CompareValues &v = row.values;
@@ -357,7 +362,7 @@ bool writeCompareJson(const CompareResults &results, const QString &title,
             doc.number("words", v.categoryWords[s]);
             doc.number("wordCharacters", v.categoryChars[s]);
         });
-        doc.cells(row.texts);
+        doc.cells(results, r);
         if (checks)
             writeRowChecks(doc, *checks, r);
     }) && doc.finish();

@@ -72,25 +72,6 @@ std::string_view trimBlanks(std::string_view text)
     return trimRight(text);
 }
 
-std::string_view stripChars(std::string_view text, std::string_view chars)
-{
-    while (!text.empty() && chars.find(text.front()) != std::string_view::npos)
-        text.remove_prefix(1);
-    while (!text.empty() && chars.find(text.back()) != std::string_view::npos)
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view before(std::string_view text, std::size_t at)
-{
-    return text.substr(0, at);
-}
-
-std::string_view after(std::string_view text, std::size_t at)
-{
-    return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
-}
-
 } // namespace
 
 namespace {
@@ -264,7 +245,6 @@ bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &
         return slot != Word && slot != Count && slot != Percent;
     };
     constexpr std::string_view zero = "0";
-    constexpr std::size_t npos = std::string_view::npos;
 
     ChunkWriter out(sink);
     QByteArray &text = out.buffer();
@@ -283,10 +263,15 @@ bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &
     text += kCrLf;
 
     std::string scratch;
+    std::string number;
+    // A count as its field: the number's digits, made in number.
+    const auto digits = [&number](std::int64_t value) -> std::string_view {
+        number = std::to_string(value);
+        return number;
+    };
     for (int r = 0; r < table.rowCount; ++r) {
         const bool withoutCounts = table.withoutCounts && table.withoutCounts(r);
         for (int c = 0; c < columns; ++c) {
-            const std::string_view cell = trimBlanks(table.cell(r, c, scratch));
             const int slot = table.columnSlots[static_cast<std::size_t>(c)];
             if (withoutCounts && c > 0) {
                 const int fields = slot == Count || (isCategory(c) && columnShowAlso == 1) ? 2
@@ -294,30 +279,41 @@ bool writeCsvTable(const ReportTable &table, int columnShowAlso, const QString &
                                                                                            : 1;
                 for (int f = 0; f < fields; ++f)
                     appendCsvField(text, {});
-            } else if (slot == Count) {
-                const std::size_t slash = cell.find('/');
-                appendCsvField(text, slash == npos ? zero : trimBlanks(before(cell, slash)));
-                appendCsvField(text, slash == npos ? zero : trimBlanks(after(cell, slash)));
+                continue;
+            }
+            // A cell without counts (a file never compared) reads as zero counts.
+            const std::optional<CellNumber> found =
+                (slot == Word || !table.number) ? std::nullopt : table.number(r, c);
+            const bool has = found.has_value();
+            const CellNumber n = found.value_or(CellNumber{});
+            if (slot == Count) {
+                appendCsvField(text, has ? digits(n.count) : zero);
+                if (!has)
+                    appendCsvField(text, zero);
+                else if (n.hasShownTotal)
+                    appendCsvField(text, std::to_string(n.total) + " (" +
+                                             std::to_string(n.shownTotal) + ")");
+                else
+                    appendCsvField(text, digits(n.total));
             } else if (isCategory(c) && columnShowAlso == 1) {
-                const std::size_t open = cell.find('(');
-                appendCsvField(text, open == npos ? zero : trimRight(before(cell, open)));
-                appendCsvField(text, open == npos ? zero : stripChars(after(cell, open), " ()ch"));
+                // A cell without characters shows its count alone, and splits as none.
+                const bool split = has && n.characters != 0;
+                appendCsvField(text, split ? digits(n.count) : zero);
+                appendCsvField(text, split ? digits(n.characters) : zero);
             } else if (isCategory(c) && columnShowAlso == 2) {
-                const std::size_t open = cell.find('(');
-                if (open == npos) {
+                if (!has || n.total == 0) {
                     appendCsvField(text, "0.00%");
                     appendCsvField(text, zero);
                     appendCsvField(text, zero);
                 } else {
-                    appendCsvField(text, trimRight(before(cell, open)));
-                    const std::string_view inner = stripChars(after(cell, open), " ()");
-                    const std::size_t slash = inner.find('/');
-                    appendCsvField(text, trimBlanks(before(inner, slash)));
-                    appendCsvField(text, slash == npos ? std::string_view()
-                                                       : trimBlanks(after(inner, slash)));
+                    std::string percent;
+                    appendPercentCell(percent, n.count, n.total);
+                    appendCsvField(text, percent);
+                    appendCsvField(text, digits(n.count));
+                    appendCsvField(text, digits(n.total));
                 }
             } else {
-                appendCsvField(text, cell);
+                appendCsvField(text, trimBlanks(table.cell(r, c, scratch)));
             }
         }
         text += kCrLf;
@@ -395,6 +391,23 @@ QByteArray buildReport(ReportFormat format, const PageReport &report)
     QByteArray text;
     writeReport(format, report, collectInto(text));
     return text;
+}
+
+ReportTable reportTable(const ResultTable &results)
+{
+    ReportTable table;
+    for (int c = 0; c < results.columnCount(); ++c) {
+        const ResultColumn column = results.column(c);
+        table.columnSlots.push_back(column.slot);
+        table.headers.append(column.header);
+    }
+    table.rowCount = results.rowCount();
+    table.cell = [&results](int row, int column, std::string &scratch) {
+        return results.cellBytes(row, column, scratch);
+    };
+    table.number = [&results](int row, int column) { return results.cellNumber(row, column); };
+    table.withoutCounts = [&results](int row) { return results.rowFlags(row).dimmed; };
+    return table;
 }
 
 PageReport statisticReport(const StatisticResults &results, const QString &fileText,

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "reports/reportfile.h"
-#include "texts/texts.h"
+#include "results/resulttable.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,36 +18,26 @@ namespace zumvo {
 class StatisticResults;
 
 // What a report reads of a result list: the shown columns (slot and header, in slot order)
-// and the cell texts of its rows in displayed order, as the bytes they stand for (a word as
-// the document has it). cell's view points into its scratch or into the results, so large
-// lists are read without a text per cell.
+// and the cells of its rows in displayed order, as the bytes they stand for (a word as the
+// document has it) and as typed numbers. cell's view points into its scratch or into the
+// results, so large lists are read without a text per cell.
 struct ReportTable
 {
     std::vector<int> columnSlots;
     QStringList headers;
     int rowCount = 0;
     std::function<std::string_view(int row, int column, std::string &scratch)> cell;
+    // The numbers of a cell that has counts; the CSV report writes them in fields of their
+    // own. None (read as zero counts) when unset.
+    std::function<std::optional<CellNumber>(int row, int column)> number;
     // Rows that hold no counts at all (a cancelled comparison did not reach them): their CSV
     // fields after the first stay empty rather than read as zero counts. None when unset.
     std::function<bool(int row)> withoutCounts;
 };
 
-// A result list (the Statistics or the Compare results) as reports read it: its shown
-// columns, with their header texts, and its rows in display order.
-template <typename Results>
-ReportTable reportTable(const Results &results)
-{
-    ReportTable table;
-    for (const auto &c : results.columns()) {
-        table.columnSlots.push_back(c.slot);
-        table.headers.append(loadString(c.headerId));
-    }
-    table.rowCount = results.rowCount();
-    table.cell = [&results](int row, int column, std::string &scratch) {
-        return results.cellBytes(row, column, scratch);
-    };
-    return table;
-}
+// A result (the Statistics, the Compare results, ...) as reports read it: its shown columns,
+// with their header texts, and its rows in display order. results outlives the table.
+ReportTable reportTable(const ResultTable &results);
 
 // Receives a report in pieces; false stops the report (a failed write).
 using ReportSink = std::function<bool(const QByteArray &piece)>;

@@ -3,6 +3,7 @@
 #include "engine/wordrezidaro.h"
 #include "results/bytestext.h"
 #include "results/reportsort.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -161,12 +162,60 @@ std::string_view CompareResults::cellBytes(int position, int column, std::string
     return scratch;
 }
 
+ResultColumn CompareResults::column(int column) const
+{
+    return resultColumn(m_columns[static_cast<std::size_t>(column)]);
+}
+
+std::optional<CellNumber> CompareResults::cellNumber(int position, int column) const
+{
+    if (column <= 0 || column >= columnCount())
+        return std::nullopt;
+    const CompareRow &r = row(position);
+    if (!r.filled)
+        return std::nullopt;
+    const auto slot = static_cast<std::size_t>(m_slots[static_cast<std::size_t>(column)]);
+    const CompareValues &v = r.values;
+    CellNumber n;
+    if (slot == Count || slot == Percent) {
+        n.count = v.dadaravCounts[Count];
+        n.total = v.documentWords;
+        n.hasShownTotal = true;
+        n.shownTotal = r.shownWords;
+        if (slot == Percent) {
+            const ComparePercents percents = r.percents();
+            n.percent = percents.document;
+            n.shownPercent = percents.shown;
+        }
+    } else {
+        n.count = v.dadaravCounts[slot];
+        n.characters = v.dadaravChars[slot];
+        n.total = v.categoryWords[slot];
+    }
+    return n;
+}
+
+RowFlags CompareResults::rowFlags(int position) const
+{
+    const CompareRow &r = row(position);
+    RowFlags flags;
+    flags.changed = r.changed;
+    flags.dimmed = r.notReached;
+    return flags;
+}
+
+void CompareResults::setChanged(int position, bool changed)
+{
+    m_rows[static_cast<std::size_t>(position)].changed = changed;
+}
+
 void CompareResults::FillCompareRow(int position, const CompareValues &values)
 {
     CompareRow &row = m_rows[static_cast<std::size_t>(position)];
     row.values = values;
     row.filled = true;
     row.notReached = false;
+    row.changed = false;
     format(row);
 }
 
@@ -176,6 +225,7 @@ void CompareResults::markNotReached(int first)
         row->values = CompareValues{};
         row->filled = false;
         row->notReached = true;
+        row->changed = false;
         format(*row);
     }
 }

@@ -16,6 +16,7 @@
 
 #include "engine/analysisresult.h"
 #include "engine/analysissettings.h"
+#include "results/resulttable.h"
 #include "results/statisticcells.h"
 
 #include <QString>
@@ -89,20 +90,22 @@ struct CompareRow
     std::int64_t shownWords = 0; // ShownCategoryWords at the last fill
     bool filled = false;         // holds the counts of the last comparison that reached it
     bool notReached = false;     // the last comparison was cancelled before this row
+    bool changed = false;        // its file changed since the row was filled
 
     const QString &fileName() const { return texts.front(); }
     // The percentages its Percent cell shows (zero while it has no counts).
     ComparePercents percents() const;
 };
 
-class CompareResults
+class CompareResults : public ResultTable
 {
 public:
     // The shown columns for settings (slot order). Rows keep their names; filled rows are
     // formatted again for the new columns.
     void setColumns(const AnalysisSettings &settings);
     const std::vector<ColumnInfo> &columns() const { return m_columns; }
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int columnCount() const override { return static_cast<int>(m_columns.size()); }
+    ResultColumn column(int column) const override;
     const std::vector<int> &shownSlots() const { return m_slots; }
 
     // Rows for names, in this order, not yet compared.
@@ -113,11 +116,16 @@ public:
     // Moves the row at from so that it ends at position to (positions after the move).
     void moveRow(int from, int to);
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int rowCount() const override { return static_cast<int>(m_rows.size()); }
     const CompareRow &row(int position) const { return m_rows[static_cast<std::size_t>(position)]; }
     const QString &cell(int position, int column) const;
     // The cell as the bytes it stands for (reports read these), made in scratch.
-    std::string_view cellBytes(int position, int column, std::string &scratch) const;
+    QString cellText(int position, int column) const override { return cell(position, column); }
+    std::string_view cellBytes(int position, int column, std::string &scratch) const override;
+    std::optional<CellNumber> cellNumber(int position, int column) const override;
+    RowFlags rowFlags(int position) const override;
+    // Marks the row whose file changed since it was filled; a fill takes the mark off.
+    void setChanged(int position, bool changed);
 
     // The row's cells from one file's values, as the list shows them; column 0 (the name)
     // is not changed.
@@ -135,7 +143,7 @@ public:
     // without counts follow them in their order: mixed in, their empty cells would read as
     // zero counts. Returns the new order (order[i] = the position before the sort of the row
     // now at i), empty when there is nothing to sort.
-    std::vector<int> sort(int column, bool ascending);
+    std::vector<int> sort(int column, bool ascending) override;
 
 private:
     void format(CompareRow &row) const;

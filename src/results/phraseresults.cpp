@@ -276,6 +276,49 @@ void PhraseResults::format(int slot, const WordStats &stats, std::string &out) c
     }
 }
 
+ResultColumn PhraseResults::column(int column) const
+{
+    return resultColumn(m_columns[static_cast<std::size_t>(column)]);
+}
+
+std::optional<CellNumber> PhraseResults::cellNumber(int position, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return std::nullopt;
+    const auto slot = static_cast<std::size_t>(m_slots[static_cast<std::size_t>(column)]);
+    if (slot == Word)
+        return std::nullopt;
+    // A Percent cell counts what the Count cell counts.
+    const std::size_t counted = slot == Percent ? std::size_t{Count} : slot;
+    const PhraseRow &r = row(position);
+    CellNumber n;
+    if (r.kind != ResultRowKind::Word) {
+        // The total row shows the phrase occurrences counted in each column.
+        n.count = m_totals[counted];
+        n.total = n.count;
+        return n;
+    }
+    const WordStats &stats = *r.stats;
+    n.count = stats[counted].count;
+    n.characters = slot == Count || slot == Percent ? 0 : stats[slot].chars;
+    n.total = m_totals[counted];
+    if (slot == Percent) {
+        // Density: the share of the document's words the occurrences cover.
+        n.count *= m_length;
+        n.total = m_documentWords;
+        n.percent = percent(position);
+    }
+    return n;
+}
+
+RowFlags PhraseResults::rowFlags(int position) const
+{
+    RowFlags flags;
+    if (row(position).kind != ResultRowKind::Word)
+        flags.kind = RowKind::Total;
+    return flags;
+}
+
 double PhraseResults::percent(int position) const
 {
     return shownPercent(

@@ -4,6 +4,7 @@
 #include "engine/analysissettings.h"
 #include "engine/phrasecounter.h"
 #include "engine/wordtable.h"
+#include "results/resulttable.h"
 #include "results/statisticcells.h"
 #include "results/statisticresults.h"
 #include "results/stopwordfiles.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,17 +61,18 @@ struct PhraseRow
 // What the Phrases page shows of one analysis, shaped as the Statistics results: the
 // shown columns (the phrase, Count, Percent, the shown categories), the phrase rows, the
 // total row, the document's numbers and the details text.
-class PhraseResults
+class PhraseResults : public ResultTable
 {
 public:
     PhraseResults();
-    ~PhraseResults();
+    ~PhraseResults() override;
     PhraseResults(const PhraseResults &) = delete;
     PhraseResults &operator=(const PhraseResults &) = delete;
 
     void setColumns(const AnalysisSettings &settings);
     const std::vector<ColumnInfo> &columns() const { return m_columns; }
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int columnCount() const override { return static_cast<int>(m_columns.size()); }
+    ResultColumn column(int column) const override;
 
     // Analyses path for phrases and makes the rows: sorted by Count, descending, then by
     // the phrase. A failed analysis keeps only the totals and details.
@@ -79,15 +82,18 @@ public:
     AnalysisResult analyzeBytes(std::string_view bytes, AnalysisSettings &settings,
                                 const PhraseOptions &options);
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int rowCount() const override { return static_cast<int>(m_rows.size()); }
     int wordRowCount() const { return m_phraseRows; }
     const PhraseRow &row(int position) const { return m_rows[static_cast<std::size_t>(position)]; }
     // Density: count x length per 100 document words, as the Percent cell shows it.
     double percent(int position) const;
     QString cell(int position, int column) const;
+    QString cellText(int position, int column) const override { return cell(position, column); }
     QStringList rowTexts(int position) const;
-    std::string_view cellBytes(int position, int column, std::string &scratch) const;
-    std::vector<int> sort(int column, bool ascending);
+    std::string_view cellBytes(int position, int column, std::string &scratch) const override;
+    std::optional<CellNumber> cellNumber(int position, int column) const override;
+    RowFlags rowFlags(int position) const override;
+    std::vector<int> sort(int column, bool ascending) override;
     // The forms grouped into a row (most frequent first); empty when not grouped.
     const std::vector<std::string_view> &formsOf(const PhraseRow &row) const;
 

@@ -1,6 +1,7 @@
 #include "results/statisticcells.h"
 
 #include "engine/wordrezidaro.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,6 +29,15 @@ const std::array<ColumnInfo, kSlotCount> &statisticColumns()
         {Custom, 152, 60},
     }};
     return columns;
+}
+
+ResultColumn resultColumn(const ColumnInfo &column)
+{
+    const CellKind kind = column.slot == Word      ? CellKind::Text
+                          : column.slot == Count   ? CellKind::Count
+                          : column.slot == Percent ? CellKind::Percent
+                                                   : CellKind::Category;
+    return {column.slot, loadString(column.headerId), Qt::AlignLeft, kind};
 }
 
 std::vector<int> shownSlots(const AnalysisSettings &settings)

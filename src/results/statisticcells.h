@@ -2,6 +2,7 @@
 
 #include "engine/analysissettings.h"
 #include "engine/wordtable.h"
+#include "results/resulttable.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ struct ColumnInfo
     int defaultWidth;
 };
 const std::array<ColumnInfo, kSlotCount> &statisticColumns();
+// A column as a result describes it (resulttable.h): its header text and what its cells hold.
+ResultColumn resultColumn(const ColumnInfo &column);
 
 // Slots whose columns are shown, in slot order: Word, Count, Percent always, a category
 // when its collect option is on.

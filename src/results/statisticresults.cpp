@@ -3,7 +3,9 @@
 #include "engine/wordrezidaro.h"
 #include "results/bytestext.h"
 #include "results/reportsort.h"
+#include "texts/texts.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace zumvo {
@@ -25,6 +27,8 @@ void StatisticResults::clearRows()
     m_forms.clear();
     m_wordRows = 0;
     m_keywordRows = 0;
+    m_densityColumn = -1;
+    m_largestCount = 0;
 }
 
 void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettings &settings,
@@ -59,6 +63,15 @@ void StatisticResults::build(const CWordRezidaro &rezidaro, const AnalysisSettin
     });
     m_wordRows = static_cast<int>(m_rows.size());
 
+    // The density bars measure each word's count against the most frequent word's.
+    if (settings.DensityBars != 0) {
+        for (const ResultRow &r : m_rows)
+            m_largestCount = std::max(m_largestCount, (*r.stats)[Count].count);
+        for (int c = 0; c < columnCount(); ++c)
+            if (m_largestCount > 0 && m_slots[static_cast<std::size_t>(c)] == Percent)
+                m_densityColumn = c;
+    }
+
     const auto addTotal = [&](ResultRowKind kind, const QString &label) {
         ResultRow &r = m_rows.emplace_back();
         r.kind = kind;
@@ -81,6 +94,64 @@ QString StatisticResults::cell(int position, int column) const
         return totalTexts(r).value(column);
     const int slot = m_slots[static_cast<std::size_t>(column)];
     return slot == Word ? textFromBytes(r.word) : m_formatter.cellText(slot, *r.stats);
+}
+
+ResultColumn StatisticResults::column(int column) const
+{
+    return resultColumn(m_columns[static_cast<std::size_t>(column)]);
+}
+
+std::optional<CellNumber> StatisticResults::cellNumber(int position, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return std::nullopt;
+    const auto slot = static_cast<std::size_t>(m_slots[static_cast<std::size_t>(column)]);
+    if (slot == Word)
+        return std::nullopt;
+    const ResultRow &r = row(position);
+    CellNumber n;
+    if (r.kind == ResultRowKind::Word) {
+        const WordStats &stats = *r.stats;
+        if (slot == Count || slot == Percent) {
+            n.count = stats[Count].count;
+            n.total = m_documentWords;
+        } else {
+            n.count = stats[slot].count;
+            n.characters = stats[slot].chars;
+            n.total = m_categoryWords[slot];
+        }
+    } else {
+        // The total rows: per column the words counted, or their characters.
+        const bool words = r.kind == ResultRowKind::TotalWords;
+        const auto &totals = words ? m_categoryWords : m_categoryCharacters;
+        if (slot == Count || slot == Percent) {
+            n.count = totals[Count];
+            n.total = words ? m_documentWords : m_documentCharacters;
+        } else {
+            n.count = totals[slot];
+            n.characters = words ? m_categoryCharacters[slot] : totals[slot];
+            n.total = totals[slot];
+        }
+    }
+    if (slot == Percent)
+        n.percent = shownPercent(percentOf(n.count, n.total));
+    return n;
+}
+
+RowFlags StatisticResults::rowFlags(int position) const
+{
+    const ResultRow &r = row(position);
+    RowFlags flags;
+    if (r.kind != ResultRowKind::Word) {
+        flags.kind = RowKind::Total;
+        return flags;
+    }
+    flags.keyword = r.keyword;
+    flags.red = r.red;
+    if (m_densityColumn >= 0)
+        flags.density =
+            static_cast<float>((*r.stats)[Count].count) / static_cast<float>(m_largestCount);
+    return flags;
 }
 
 double StatisticResults::percent(int position) const

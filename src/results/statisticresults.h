@@ -2,6 +2,7 @@
 
 #include "engine/analysissettings.h"
 #include "engine/wordtable.h"
+#include "results/resulttable.h"
 #include "results/statisticcells.h"
 
 #include <QString>
@@ -50,14 +51,15 @@ struct ResultRow
 
 // What the Statistics page shows of one analysis, without any widget: the shown columns,
 // the word rows in display order, the two total rows below them, the document totals and
-// the details text. Reports read it; the list is filled from it.
-class StatisticResults
+// the details text. Reports and the list's model read it (resulttable.h).
+class StatisticResults : public ResultTable
 {
 public:
     // The shown columns for settings (slot order); the rows are dropped.
     void setColumns(const AnalysisSettings &settings);
     const std::vector<ColumnInfo> &columns() const { return m_columns; }
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int columnCount() const override { return static_cast<int>(m_columns.size()); }
+    ResultColumn column(int column) const override;
 
     // The rows of the analyser's last analysis, the words in its order (sort puts them in
     // the list's). withRows false (a failed analysis) keeps only the totals and details.
@@ -76,7 +78,7 @@ public:
     const std::vector<std::string_view> &formsOf(const ResultRow &row) const;
     bool grouped() const { return !m_forms.empty(); }
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int rowCount() const override { return static_cast<int>(m_rows.size()); }
     int wordRowCount() const { return m_wordRows; }
     int keywordRowCount() const { return m_keywordRows; }
     // Rows in display order: the words, then the total rows.
@@ -85,10 +87,15 @@ public:
     double percent(int position) const;
     // A cell's text as the list shows it (empty outside the table).
     QString cell(int position, int column) const;
+    QString cellText(int position, int column) const override { return cell(position, column); }
     QStringList rowTexts(int position) const;
     // The same text as the bytes it stands for: a word as the document has it, a label as
     // UTF-8. The view points into scratch or into the results.
-    std::string_view cellBytes(int position, int column, std::string &scratch) const;
+    std::string_view cellBytes(int position, int column, std::string &scratch) const override;
+    std::optional<CellNumber> cellNumber(int position, int column) const override;
+    RowFlags rowFlags(int position) const override;
+    // The Percent column while density bars are on and a word has a count.
+    int densityColumn() const override { return m_densityColumn; }
 
     // Sorts the word rows by the column at position column with the list's quicksort: the
     // word column by text (case-sensitive), any other by the number its text starts with.
@@ -96,7 +103,7 @@ public:
     // empty when there is nothing to sort (fewer than two word rows, or no such column).
     // Sorted again by the column and order it has, the order stays (an analysis made off the
     // window's thread is sorted there, and the page's sort then costs nothing).
-    std::vector<int> sort(int column, bool ascending);
+    std::vector<int> sort(int column, bool ascending) override;
 
     std::int64_t documentWords() const { return m_documentWords; }
     std::int64_t documentCharacters() const { return m_documentCharacters; }
@@ -124,6 +131,8 @@ private:
     StatisticRowFormatter m_formatter;
     std::array<QStringList, 2> m_totalTexts; // the words and the characters row
     int m_wordRows = 0;
+    int m_densityColumn = -1;
+    std::int32_t m_largestCount = 0; // the most frequent word's count, for the density bars
     int m_keywordRows = 0;
     std::int64_t m_documentWords = 0;
     std::int64_t m_documentCharacters = 0;

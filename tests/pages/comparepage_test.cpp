@@ -434,9 +434,9 @@ TEST(ComparePage, CancelShowsTheRowsNotReachedAsNotCompared)
     for (int r = reached; r < names.size(); ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(f.column(1)[r], QString()) << "no counts for other keywords";
-        EXPECT_EQ(page.list()->GetItemData(r).TextColor, CCompare::kNotReachedText);
+        EXPECT_EQ(page.list()->GetRowLook(r).text, QColor(0x80, 0x80, 0x80)) << "grey";
     }
-    EXPECT_EQ(page.list()->GetItemData(0).TextColor, DefaultColor);
+    EXPECT_FALSE(page.list()->GetRowLook(0).text.isValid()) << "the list's own colour";
     const QByteArray text = page.BuildTextReport();
     EXPECT_TRUE(text.contains("Dadarav = python\r\n" + loadString(21750).toUtf8() + "\r\n"));
     EXPECT_FALSE(text.contains(both.toUtf8()));
@@ -454,7 +454,7 @@ TEST(ComparePage, CancelShowsTheRowsNotReachedAsNotCompared)
     // The next comparison reaches every row again.
     f.compare();
     EXPECT_EQ(f.column(1), QStringList(names.size(), python));
-    EXPECT_EQ(page.list()->GetItemData(names.size() - 1).TextColor, DefaultColor);
+    EXPECT_FALSE(page.list()->GetRowLook(static_cast<int>(names.size()) - 1).text.isValid());
     EXPECT_FALSE(page.BuildTextReport().contains(loadString(21750).toUtf8()));
 }
 

@@ -85,7 +85,7 @@ TEST(StatisticPageDesk, DensityBarsFollowTheSettingAndTheMostFrequentWord)
     const auto share = [&](const QString &word, int column) {
         return model->index(f.rowOf(word), column).data(ReportListModel::DensityRole);
     };
-    EXPECT_EQ(model->densityColumn(), -1) << "off by default";
+    EXPECT_EQ(page.results().densityColumn(), -1) << "off by default";
     EXPECT_FALSE(share(QStringLiteral("shoes"), 2).isValid());
 
     f.settings.DensityBars = 1;
@@ -95,7 +95,7 @@ TEST(StatisticPageDesk, DensityBarsFollowTheSettingAndTheMostFrequentWord)
         return page.list()->GetItemText(f.rowOf(word), 1).section(u' ', 0, 0).toDouble();
     };
     const double shopShare = count(QStringLiteral("shop")) / count(QStringLiteral("shoes"));
-    EXPECT_EQ(model->densityColumn(), 2) << "the Percent column";
+    EXPECT_EQ(page.results().densityColumn(), 2) << "the Percent column";
     EXPECT_DOUBLE_EQ(share(QStringLiteral("shoes"), 2).toReal(), 1.0) << "the most frequent";
     EXPECT_NEAR(share(QStringLiteral("shop"), 2).toReal(), shopShare, 1e-6);
     EXPECT_FALSE(share(QStringLiteral("shoes"), 1).isValid());
@@ -111,7 +111,7 @@ TEST(StatisticPageDesk, DensityBarsFollowTheSettingAndTheMostFrequentWord)
     f.settings.DensityBars = 0;
     f.settings.StatisticsDirty = 1;
     page.OnSetActive();
-    EXPECT_EQ(model->densityColumn(), -1);
+    EXPECT_EQ(page.results().densityColumn(), -1);
 }
 
 TEST(StatisticPageDesk, DroppedPageIsAnalysedAndBadDropsSayWhy)

@@ -118,18 +118,21 @@ TEST(StatisticPage, KeywordRowsIconsRedRowAndButtons)
     const int shoes = f.rowOf(QStringLiteral("shoes"));
     const int shop = f.rowOf(QStringLiteral("shop"));
     const int buy = f.rowOf(QStringLiteral("buy"));
-    EXPECT_EQ(page.list()->GetItemImage(shoes), CStatisticPage::kKeywordImage);
-    EXPECT_EQ(page.list()->GetItemImage(shop), CStatisticPage::kKeywordImage);
-    EXPECT_EQ(page.list()->GetItemImage(buy), CStatisticPage::kWordImage);
-    EXPECT_EQ(page.list()->GetItemData(shoes).BackColor, 0x0000FF) << "twice in meta keywords";
-    EXPECT_EQ(page.list()->GetItemData(shop).BackColor, DefaultColor);
+    const auto look = [&](int row) { return page.list()->GetRowLook(row); };
+    const RowLook keyword = look(shop);
+    ASSERT_NE(keyword.icon, nullptr);
+    EXPECT_EQ(look(shoes).icon, keyword.icon);
+    ASSERT_NE(look(buy).icon, nullptr);
+    EXPECT_NE(look(buy).icon->cacheKey(), keyword.icon->cacheKey()) << "a word's own icon";
+    EXPECT_EQ(look(shoes).back, QColor(Qt::red)) << "twice in meta keywords";
+    EXPECT_FALSE(look(shop).back.isValid());
     EXPECT_EQ(page.keywordRowCount(), 3);
     EXPECT_TRUE(f.button("nextDadaravButton")->isEnabled());
     EXPECT_TRUE(f.button("previousDadaravButton")->isEnabled());
 
     f.settings.CheckMultipleDadarav = 0;
     page.RunAnalysis();
-    EXPECT_EQ(page.list()->GetItemData(f.rowOf(QStringLiteral("shoes"))).BackColor, DefaultColor);
+    EXPECT_FALSE(page.list()->GetRowLook(f.rowOf(QStringLiteral("shoes"))).back.isValid());
 
     f.settings.Collect[MetaDadarav] = 0;
     f.settings.StatisticsDirty = 1;
@@ -138,7 +141,7 @@ TEST(StatisticPage, KeywordRowsIconsRedRowAndButtons)
     EXPECT_EQ(page.keywordRowCount(), 0) << "file analysed again";
     EXPECT_FALSE(f.button("nextDadaravButton")->isEnabled());
     for (int r = 0; r < page.list()->GetItemCount(); ++r)
-        EXPECT_NE(page.list()->GetItemImage(r), CStatisticPage::kKeywordImage);
+        EXPECT_NE(page.list()->GetRowLook(r).icon, keyword.icon);
 }
 
 TEST(StatisticPage, FindDadaravRowWalksKeywordRows)
@@ -147,7 +150,7 @@ TEST(StatisticPage, FindDadaravRowWalksKeywordRows)
     CStatisticPage &page = f.analyse();
     std::vector<int> keywords;
     for (int r = 0; r < page.list()->GetItemCount(); ++r)
-        if (page.list()->GetItemImage(r) == CStatisticPage::kKeywordImage)
+        if (page.list()->reportModel()->rowFlags(r).keyword)
             keywords.push_back(r);
     ASSERT_EQ(keywords.size(), 3u);
 
@@ -217,11 +220,10 @@ TEST(StatisticPage, ListAndReportsShowTheResultsInOneOrder)
         for (int r = 0; r < results.rowCount(); ++r) {
             for (int c = 0; c < results.columnCount(); ++c)
                 ASSERT_EQ(page.list()->GetItemText(r, c), results.cell(r, c)) << r << ',' << c;
-            const int image = results.row(r).kind != ResultRowKind::Word
-                                  ? CStatisticPage::kTotalImage
-                              : results.row(r).keyword ? CStatisticPage::kKeywordImage
-                                                       : CStatisticPage::kWordImage;
-            ASSERT_EQ(page.list()->GetItemImage(r), image) << r;
+            const RowFlags flags = page.list()->reportModel()->rowFlags(r);
+            ASSERT_EQ(flags.kind == RowKind::Total, results.row(r).kind != ResultRowKind::Word)
+                << r;
+            ASSERT_EQ(flags.keyword, results.row(r).keyword) << r;
         }
         // The report lists the rows as the list shows them.
         const QByteArray report = page.BuildTextReport();

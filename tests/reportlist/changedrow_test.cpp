@@ -1,3 +1,4 @@
+#include "../common/texttable.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "testutil.h"
@@ -22,32 +23,36 @@ QImage rowImage(CReportListCtrl &list, int row)
 // the mark moves with its row and other rows look as before.
 TEST(ChangedRow, MarkIsDrawnOnItsRowOnlyAndMovesWithIt)
 {
+    TextTable table;
+    table.addColumn(QStringLiteral("File name"));
+    table.addColumn(QStringLiteral("Count"), Qt::AlignRight);
+    for (const char *name : {"b.html", "a.html"})
+        table.add({QLatin1String(name), QStringLiteral("12")});
     CReportListCtrl list;
     StrictModelTester tester(list.reportModel());
     list.resize(300, 200);
-    list.InsertColumn(0, QStringLiteral("File name"), Qt::AlignLeft, 150);
-    list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 80);
-    for (const char *name : {"b.html", "a.html"})
-        list.SetItemText(list.InsertItem(list.GetItemCount(), QLatin1String(name)), 1,
-                         QStringLiteral("12"));
+    list.SetResults(&table);
+    list.SetColumnWidth(0, 150);
+    list.SetColumnWidth(1, 80);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     const QImage plainB = rowImage(list, 0);
     const QImage plainA = rowImage(list, 1);
 
     ReportListModel *model = list.reportModel();
-    ASSERT_TRUE(model->setChanged(0, true));
+    table.rows[0].flags.changed = true;
+    model->rowsChanged(0, 0);
     EXPECT_NE(rowImage(list, 0), plainB);
     EXPECT_EQ(rowImage(list, 1), plainA);
 
-    ASSERT_TRUE(list.SortTextItems(0, true, true)); // a.html first
+    ASSERT_TRUE(list.SortByColumn(0, true)); // a.html first
     EXPECT_FALSE(model->index(0, 0).data(ReportListModel::ChangedRole).toBool());
     EXPECT_TRUE(model->index(1, 0).data(ReportListModel::ChangedRole).toBool());
     EXPECT_EQ(rowImage(list, 0), plainA);
 
-    model->clearChanged();
+    table.rows[1].flags.changed = false;
+    model->rowsChanged(1, 1);
     EXPECT_EQ(rowImage(list, 1), plainB);
-    EXPECT_FALSE(model->setChanged(5, true));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../common/texttable.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/reportrowdelegate.h"
@@ -13,19 +14,23 @@ using namespace zumvo;
 
 TEST(DensityBars, GrowWithTheirShareOnlyInTheDensityColumn)
 {
+    TextTable table;
+    table.addColumn(QStringLiteral("Word"));
+    table.addColumn(QStringLiteral("Count"), Qt::AlignRight);
+    table.addColumn(QStringLiteral("Percent"));
+    const float shares[] = {1.0f, 0.5f, -1.0f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        RowFlags flags;
+        flags.density = shares[i];
+        table.add({QStringLiteral("w%1").arg(i)}, flags);
+    }
     CReportListCtrl list;
     list.resize(400, 300);
-    list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 80);
-    list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 60);
-    list.InsertColumn(2, QStringLiteral("Percent"), Qt::AlignLeft, 70);
     StrictModelTester tester(list.reportModel());
-    std::vector<ReportListModel::Row> rows(4);
-    const float shares[] = {1.0f, 0.5f, -1.0f, 0.0f};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].texts = QStringList{QStringLiteral("w%1").arg(i)};
-        rows[i].density = shares[i];
-    }
-    list.reportModel()->appendRows(std::move(rows));
+    list.SetResults(&table);
+    list.SetColumnWidth(0, 80);
+    list.SetColumnWidth(1, 60);
+    list.SetColumnWidth(2, 70);
     const QPalette pal = QApplication::palette(&list);
     const QColor base = pal.color(QPalette::Base);
     const QRect cell = list.visualRect(list.reportModel()->index(0, 2));
@@ -44,7 +49,8 @@ TEST(DensityBars, GrowWithTheirShareOnlyInTheDensityColumn)
     EXPECT_EQ(at(img, 0, 0.3), base) << "no column has bars yet";
     EXPECT_FALSE(list.reportModel()->index(0, 2).data(ReportListModel::DensityRole).isValid());
 
-    list.reportModel()->setDensityColumn(2);
+    table.density = 2;
+    list.reportModel()->rowsChanged(0, 3);
     EXPECT_DOUBLE_EQ(list.reportModel()->index(1, 2).data(ReportListModel::DensityRole).toReal(),
                      0.5);
     EXPECT_FALSE(list.reportModel()->index(1, 1).data(ReportListModel::DensityRole).isValid());
@@ -59,13 +65,14 @@ TEST(DensityBars, GrowWithTheirShareOnlyInTheDensityColumn)
 
 TEST(DensityBars, StayOffPaper)
 {
+    TextTable table;
+    table.addColumn(QStringLiteral("Word"));
+    table.addColumn(QStringLiteral("Percent"));
+    RowFlags flags;
+    flags.density = 1.0f;
+    table.add({QStringLiteral("shoes"), QStringLiteral("10%")}, flags);
     ReportListModel model;
-    model.insertColumnAt(0, QStringLiteral("Word"), Qt::AlignLeft);
-    model.insertColumnAt(1, QStringLiteral("Percent"), Qt::AlignLeft);
-    ReportListModel::Row row;
-    row.texts = QStringList{QStringLiteral("shoes"), QStringLiteral("10%")};
-    row.density = 1.0f;
-    model.appendRows({row});
+    model.setResults(&table);
     ReportRowDelegate delegate;
     QWidget widget;
     ReportRowContext context;
@@ -84,7 +91,7 @@ TEST(DensityBars, StayOffPaper)
     const QImage paper = paint();
     context.printing = false;
     const QImage screen = paint();
-    model.setDensityColumn(1);
+    table.density = 1;
     EXPECT_NE(paint(), screen) << "the screen shows the bar";
     context.printing = true;
     EXPECT_EQ(paint(), paper) << "a printed list looks as without bars";

@@ -1,5 +1,7 @@
+#include "../common/texttable.h"
 #include "reportlist/printpreviewwindow.h"
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -26,7 +28,10 @@ protected:
         main.resize(400, 300);
         main.show();
         for (CReportListCtrl *list : {&first, &second}) {
-            list->InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 200);
+            TextTable &table = list == &first ? firstRows : secondRows;
+            table.addColumn(QStringLiteral("Word"));
+            list->SetResults(&table);
+            list->SetColumnWidth(0, 200);
             list->SetJobTitle(QStringLiteral("Statistic results"));
             list->SetHeaderLines({QStringLiteral("a"), QStringLiteral("b")});
         }
@@ -35,8 +40,11 @@ protected:
     }
     static void addRows(CReportListCtrl &list, int n)
     {
-        for (int r = 0; r < n; ++r)
-            list.InsertItem(r, QStringLiteral("w%1").arg(r));
+        auto *table = static_cast<TextTable *>(list.Results());
+        list.reportModel()->insertRows(table->rowCount(), n, [&] {
+            for (int r = 0; r < n; ++r)
+                table->add({QStringLiteral("w%1").arg(r)});
+        });
     }
     static PrintPreviewWindow *preview(const CReportListCtrl &list)
     {
@@ -54,6 +62,8 @@ protected:
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
     }
 
+    TextTable firstRows;
+    TextTable secondRows;
     QWidget main;
     CReportListCtrl first{&main};
     CReportListCtrl second{&main};

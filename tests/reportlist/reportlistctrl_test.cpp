@@ -1,3 +1,4 @@
+#include "../common/texttable.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/sortheaderctrl.h"
@@ -21,8 +22,6 @@ using namespace zumvo;
 
 namespace {
 
-constexpr ColorRef kRed = 0x0000FF;
-
 // A list of word-like rows: column 0 text, columns 1.. numbers, all left-aligned but column 1.
 class ListFixture : public ::testing::Test
 {
@@ -30,18 +29,35 @@ protected:
     void SetUp() override
     {
         list.resize(400, 300);
-        list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 80);
-        list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 60);
-        list.InsertColumn(2, QStringLiteral("Title"), Qt::AlignLeft, 70);
         tester = std::make_unique<StrictModelTester>(list.reportModel());
+        list.SetResults(&table);
+        addColumn(QStringLiteral("Word"), Qt::AlignLeft, 80);
+        addColumn(QStringLiteral("Count"), Qt::AlignRight, 60);
+        addColumn(QStringLiteral("Title"), Qt::AlignLeft, 70);
+    }
+    void addColumn(const QString &header, Qt::Alignment alignment, int width)
+    {
+        list.ColumnsChanged([&] { table.addColumn(header, alignment); });
+        list.SetColumnWidth(list.GetColumnCount() - 1, width);
     }
     void addRows(const QStringList &words, const QStringList &counts = {})
     {
-        for (int i = 0; i < words.size(); ++i) {
-            const int row = list.InsertItem(list.GetItemCount(), words[i]);
-            if (i < counts.size())
-                list.SetItemText(row, 1, counts[i]);
-        }
+        list.reportModel()->insertRows(table.rowCount(), static_cast<int>(words.size()), [&] {
+            for (int i = 0; i < words.size(); ++i)
+                table.add({words[i], counts.value(i)});
+        });
+    }
+    void setFlags(int row, const RowFlags &flags)
+    {
+        table.rows[static_cast<std::size_t>(row)].flags = flags;
+        list.reportModel()->rowsChanged(row, row);
+    }
+    static RowFlags red()
+    {
+        RowFlags flags;
+        flags.keyword = true;
+        flags.red = true;
+        return flags;
     }
     QStringList column(int c) const
     {
@@ -64,6 +80,7 @@ protected:
         return r.center();
     }
 
+    TextTable table;
     CReportListCtrl list;
     std::unique_ptr<StrictModelTester> tester;
 };
@@ -78,63 +95,25 @@ QStringList words(std::initializer_list<const char *> list)
 
 } // namespace
 
-TEST_F(ListFixture, InsertsRowsWithColourRecordsAndDeletesThem)
+TEST_F(ListFixture, ShowsTheResultsRowsAsTheyChange)
 {
-    EXPECT_EQ(list.InsertItem(0, QStringLiteral("b")), 0);
-    EXPECT_EQ(list.InsertItem(0, QStringLiteral("a"), kRed, 0x00FF00), 0);
-    EXPECT_EQ(list.InsertItem(99, QStringLiteral("c")), 2) << "past the end appends";
+    addRows(words({"b"}));
+    list.reportModel()->insertRows(0, 1, [&] {
+        table.rows.insert(table.rows.begin(), {{QStringLiteral("a"), QStringLiteral("7")}, {}});
+    });
+    addRows(words({"c"}));
     EXPECT_EQ(column(0), words({"a", "b", "c"}));
-    EXPECT_EQ(list.GetItemData(0), (ReportItemData{0x00FF00, kRed}));
-    EXPECT_EQ(list.GetItemData(1), (ReportItemData{DefaultColor, DefaultColor}));
+    EXPECT_EQ(list.GetItemText(0, 1), QStringLiteral("7"));
+    EXPECT_EQ(list.GetItemText(9, 0), QString()) << "no such row";
 
-    ReportListItem item;
-    item.index = 1;
-    item.text = QStringLiteral("full");
-    item.image = 2;
-    item.state = StateSelected | StateFocused | StateCut;
-    item.subItems = {QStringLiteral("7")};
-    EXPECT_EQ(list.InsertItem(item), 1);
-    EXPECT_EQ(list.GetItemText(1, 1), QStringLiteral("7"));
-    EXPECT_EQ(list.GetItemImage(1), 2);
-    EXPECT_EQ(list.GetItemState(1, StateAll), StateSelected | StateFocused | StateCut);
-    EXPECT_EQ(list.GetItemData(1), ReportItemData{}) << "the full form gives default colours";
-
-    EXPECT_TRUE(list.DeleteItem(0));
-    EXPECT_FALSE(list.DeleteItem(10));
-    EXPECT_EQ(column(0), words({"full", "b", "c"}));
-    EXPECT_TRUE(list.DeleteAllItems());
+    list.SetItemState(1, StateSelected | StateFocused, StateSelected | StateFocused);
+    EXPECT_EQ(list.GetItemState(1, StateAll), unsigned(StateSelected | StateFocused));
+    list.reportModel()->removeRows(0, 1, [&] { table.rows.erase(table.rows.begin()); });
+    EXPECT_EQ(column(0), words({"b", "c"}));
+    EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{0}) << "the selection stays on b";
+    list.reportModel()->reset([&] { table.rows.clear(); });
     EXPECT_EQ(list.GetItemCount(), 0);
     EXPECT_EQ(list.GetItemText(0, 0), QString());
-}
-
-TEST_F(ListFixture, AppendRowsAddsManyRowsAtTheEndInOneInsertion)
-{
-    addRows(words({"first"}));
-    QSignalSpy inserted(list.reportModel(), &QAbstractItemModel::rowsInserted);
-    std::vector<ReportListModel::Row> rows(3);
-    for (int i = 0; i < 3; ++i)
-        rows[static_cast<std::size_t>(i)].texts = {QStringLiteral("r%1").arg(i),
-                                                   QString::number(i)};
-    rows[1].data.BackColor = kRed;
-    EXPECT_EQ(list.reportModel()->appendRows(std::move(rows)), 1);
-    EXPECT_EQ(inserted.count(), 1);
-    EXPECT_EQ(column(0), words({"first", "r0", "r1", "r2"}));
-    EXPECT_EQ(list.GetItemData(2).BackColor, kRed);
-    EXPECT_EQ(list.reportModel()->appendRows({}), 4);
-}
-
-TEST_F(ListFixture, SetItemColorsKeepsMinusOneAndNeedsTheApplyFlag)
-{
-    addRows(words({"a"}));
-    EXPECT_TRUE(list.SetItemColors(0, kRed, KeepColor, true));
-    EXPECT_EQ(list.GetItemData(0), (ReportItemData{DefaultColor, kRed}));
-    EXPECT_TRUE(list.SetItemColors(0, KeepColor, KeepColor, true)) << "nothing changes";
-    EXPECT_EQ(list.GetItemData(0), (ReportItemData{DefaultColor, kRed}));
-    EXPECT_FALSE(list.SetItemColors(0, 0x00FF00, KeepColor, false));
-    EXPECT_EQ(list.GetItemData(0).BackColor, kRed);
-    EXPECT_FALSE(list.SetItemColors(5, kRed, kRed, true)) << "no such row";
-    EXPECT_TRUE(list.SetItemColors(0, DefaultColor, KeepColor, true));
-    EXPECT_EQ(list.GetItemData(0).BackColor, DefaultColor) << "0xFFFFFF is the default";
 }
 
 TEST_F(ListFixture, SetHighlightTypeIgnoresValuesOutOfRange)
@@ -150,7 +129,7 @@ TEST_F(ListFixture, RedRowPaintsRedAcrossAllColumnsAndHighlightWhenSelected)
 {
     list.SetHighlightType(HighlightAllColumns);
     addRows(words({"plain", "red", "third"}));
-    list.SetItemColors(1, kRed, KeepColor);
+    setFlags(1, red());
     QImage img = render();
     const QPalette pal = QApplication::palette(&list);
     const int y = cellCentre(1, 0).y();
@@ -171,11 +150,6 @@ TEST_F(ListFixture, RedRowPaintsRedAcrossAllColumnsAndHighlightWhenSelected)
         << "type 2 reaches the client's right edge";
 
     list.SetItemState(1, 0, StateSelected);
-    list.SetItemState(1, StateDropHighlighted, StateDropHighlighted);
-    img = render();
-    EXPECT_EQ(img.pixelColor(cellCentre(1, 2).x(), y), pal.color(QPalette::Highlight))
-        << "a drop target shows as selected";
-    list.SetItemState(1, 0, StateDropHighlighted);
     list.SetHighlightType(HighlightLabel);
     img = render();
     EXPECT_EQ(img.pixelColor(78, y), QColor(Qt::red)) << "type 3: column 0 only";
@@ -186,10 +160,9 @@ TEST_F(ListFixture, IconsSitLeftOfTheLabelAndBlendWhenSelected)
 {
     QPixmap green(16, 16);
     green.fill(Qt::green);
-    list.SetImageList({QIcon(green)}, QSize(16, 16));
+    list.SetRowIcons({QIcon(), QIcon(green), QIcon()}, QSize(16, 16)); // keywords only
     addRows(words({"iconic", "plain"}));
-    list.SetItemImage(0, 0);
-    list.SetItemColors(0, kRed, KeepColor);
+    setFlags(0, red());
     list.SetHighlightType(HighlightAllColumns);
     QImage img = render();
     const QRect row0 = list.visualRect(list.reportModel()->index(0, 0));
@@ -249,9 +222,11 @@ TEST_F(ListFixture, PaintsOnlyTheVisibleRowsOfALongList)
         }
     } big;
     big.resize(300, 200);
-    big.InsertColumn(0, QStringLiteral("Word"));
+    TextTable rows;
+    rows.addColumn(QStringLiteral("Word"));
     for (int i = 0; i < 100000; ++i)
-        big.InsertItem(i, QString::number(i));
+        rows.add({QString::number(i)});
+    big.SetResults(&rows);
     big.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
     big.painted = 0;
@@ -293,7 +268,7 @@ TEST_F(ListFixture, HitTestCellFindsRowColumnAndClippedRectangle)
 
 TEST_F(ListFixture, ClickInAnyColumnSelectsAndFocusesTheRow)
 {
-    list.InsertColumn(3, QStringLiteral("Body"), Qt::AlignLeft, 60);
+    addColumn(QStringLiteral("Body"), Qt::AlignLeft, 60);
     addRows(words({"a", "b", "c"}));
     render();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(2, 3));
@@ -305,17 +280,17 @@ TEST_F(ListFixture, ClickInAnyColumnSelectsAndFocusesTheRow)
     EXPECT_EQ(list.GetSelectedItems(), (std::vector<int>{0, 2}));
 }
 
+// The result sorts (here as the pages' results do: column 0 as text, the others by their
+// leading numbers); the list shows its order.
 TEST_F(ListFixture, TextAndNumericSortsGiveTheDesignedOrders)
 {
     addRows(words({"apple", "Banana", "cherry", "$x"}), words({"10", "9.5%", "12 (3 ch)", "0"}));
-    EXPECT_TRUE(list.SortTextItems(0, true, true));
+    EXPECT_TRUE(list.SortByColumn(0, true));
     EXPECT_EQ(column(0), words({"$x", "Banana", "apple", "cherry"}));
-    EXPECT_TRUE(list.SortTextItems(0, true, false));
-    EXPECT_EQ(column(0), words({"$x", "apple", "Banana", "cherry"}));
-    EXPECT_TRUE(list.SortNumericItems(1, true));
+    EXPECT_TRUE(list.SortByColumn(1, true));
     EXPECT_EQ(column(1), words({"0", "9.5%", "10", "12 (3 ch)"}));
     EXPECT_EQ(column(0), words({"$x", "Banana", "apple", "cherry"})) << "whole rows move";
-    EXPECT_TRUE(list.SortNumericItems(1, false));
+    EXPECT_TRUE(list.SortByColumn(1, false));
     EXPECT_EQ(column(1), words({"12 (3 ch)", "10", "9.5%", "0"}));
 }
 
@@ -323,49 +298,47 @@ TEST_F(ListFixture, EqualKeysEndWhereTheSpecifiedAlgorithmLeavesThem)
 {
     // Keys 1, 1, 0: the middle pivot swaps the outer rows, so the two 1s trade places.
     addRows(words({"A", "B", "C"}), words({"1", "1", "0"}));
-    EXPECT_TRUE(list.SortNumericItems(1, true));
+    EXPECT_TRUE(list.SortByColumn(1, true));
     EXPECT_EQ(column(0), words({"C", "B", "A"}));
-    // Case-insensitive text: "Word" and "word" are equal and never swapped with each other.
-    list.DeleteAllItems();
-    addRows(words({"word", "Word", "a"}));
-    EXPECT_TRUE(list.SortTextItems(0, false, false));
-    EXPECT_EQ(column(0), words({"word", "Word", "a"}));
 }
 
-TEST_F(ListFixture, SortRejectsBadColumnsAndShortRangesWithoutTouchingTheArrow)
+TEST_F(ListFixture, SortRejectsBadColumnsAndShortListsWithoutTouchingTheArrow)
 {
     addRows(words({"only"}));
-    EXPECT_FALSE(list.SortTextItems(0, true, true)) << "one row";
-    EXPECT_FALSE(list.SortNumericItems(1, true));
+    EXPECT_FALSE(list.SortByColumn(0, true)) << "one row";
+    EXPECT_FALSE(list.SortByColumn(1, true));
     EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), -1);
     addRows(words({"b", "a"}));
-    EXPECT_FALSE(list.SortTextItems(3, true, true)) << "no column 3";
-    EXPECT_FALSE(list.SortNumericItems(-1, true));
-    EXPECT_FALSE(list.SortTextItems(0, true, true, 2, 1)) << "high below low";
-    EXPECT_FALSE(list.SortTextItems(0, true, true, 0, 7)) << "high past the rows";
+    EXPECT_FALSE(list.SortByColumn(3, true)) << "no column 3";
+    EXPECT_FALSE(list.SortByColumn(-1, true));
     EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), -1);
-    EXPECT_TRUE(list.SortNumericItems(2, false));
+    EXPECT_TRUE(list.SortByColumn(2, false));
     EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), 2);
     EXPECT_FALSE(list.GetHeaderCtrl()->SortAscending());
     EXPECT_EQ(list.GetHeaderCtrl()->sortIndicatorSection(), 2);
-    EXPECT_FALSE(list.SortTextItems(0, true, true, 1, 1));
+    EXPECT_FALSE(list.SortByColumn(5, true));
     EXPECT_EQ(list.GetHeaderCtrl()->SortColumn(), 2) << "a failed sort leaves the arrow";
-    EXPECT_TRUE(list.SortTextItems(0, true, true, 1, 2)) << "a part of the rows";
-    EXPECT_EQ(column(0), words({"only", "a", "b"}));
 }
 
-TEST_F(ListFixture, SortedRowsKeepTheirColoursIconsAndStates)
+TEST_F(ListFixture, SortedRowsKeepTheirFlagsAndTheSelection)
 {
     addRows(words({"c", "a", "d", "b"}));
-    list.SetItemColors(0, kRed, KeepColor);                                  // "c"
-    list.SetItemImage(2, 3);                                                 // "d"
-    list.SetItemState(3, StateSelected | StateFocused | StateCut, StateAll); // "b"
-    EXPECT_TRUE(list.SortTextItems(0, true, true));
+    setFlags(0, red()); // "c"
+    RowFlags changed;
+    changed.changed = true;
+    setFlags(2, changed);                                                             // "d"
+    list.SetItemState(3, StateSelected | StateFocused, StateSelected | StateFocused); // "b"
+    EXPECT_TRUE(list.SortByColumn(0, true));
     EXPECT_EQ(column(0), words({"a", "b", "c", "d"}));
-    EXPECT_EQ(list.GetItemData(2).BackColor, kRed);
-    EXPECT_EQ(list.GetItemData(0).BackColor, DefaultColor);
-    EXPECT_EQ(list.GetItemImage(3), 3);
-    EXPECT_EQ(list.GetItemState(1, StateAll), StateSelected | StateFocused | StateCut);
+    const auto flagsOf = [&](int row) {
+        return list.reportModel()
+            ->index(row, 0)
+            .data(ReportListModel::RowFlagsRole)
+            .value<RowFlags>();
+    };
+    EXPECT_TRUE(flagsOf(2).red);
+    EXPECT_FALSE(flagsOf(0).red);
+    EXPECT_TRUE(flagsOf(3).changed);
     EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{1});
     EXPECT_EQ(list.GetFocusedItem(), 1);
 }
@@ -382,7 +355,7 @@ TEST_F(ListFixture, SortMatchesTheReferenceOnRandomRowsWithTies)
     addRows(texts, numbers);
     // Tag every row so its identity can be followed.
     for (int r = 0; r < 300; ++r)
-        list.SetItemText(r, 2, QString::number(r));
+        table.rows[static_cast<std::size_t>(r)].texts[2] = QString::number(r);
 
     // The design's recursive sort on plain data, as the reference.
     struct Row
@@ -416,7 +389,7 @@ TEST_F(ListFixture, SortMatchesTheReferenceOnRandomRowsWithTies)
             sort(lo, high);
     };
     sort(0, 299);
-    ASSERT_TRUE(list.SortNumericItems(1, false));
+    ASSERT_TRUE(list.SortByColumn(1, false));
     for (int r = 0; r < 300; ++r)
         ASSERT_EQ(list.GetItemText(r, 2).toInt(), rows[static_cast<std::size_t>(r)].id) << r;
 }
@@ -426,14 +399,14 @@ TEST_F(ListFixture, SortMatchesTheReferenceOnRandomRowsWithTies)
 // one row among many rows sharing a short one.
 TEST_F(ListFixture, AutoSizeFindsTheWidestTextAmongManyRows)
 {
-    std::vector<ReportListModel::Row> rows(20000);
     const QString one = QStringLiteral("1");
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        rows[r].texts = QStringList{QStringLiteral("w%1").arg(r % 997), one, QString()};
-    rows[7].texts[0] = QStringLiteral("iiiiiiiiiiiiii");   // the longest, but narrow
-    rows[9000].texts[0] = QStringLiteral("WWWWWWWWWWWWW"); // one shorter, far wider
-    rows[19999].texts[1] = QStringLiteral("12345 / 99999");
-    list.reportModel()->appendRows(std::move(rows));
+    list.reportModel()->reset([&] {
+        for (int r = 0; r < 20000; ++r)
+            table.add({QStringLiteral("w%1").arg(r % 997), one, QString()});
+        table.rows[7].texts[0] = QStringLiteral("iiiiiiiiiiiiii");   // the longest, but narrow
+        table.rows[9000].texts[0] = QStringLiteral("WWWWWWWWWWWWW"); // one shorter, far wider
+        table.rows[19999].texts[1] = QStringLiteral("12345 / 99999");
+    });
     list.AutoSizeColumns(-1, 2);
     const QFontMetrics fm(list.reportModel()->font());
     EXPECT_GE(list.GetColumnWidth(0), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWWWWW")) + 12);
@@ -488,8 +461,8 @@ TEST_F(ListFixture, AutoSizeModesAndTheDividerDoubleClick)
     list.AutoSizeColumns(0, 3);
     EXPECT_EQ(list.GetColumnWidth(0), content) << "mode 3 keeps the larger";
 
-    list.InsertColumn(3, QString(), Qt::AlignLeft, 50); // no caption, no cells
-    list.InsertColumn(4, QStringLiteral("Last"), Qt::AlignLeft, 50);
+    addColumn(QString(), Qt::AlignLeft, 50); // no caption, no cells
+    addColumn(QStringLiteral("Last"), Qt::AlignLeft, 50);
     list.AutoSizeColumns(3, 2);
     EXPECT_EQ(list.GetColumnWidth(3), 10) << "at least 10 pixels";
     list.AutoSizeColumns(-1, 1);
@@ -515,7 +488,7 @@ TEST_F(ListFixture, HeaderClickDoesNotMoveTheArrowByItself)
     addRows(words({"b", "a"}));
     render();
     CSortHeaderCtrl *header = list.GetHeaderCtrl();
-    ASSERT_TRUE(list.SortTextItems(0, false, true));
+    ASSERT_TRUE(list.SortByColumn(0, false));
     QSignalSpy clicked(header, &QHeaderView::sectionClicked);
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -527,8 +500,11 @@ TEST_F(ListFixture, HeaderClickDoesNotMoveTheArrowByItself)
 
 TEST(SortHeaderCtrl, DrawHeaderItemOnPaperIsGreyWithABlackCaption)
 {
+    TextTable table;
+    table.addColumn(QStringLiteral("Word"));
     CReportListCtrl list;
-    list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 120);
+    list.SetResults(&table);
+    list.SetColumnWidth(0, 120);
     QImage img(120, 24, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -542,9 +518,11 @@ TEST(SortHeaderCtrl, DrawHeaderItemOnPaperIsGreyWithABlackCaption)
     EXPECT_TRUE(dark) << "the caption is drawn in black";
 
     // The arrow: with a sort on this column, lines appear in the arrow's area near the right.
-    list.InsertItem(0, QStringLiteral("b"));
-    list.InsertItem(1, QStringLiteral("a"));
-    ASSERT_TRUE(list.SortTextItems(0, true, true));
+    list.reportModel()->reset([&] {
+        table.add({QStringLiteral("b")});
+        table.add({QStringLiteral("a")});
+    });
+    ASSERT_TRUE(list.SortByColumn(0, true));
     QImage arrow(120, 24, QImage::Format_RGB32);
     arrow.fill(Qt::white);
     QPainter pa(&arrow);
@@ -603,7 +581,7 @@ TEST_F(ListFixture, SortArrowPointsTheSameWayOnScreenAndOnPaper)
     const int s = header->fontMetrics().horizontalAdvance(u' ');
     for (const bool ascending : {true, false}) {
         SCOPED_TRACE(ascending ? "ascending" : "descending");
-        ASSERT_TRUE(list.SortTextItems(0, ascending, true));
+        ASSERT_TRUE(list.SortByColumn(0, ascending));
         render();
         const QImage screen = header->viewport()->grab().toImage();
         const QRect cell(header->sectionViewportPosition(0), 0, header->sectionSize(0),

@@ -1,9 +1,11 @@
+#include "../common/texttable.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "testutil.h"
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -41,39 +43,33 @@ TEST(StrictModelTester, AContractBreakFailsTheTest)
         "item model contract broken");
 }
 
-// Painting, printing and tips read a row's colours, icon and font from these roles.
-TEST(ReportListModel, ServesColoursIconsAndTheFontThroughRoles)
+// Painting, printing and tips read a row's cells, flags and font from these roles; the
+// delegate turns the flags into the row's icon and colours.
+TEST(ReportListModel, ServesCellsFlagsAndTheFontThroughRoles)
 {
+    TextTable table;
+    table.addColumn(QStringLiteral("Word"));
+    table.addColumn(QStringLiteral("Count"), Qt::AlignRight);
+    table.add({QStringLiteral("plain"), QStringLiteral("1")});
+    RowFlags red;
+    red.keyword = true;
+    red.red = true;
+    table.add({QStringLiteral("keyword"), QStringLiteral("7")}, red);
     CReportListCtrl list;
     const ReportListModel *model = list.reportModel();
     const StrictModelTester tester(list.reportModel());
-    QPixmap green(16, 16);
-    green.fill(Qt::green);
-    list.SetImageList({QIcon(green)}, QSize(16, 16));
-    list.InsertColumn(0, QStringLiteral("Word"));
-    list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight);
-    list.InsertItem(0, QStringLiteral("plain"));
-    list.InsertItem(1, QStringLiteral("coloured"), 0x00FF00, 0x0000FF);
-    list.SetItemImage(1, 0);
-    list.InsertItem(2, QStringLiteral("no such icon"));
-    list.SetItemImage(2, 5);
+    list.SetResults(&table);
 
     const auto at = [model](int row, int column, int role) {
         return model->index(row, column).data(role);
     };
-    EXPECT_FALSE(at(0, 0, Qt::ForegroundRole).isValid()) << "the default colour is no colour";
-    EXPECT_FALSE(at(0, 0, Qt::BackgroundRole).isValid());
-    EXPECT_EQ(at(1, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    EXPECT_EQ(at(1, 1, Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
-    EXPECT_EQ(at(1, 0, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage().pixelColor(8, 8),
-              QColor(Qt::green));
-    EXPECT_FALSE(at(1, 1, Qt::DecorationRole).isValid()) << "icons sit in column 0 only";
-    EXPECT_FALSE(at(2, 0, Qt::DecorationRole).isValid());
-    list.SetItemText(1, 1, QStringLiteral("7"));
-    EXPECT_EQ(at(1, 0, ReportListModel::RowTextsRole).toStringList(),
-              QStringList({QStringLiteral("coloured"), QStringLiteral("7")}));
+    EXPECT_EQ(at(1, 1, Qt::DisplayRole).toString(), QStringLiteral("7"));
     EXPECT_EQ(at(1, 1, Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Count"));
+    EXPECT_FALSE(at(0, 0, ReportListModel::RowFlagsRole).value<RowFlags>().red);
+    EXPECT_TRUE(at(1, 0, ReportListModel::RowFlagsRole).value<RowFlags>().red);
+    EXPECT_FALSE(at(5, 0, Qt::DisplayRole).isValid()) << "no such row";
 
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(17);
@@ -81,18 +77,77 @@ TEST(ReportListModel, ServesColoursIconsAndTheFontThroughRoles)
     EXPECT_EQ(at(0, 0, Qt::FontRole).value<QFont>(), list.font()) << "follows the list's font";
 }
 
-// Rows can exist before any column; changing them must not announce cells that do not exist.
-TEST(ReportListModel, RowsWithoutColumnsChangeWithinTheContract)
+TEST(ReportRowDelegate, MapsFlagsToIconsAndColours)
 {
+    QPixmap green(16, 16);
+    green.fill(Qt::green);
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    ReportRowDelegate delegate;
+    EXPECT_FALSE(delegate.hasIcons());
+    delegate.setRowIcons({QIcon(green), QIcon(blue), {}}, QSize(16, 16));
+    EXPECT_TRUE(delegate.hasIcons());
+    const auto colourOf = [](const QIcon *icon) {
+        return icon ? icon->pixmap(16, 16).toImage().pixelColor(8, 8) : QColor();
+    };
+
+    RowFlags flags;
+    RowLook look = delegate.rowLook(flags);
+    EXPECT_EQ(colourOf(look.icon), QColor(Qt::green)) << "an item";
+    EXPECT_FALSE(look.text.isValid()) << "the list's own colours";
+    EXPECT_FALSE(look.back.isValid());
+    flags.keyword = true;
+    flags.red = true;
+    look = delegate.rowLook(flags);
+    EXPECT_EQ(colourOf(look.icon), QColor(Qt::blue)) << "a keyword";
+    EXPECT_EQ(look.back, QColor(Qt::red)) << "a keyword found more than once";
+    flags = RowFlags{};
+    flags.kind = RowKind::Total;
+    EXPECT_EQ(delegate.rowLook(flags).icon, nullptr) << "no total icon given";
+    flags = RowFlags{};
+    flags.dimmed = true;
+    EXPECT_EQ(delegate.rowLook(flags).text, QColor(0x80, 0x80, 0x80)) << "not reached: grey";
+}
+
+// Changes go through the model, which tells the view before and after; the selection
+// follows its rows.
+TEST(ReportListModel, ChangesOfTheResultKeepTheContractAndTheSelection)
+{
+    TextTable table;
+    table.addColumn(QStringLiteral("File name"));
+    for (const char *name : {"c", "a", "b"})
+        table.add({QLatin1String(name)});
     CReportListCtrl list;
-    const StrictModelTester tester(list.reportModel());
-    list.InsertItem(0, QStringLiteral("word"));
-    EXPECT_TRUE(list.SetItemColors(0, 0x0000FF, 0x00FF00));
-    EXPECT_TRUE(list.SetItemImage(0, 0));
-    EXPECT_TRUE(list.SetItemState(0, StateCut, StateCut));
-    list.SetImageList({QIcon()});
-    QFont font = list.font();
-    font.setPixelSize(21);
-    list.setFont(font);
-    EXPECT_EQ(list.GetItemData(0).TextColor, 0x00FF00);
+    ReportListModel *model = list.reportModel();
+    const StrictModelTester tester(model);
+    list.SetResults(&table);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+
+    model->insertRows(1, 2, [&] {
+        table.rows.insert(table.rows.begin() + 1, {{QStringLiteral("x")}, {}});
+        table.rows.insert(table.rows.begin() + 2, {{QStringLiteral("y")}, {}});
+    });
+    EXPECT_EQ(inserted.count(), 1) << "many rows, one insertion";
+    EXPECT_EQ(list.GetItemText(2, 0), QStringLiteral("y"));
+    list.SetItemState(4, StateSelected | StateFocused, StateSelected | StateFocused); // "b"
+
+    model->moveRow(4, 0, [&] {
+        auto row = table.rows[4];
+        table.rows.erase(table.rows.begin() + 4);
+        table.rows.insert(table.rows.begin(), row);
+    });
+    EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{0});
+    model->removeRows(1, 1, [&] { table.rows.erase(table.rows.begin() + 1); });
+    EXPECT_EQ(list.GetItemCount(), 4);
+    EXPECT_TRUE(list.SortByColumn(0, true));
+    EXPECT_EQ(list.GetItemText(1, 0), QStringLiteral("b"));
+    EXPECT_EQ(list.GetSelectedItems(), std::vector<int>{1}) << "the selection follows";
+    EXPECT_EQ(list.GetFocusedItem(), 1);
+
+    // Columns may change with the rows: the view starts again.
+    list.ColumnsChanged([&] { table.addColumn(QStringLiteral("Count")); });
+    EXPECT_EQ(list.GetColumnCount(), 2);
+    EXPECT_EQ(list.GetItemText(0, 1), QString()) << "a row without the cell shows it empty";
+    model->reset([&] { table.rows.clear(); });
+    EXPECT_EQ(list.GetItemCount(), 0);
 }

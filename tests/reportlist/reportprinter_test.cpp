@@ -1,5 +1,7 @@
+#include "../common/texttable.h"
 #include "reportlist/printlayout.h"
 #include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -105,9 +107,13 @@ class PrintFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 160);
-        list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 60);
-        list.InsertColumn(2, QStringLiteral("Title"), Qt::AlignLeft, 70);
+        table.addColumn(QStringLiteral("Word"));
+        table.addColumn(QStringLiteral("Count"), Qt::AlignRight);
+        table.addColumn(QStringLiteral("Title"));
+        list.SetResults(&table);
+        list.SetColumnWidth(0, 160);
+        list.SetColumnWidth(1, 60);
+        list.SetColumnWidth(2, 70);
         list.SetUseOwnFont(true);
         list.SetPrintFont(QStringLiteral("DejaVu Sans"), -11);
         list.SetJobTitle(QStringLiteral("Statistic results"));
@@ -115,10 +121,10 @@ protected:
     }
     void addRows(int n)
     {
-        for (int r = 0; r < n; ++r) {
-            list.InsertItem(r, QStringLiteral("word%1").arg(r));
-            list.SetItemText(r, 1, QString::number(r));
-        }
+        list.reportModel()->insertRows(table.rowCount(), n, [&] {
+            for (int r = 0; r < n; ++r)
+                table.add({QStringLiteral("word%1").arg(r), QString::number(r)});
+        });
     }
     // Page 1 of the report painted onto the recorder.
     RecordingEngine &recordPage(RecordingDevice &device, int page = 1)
@@ -134,6 +140,7 @@ protected:
         return device.engine;
     }
 
+    TextTable table;
     CReportListCtrl list;
 };
 
@@ -165,7 +172,7 @@ TEST_F(PrintFixture, BeginPrintingSetsTheGeometryFromTheListAndPrintableArea)
     EXPECT_GT(list.RowHeight(), 1) << "the list's row height on screen";
     list.EndPrinting(painter, info);
 
-    list.DeleteAllItems();
+    list.reportModel()->reset([&] { table.rows.clear(); });
     PrintInfo empty;
     empty.drawRect = info.drawRect;
     list.BeginPrinting(painter, empty);
@@ -196,7 +203,8 @@ TEST_F(PrintFixture, ColouredAndSelectedRowsPrintBlackOnWhite)
 {
     addRows(3);
     list.SetHighlightType(HighlightAllColumns);
-    list.SetItemColors(1, 0x0000FF, 0x00FF00);
+    table.rows[1].flags.red = true;
+    table.rows[2].flags.dimmed = true;
     list.SetItemState(2, StateSelected | StateFocused, StateAll);
     RecordingDevice device;
     const RecordingEngine &page = recordPage(device);
@@ -223,7 +231,7 @@ TEST_F(PrintFixture, PrintsAPagedPdfWithHeadingFooterAndDate)
     ASSERT_TRUE(list.RunPrintJob(probe));
     const int perPage = list.RowsPerPage();
     ASSERT_GT(perPage, 1);
-    list.DeleteAllItems();
+    list.reportModel()->reset([&] { table.rows.clear(); });
     addRows(2 * perPage + 1);
 
     QWidget mainWindow;

@@ -1,3 +1,4 @@
+#include "../common/texttable.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "reportlist/titletip.h"
@@ -20,14 +21,15 @@ protected:
     void SetUp() override
     {
         list.resize(400, 200);
-        list.InsertColumn(0, QStringLiteral("Word"), Qt::AlignLeft, 100);
-        list.InsertColumn(1, QStringLiteral("Count"), Qt::AlignRight, 100);
-        list.InsertColumn(2, QStringLiteral("Title"), Qt::AlignLeft, 100);
-        for (int r = 0; r < 3; ++r) {
-            list.InsertItem(r, QStringLiteral("word%1").arg(r));
-            list.SetItemText(r, 1, QString::number(r * 10));
-        }
-        list.SetItemText(0, 2, QStringLiteral("title"));
+        table.addColumn(QStringLiteral("Word"));
+        table.addColumn(QStringLiteral("Count"), Qt::AlignRight);
+        table.addColumn(QStringLiteral("Title"));
+        for (int r = 0; r < 3; ++r)
+            table.add({QStringLiteral("word%1").arg(r), QString::number(r * 10)});
+        table.rows[0].texts[2] = QStringLiteral("title");
+        list.SetResults(&table);
+        for (int c = 0; c < 3; ++c)
+            list.SetColumnWidth(c, 100);
         list.show();
         QApplication::setActiveWindow(&list);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&list)); // a tip needs a focused window
@@ -48,6 +50,7 @@ protected:
         QApplication::sendEvent(list.viewport(), &move);
     }
 
+    TextTable table;
     CReportListCtrl list;
     CTitleTip *tip = nullptr;
 };
@@ -99,12 +102,15 @@ TEST_F(TipFixture, KeysButtonsListChangesAndLeavingHideTheTip)
 
     hover(cell(2, 0));
     ASSERT_TRUE(tip->isVisible());
-    list.SetItemText(1, 1, QStringLiteral("changed"));
+    table.rows[1].texts[1] = QStringLiteral("changed");
+    list.reportModel()->rowsChanged(1, 1);
     EXPECT_FALSE(tip->isVisible()) << "item changed";
 
     hover(cell(2, 1));
     ASSERT_TRUE(tip->isVisible());
-    list.InsertItem(0, QStringLiteral("new"));
+    list.reportModel()->insertRows(0, 1, [&] {
+        table.rows.insert(table.rows.begin(), {{QStringLiteral("new"), {}, {}}, {}});
+    });
     EXPECT_FALSE(tip->isVisible()) << "item inserted";
 
     hover(cell(1, 1));

@@ -8,15 +8,27 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 
 using namespace zumvo;
 
 namespace {
 
-ReportTable tableOf(std::vector<int> slotList, QStringList headers, std::vector<QStringList> rows)
+// Cells by column: the texts a row shows, and the numbers of those that have counts.
+using RowNumbers = std::map<int, CellNumber>;
+
+ReportTable tableOf(std::vector<int> slotList, QStringList headers, std::vector<QStringList> rows,
+                    std::vector<RowNumbers> numbers = {})
 {
     ReportTable t;
+    t.number = [numbers = std::move(numbers)](int r, int c) -> std::optional<CellNumber> {
+        if (static_cast<std::size_t>(r) >= numbers.size())
+            return std::nullopt;
+        const RowNumbers &row = numbers[static_cast<std::size_t>(r)];
+        const auto it = row.find(c);
+        return it == row.end() ? std::nullopt : std::optional<CellNumber>(it->second);
+    };
     t.columnSlots = std::move(slotList);
     t.headers = std::move(headers);
     t.rowCount = static_cast<int>(rows.size());
@@ -110,29 +122,58 @@ TEST(StatisticReport, CsvRowsSplitCellsByColumnShowAlso)
                               QStringLiteral("Percent"), QStringLiteral("Title"),
                               QStringLiteral("Body")};
     const std::vector<int> slotList{Word, Count, Percent, Title, Body};
+    // The fields come from the cells' numbers, whatever their texts say; words and
+    // percentages are the texts as shown.
+    const auto count = [](std::int64_t n, std::int64_t total) { return CellNumber{n, total}; };
+    const auto shown = [](std::int64_t n, std::int64_t total, std::int64_t words) {
+        CellNumber number{n, total};
+        number.hasShownTotal = true;
+        number.shownTotal = words;
+        return number;
+    };
+    const auto category = [](std::int64_t n, std::int64_t chars, std::int64_t total) {
+        return CellNumber{n, total, chars};
+    };
     struct Case
     {
         int showAlso;
         QStringList row;
+        RowNumbers numbers;
         const char *expected;
     };
     const Case cases[] = {
-        {0, {"seo", "3 / 57", "05.26%", "1", "2"}, "seo,3,57,05.26%,1,2,"},
-        {1, {"seo", "3 / 57", "05.26%", "4 (20 ch)", "2"}, "seo,3,57,05.26%,4,20,0,0,"},
+        {0,
+         {"seo", "3 / 57", "05.26%", "1", "2"},
+         {{1, count(3, 57)}, {3, category(1, 3, 9)}, {4, category(2, 6, 9)}},
+         "seo,3,57,05.26%,1,2,"},
+        {1,
+         {"seo", "3 / 57", "05.26%", "4 (20 ch)", "0"},
+         {{1, count(3, 57)}, {3, category(4, 20, 9)}, {4, category(0, 0, 9)}},
+         "seo,3,57,05.26%,4,20,0,0,"},
         {2,
          {"seo", "3 / 57", "05.26%", "20.00% (1 / 5)", "0"},
+         {{1, count(3, 57)}, {3, category(1, 3, 5)}, {4, category(0, 0, 0)}},
          "seo,3,57,05.26%,20.00%,1,5,0.00%,0,0,"},
-        {0, {"seo", "3", " 05.26% ", "1", "2"}, "seo,0,0,05.26%,1,2,"},
-        {0, {"a,b \"q\"", "1 / 2", "50.00%", "1", "1"}, "\"a,b \"\"q\"\"\",1,2,50.00%,1,1,"},
+        // A Compare count also counts against the words of the shown categories.
+        {0,
+         {"a.html", "3 / 57 (40)", "05.26%(07.50%)", "1", "2"},
+         {{1, shown(3, 57, 40)}, {3, category(1, 3, 9)}, {4, category(2, 6, 9)}},
+         "a.html,3,57 (40),05.26%(07.50%),1,2,"},
+        // A row without counts (a file never compared) reads as zero counts.
+        {1, {"b.html", "", "", "", ""}, {}, "b.html,0,0,,0,0,0,0,"},
+        {0,
+         {"a,b \"q\"", "1 / 2", "50.00%", "1", "1"},
+         {{1, count(1, 2)}, {3, category(1, 1, 1)}, {4, category(1, 1, 1)}},
+         "\"a,b \"\"q\"\"\",1,2,50.00%,1,1,"},
         // Only ASCII blanks are trimmed: Unicode spaces belong to the word.
-        {0, {" \u00a0abc\u3000\t", "1 / 2", "50.00%", "1", "1"}, "\u00a0abc\u3000,1,2,50.00%,1,1,"},
-        {1,
-         {"\u2003x", "1\u00a0/\u00a02", "50.00%", "4\u00a0(20 ch)", "2"},
-         "\u2003x,1\u00a0,\u00a02,50.00%,4\u00a0,20,0,0,"},
+        {0,
+         {" \u00a0abc\u3000\t", "1 / 2", " 50.00% ", "1", "1"},
+         {{1, count(1, 2)}, {3, category(1, 1, 1)}, {4, category(1, 1, 1)}},
+         "\u00a0abc\u3000,1,2,50.00%,1,1,"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expected);
-        const auto table = tableOf(slotList, headers, {c.row});
+        const auto table = tableOf(slotList, headers, {c.row}, {c.numbers});
         const QStringList l = lines(buildCsvReport(kTitle, table, c.showAlso));
         EXPECT_EQ(l.value(1), QString::fromUtf8(c.expected));
     }

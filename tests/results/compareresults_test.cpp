@@ -129,6 +129,30 @@ TEST(CompareResults, RowCellsFromAnalysis)
     r.setColumns(s);
     EXPECT_EQ(r.cell(0, 3), "66.67% (2 / 3)");
     EXPECT_EQ(r.cell(0, 0), "a.html");
+
+    // The typed numbers say what the cells show; a row never compared has none.
+    const CellNumber n = *r.cellNumber(0, 1);
+    EXPECT_EQ(formatCompareCount(n.count, n.total, n.shownTotal), r.cell(0, 1));
+    EXPECT_TRUE(n.hasShownTotal);
+    const CellNumber percent = *r.cellNumber(0, 2);
+    EXPECT_EQ(percent.percent, r.row(0).percents().document);
+    EXPECT_EQ(percent.shownPercent, r.row(0).percents().shown);
+    const CellNumber title = *r.cellNumber(0, 3);
+    EXPECT_EQ(formatCategoryCell(2, title.count, title.characters, title.total), r.cell(0, 3));
+    EXPECT_FALSE(r.cellNumber(0, 0)) << "a file name has no number";
+    r.insertRow(3, QStringLiteral("new.html"));
+    EXPECT_FALSE(r.cellNumber(3, 1));
+
+    // A changed file's mark lasts until its row is filled again; a cancel dims the rest.
+    r.setChanged(0, true);
+    EXPECT_TRUE(r.rowFlags(0).changed);
+    r.FillCompareRow(0, v);
+    EXPECT_FALSE(r.rowFlags(0).changed);
+    r.setChanged(2, true);
+    r.markNotReached(2);
+    EXPECT_FALSE(r.rowFlags(2).changed);
+    EXPECT_TRUE(r.rowFlags(2).dimmed);
+    EXPECT_FALSE(r.rowFlags(1).dimmed);
 }
 
 TEST(CompareResults, SortMoveInsertRemove)

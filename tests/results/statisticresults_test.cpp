@@ -193,3 +193,46 @@ TEST(StatisticResults, SortsWordRowsAsTheListDoesAndKeepsTotalsBelow)
     Analysed one("only");
     EXPECT_TRUE(one.results.sort(0, true).empty()) << "one word row: nothing to sort";
 }
+
+// The typed numbers a report writes say what the cells show, in every display of the
+// category cells, for word rows and total rows alike; the flags are the rows' own.
+TEST(StatisticResults, CellNumbersAndFlagsAgreeWithTheCells)
+{
+    for (const int showAlso : {0, 1, 2}) {
+        SCOPED_TRACE(showAlso);
+        Analysed a;
+        a.settings.ColumnShowAlso = showAlso;
+        a.settings.DensityBars = 1;
+        a.results.setColumns(a.settings);
+        a.results.build(a.rezidaro, a.settings, true, QStringLiteral("Words"),
+                        QStringLiteral("Chars"));
+        const StatisticResults &r = a.results;
+        for (int row = 0; row < r.rowCount(); ++row) {
+            for (int c = 0; c < r.columnCount(); ++c) {
+                const ResultColumn column = r.column(c);
+                const std::optional<CellNumber> n = r.cellNumber(row, c);
+                ASSERT_EQ(n.has_value(), column.kind != CellKind::Text) << row << ',' << c;
+                if (!n)
+                    continue;
+                const QString shown = r.cell(row, c);
+                if (column.kind == CellKind::Count)
+                    EXPECT_EQ(shown, formatCountCell(n->count, n->total));
+                else if (column.kind == CellKind::Percent)
+                    EXPECT_EQ(shown, formatPercentCell(n->count, n->total));
+                else
+                    EXPECT_EQ(shown,
+                              formatCategoryCell(showAlso, n->count, n->characters, n->total));
+            }
+            const RowFlags flags = r.rowFlags(row);
+            const bool word = r.row(row).kind == ResultRowKind::Word;
+            EXPECT_EQ(flags.kind == RowKind::Total, !word);
+            EXPECT_EQ(flags.keyword, r.row(row).keyword);
+            EXPECT_EQ(flags.red, r.row(row).red);
+            EXPECT_EQ(flags.density >= 0, word) << "words have bars, totals none";
+        }
+        const int shoes = a.rowOf("shoes");
+        EXPECT_FLOAT_EQ(r.rowFlags(shoes).density, 1.0f) << "the most frequent word";
+        EXPECT_EQ(r.column(r.densityColumn()).slot, Percent);
+        EXPECT_DOUBLE_EQ(r.cellNumber(shoes, 2)->percent, r.percent(shoes));
+    }
+}
