@@ -1,0 +1,127 @@
+// The Compare page's folders and checks: Add Folder, a dropped folder, the Checks dialog.
+#include "dialogs/appcontext.h"
+#include "dialogs/folderpicker.h"
+#include "dialogs/messages.h"
+#include "pages/checksdialog.h"
+#include "pages/compareids.h"
+#include "pages/comparepage.h"
+#include "reports/comparereport.h"
+#include "results/backgroundrunner.h"
+#include "results/filenames.h"
+#include "results/pagefolder.h"
+#include "results/sitechecks.h"
+#include "results/usermessage.h"
+#include "texts/texts.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cstring>
+#include <memory>
+
+namespace zumvo {
+
+using namespace CompareIds;
+
+void CCompare::chooseFolder()
+{
+    CFolderPicker picker(window());
+    picker.SetInitialPath(fileNameText(m_settings.ProjectPath));
+    if (picker.exec() == QDialog::Accepted && !picker.GetSelectedPath().isEmpty())
+        AddFolders({picker.GetSelectedPath()});
+}
+
+void CCompare::AddFolders(const QStringList &folders, const QStringList &files)
+{
+    if (isComparing() || folders.isEmpty())
+        return;
+    std::vector<std::string> paths;
+    for (const QString &folder : folders)
+        paths.push_back(fileNameBytes(folder));
+    const std::string patterns =
+        m_app.store ? pagePatterns(*m_app.store) : std::string(kDefaultPagePatterns);
+    if (!m_folderRun)
+        m_folderRun = new BackgroundRunner(this);
+    m_folderRun->start<std::vector<PageFolderScan>>(
+        [paths, patterns](BackgroundRunner::Control &control) {
+            std::vector<PageFolderScan> scans;
+            std::size_t found = 0;
+            for (const std::string &path : paths) {
+                scans.push_back(scanPageFolder(path, patterns, [&](const PageFolderProgress &p) {
+                    control.progress(static_cast<qint64>(found + p.pages), 0);
+                    return !control.cancelled();
+                }));
+                found += scans.back().pages.size();
+                if (control.cancelled())
+                    break;
+            }
+            return scans;
+        },
+        [this, folders, files, patterns](std::vector<PageFolderScan> &scans) {
+            setRunning(false);
+            folderScanEnded(folders, files, QString::fromStdString(patterns), scans);
+        });
+    setRunning(true);
+    // A busy bar: the scan knows no total.
+    m_progress->setRange(0, 0);
+}
+
+void CCompare::cancelFolderScan()
+{
+    if (!isScanningFolder())
+        return;
+    // Nothing of the scan is added: a cancel leaves the list as it was.
+    m_folderRun->cancel();
+    setRunning(false);
+}
+
+void CCompare::folderScanEnded(const QStringList &folders, const QStringList &files,
+                               const QString &patterns, const std::vector<PageFolderScan> &scans)
+{
+    QStringList pages = files;
+    QStringList problems;
+    QStringList unreadable;
+    for (std::size_t i = 0; i < scans.size(); ++i) {
+        const PageFolderScan &scan = scans[i];
+        const QString shown = shownFileName(folders[static_cast<int>(i)]);
+        if (scan.error != 0)
+            problems.append(
+                loadString(22024).arg(shown, QString::fromLocal8Bit(std::strerror(scan.error))));
+        else if (scan.pages.empty())
+            problems.append(loadString(22025).arg(shown, patterns));
+        for (const std::string &folder : scan.unreadable)
+            unreadable.append(shownFileName(fileNameText(folder)));
+        for (const std::string &page : scan.pages)
+            pages.append(fileNameText(page));
+    }
+    if (!unreadable.isEmpty())
+        problems.append(loadString(22026).arg(unreadable.join(u'\n')));
+    // One box for all of it, before the pages join the list.
+    if (!problems.isEmpty())
+        reportMessage(errorMessage(problems.join(u"\n\n"), UserMessage::Icon::Warning), this);
+    if (!pages.isEmpty())
+        AddFiles(pages);
+}
+
+void CCompare::editChecks()
+{
+    if (m_app.store && editSiteChecks(*m_app.store, window()))
+        m_checks = loadSiteChecks(*m_app.store);
+}
+
+PageReport CCompare::checkedReport() const
+{
+    if (m_checks.empty())
+        return compareReport(m_results, m_dadaravText, m_settings.ColumnShowAlso);
+    auto checks = std::make_shared<SiteCheckReport>(
+        SiteCheckReport{m_checks, evaluateSiteChecks(m_checks, m_results)});
+    PageReport report =
+        compareReport(m_results, m_dadaravText, m_settings.ColumnShowAlso, checks.get());
+    // The JSON is written later, from the checks this report holds on to.
+    report.json = [json = std::move(report.json), checks](const ReportSink &sink) {
+        return json(sink);
+    };
+    return report;
+}
+
+} // namespace zumvo
