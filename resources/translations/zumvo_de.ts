@@ -1307,7 +1307,7 @@ eine Seite eine --check-Prüfung nicht bestand (und sonst nichts fehlschlug).
     </message>
     <message id="22021">
         <source>Add f&amp;older...</source>
-        <translation>&amp;Ordner hinzufügen ...</translation>
+        <translation>&amp;Ordner ...</translation>
     </message>
     <message id="22022">
         <source>Chec&amp;ks...</source>
