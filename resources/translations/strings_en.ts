@@ -1261,6 +1261,10 @@ a page failed a --check (and nothing else failed).
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22027">
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="22030">
         <source>Checks</source>
         <translation type="unfinished"></translation>

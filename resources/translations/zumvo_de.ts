@@ -1335,6 +1335,10 @@ eine Seite eine --check-Prüfung nicht bestand (und sonst nichts fehlschlug).
         <translation>Diese Ordner konnten nicht gelesen werden und wurden übergangen:
 %1</translation>
     </message>
+    <message id="22027">
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
     <message id="22030">
         <source>Checks</source>
         <translation>Prüfungen</translation>

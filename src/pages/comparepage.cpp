@@ -386,7 +386,7 @@ void CCompare::AddFiles(const QStringList &paths)
 
 void CCompare::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (isComparing())
+    if (isComparing() || isScanningFolder())
         event->ignore();
     else
         acceptAsCopy(event);
@@ -394,7 +394,7 @@ void CCompare::dragEnterEvent(QDragEnterEvent *event)
 
 void CCompare::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (isComparing())
+    if (isComparing() || isScanningFolder())
         event->ignore();
     else
         acceptAsCopy(event);
@@ -402,7 +402,7 @@ void CCompare::dragMoveEvent(QDragMoveEvent *event)
 
 void CCompare::dropEvent(QDropEvent *event)
 {
-    if (isComparing()) {
+    if (isComparing() || isScanningFolder()) {
         event->ignore();
         return;
     }

@@ -171,6 +171,7 @@ private:
     bool m_showMore = false;
 
     BackgroundRunner *m_folderRun = nullptr;
+    QString m_lastFolder; // chosen in the folder picker
     std::vector<SiteCheck> m_checks;
 
     FileChangeWatcher *m_watcher = nullptr;

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -26,9 +27,13 @@ using namespace CompareIds;
 void CCompare::chooseFolder()
 {
     CFolderPicker picker(window());
-    picker.SetInitialPath(fileNameText(m_settings.ProjectPath));
-    if (picker.exec() == QDialog::Accepted && !picker.GetSelectedPath().isEmpty())
-        AddFolders({picker.GetSelectedPath()});
+    // The folder added last, for a site's next folder; else the project folder.
+    picker.SetInitialPath(m_lastFolder.isEmpty() ? fileNameText(m_settings.ProjectPath)
+                                                 : m_lastFolder);
+    if (picker.exec() != QDialog::Accepted || picker.GetSelectedPath().isEmpty())
+        return;
+    m_lastFolder = picker.GetSelectedPath();
+    AddFolders({m_lastFolder});
 }
 
 void CCompare::AddFolders(const QStringList &folders, const QStringList &files)
@@ -58,6 +63,9 @@ void CCompare::AddFolders(const QStringList &folders, const QStringList &files)
             return scans;
         },
         [this, folders, files, patterns](std::vector<PageFolderScan> &scans) {
+            // A comparison started meanwhile (F5) would refuse the pages; adding them
+            // compares the whole list again anyway.
+            cancelComparison();
             setRunning(false);
             folderScanEnded(folders, files, QString::fromStdString(patterns), scans);
         });
@@ -89,10 +97,20 @@ void CCompare::folderScanEnded(const QStringList &folders, const QStringList &fi
                 loadString(22024).arg(shown, QString::fromLocal8Bit(std::strerror(scan.error))));
         else if (scan.pages.empty())
             problems.append(loadString(22025).arg(shown, patterns));
-        for (const std::string &folder : scan.unreadable)
+        // Sorted as the pages are: the scan meets them in the disk's order.
+        std::vector<std::string> skipped = scan.unreadable;
+        std::sort(skipped.begin(), skipped.end());
+        for (const std::string &folder : skipped)
             unreadable.append(shownFileName(fileNameText(folder)));
         for (const std::string &page : scan.pages)
             pages.append(fileNameText(page));
+    }
+    // A box that still fits on the screen when a whole file system was chosen.
+    constexpr int kNamedFolders = 10;
+    if (unreadable.size() > kNamedFolders) {
+        const qsizetype more = unreadable.size() - kNamedFolders;
+        unreadable.resize(kNamedFolders);
+        unreadable.append(loadString(22027).arg(more));
     }
     if (!unreadable.isEmpty())
         problems.append(loadString(22026).arg(unreadable.join(u'\n')));

@@ -128,28 +128,38 @@ TEST(CompareFolders, AFolderWithoutPagesOrUnreadableSaysSoInOneBox)
     FolderFixture f;
     f.write(QStringLiteral("empty/notes.txt"));
     f.write(QStringLiteral("site/a.html"));
-    f.write(QStringLiteral("site/locked/secret.html"));
-    const std::string locked =
-        QFile::encodeName(f.dir.filePath(QStringLiteral("site/locked"))).toStdString();
-    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
-    const bool readsAll = ::access(locked.c_str(), R_OK) == 0;
+    // More locked folders than the box names. A user who reads any folder (root) reads them
+    // too; the command-line test user (nobody) sees them named.
+    const auto lockedName = [](int i) {
+        return QStringLiteral("site/locked%1").arg(i, 2, 10, QLatin1Char('0'));
+    };
+    std::vector<std::string> locked;
+    for (int i = 0; i < 12; ++i) {
+        f.write(lockedName(i) + QStringLiteral("/secret.html"));
+        locked.push_back(QFile::encodeName(f.dir.filePath(lockedName(i))).toStdString());
+        ASSERT_EQ(::chmod(locked.back().c_str(), 0), 0);
+    }
+    const bool readsAll = ::access(locked[0].c_str(), R_OK) == 0;
     CCompare &page = f.make();
     const QString empty = f.dir.filePath(QStringLiteral("empty"));
     const QString missing = f.dir.filePath(QStringLiteral("missing"));
     page.AddFolders({empty, f.dir.filePath(QStringLiteral("site")), missing});
     f.waitDone();
-    ::chmod(locked.c_str(), 0700);
-    EXPECT_EQ(page.fileNames(), readsAll ? (QStringList{QStringLiteral("site/a.html"),
-                                                        QStringLiteral("site/locked/secret.html")})
-                                         : QStringList{QStringLiteral("site/a.html")});
+    for (const std::string &folder : locked)
+        ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(page.fileNames().size(), readsAll ? 13 : 1);
+    EXPECT_EQ(page.fileNames().front(), QStringLiteral("site/a.html"));
     ASSERT_EQ(f.messages.size(), 1);
     QStringList parts{loadString(22025).arg(empty, QString::fromLatin1(kDefaultPagePatterns)),
                       loadString(22024).arg(missing, QString::fromLocal8Bit(strerror(ENOENT)))};
-    if (!readsAll)
-        parts.append(loadString(22026).arg(f.dir.filePath(QStringLiteral("site/locked"))));
-    EXPECT_EQ(f.messages[0], parts.join(QStringLiteral("\n\n")));
-    // A user who reads any folder (root) reads the locked one too; the command-line test
-    // user (nobody) sees it named.
+    if (!readsAll) {
+        QStringList named;
+        for (int i = 0; i < 10; ++i)
+            named.append(f.dir.filePath(lockedName(i)));
+        named.append(loadString(22027).arg(2));
+        parts.append(loadString(22026).arg(named.join(u'\n')));
+    }
+    EXPECT_EQ(f.messages[0].toStdString(), parts.join(QStringLiteral("\n\n")).toStdString());
 }
 
 TEST(CompareFolders, CancelAddsNothingOfTheScan)
@@ -160,6 +170,8 @@ TEST(CompareFolders, CancelAddsNothingOfTheScan)
     CCompare &page = f.make();
     page.AddFolders({f.dir.filePath(QStringLiteral("one"))});
     ASSERT_TRUE(page.isScanningFolder());
+    EXPECT_FALSE(zumvo::testing::dropUrls(&page, {QUrl::fromLocalFile(f.dir.filePath("two"))}))
+        << "no drop while the page is busy";
     f.button("cancelButton")->click();
     EXPECT_FALSE(page.isScanningFolder());
     EXPECT_FALSE(f.page->findChild<QProgressBar *>()->isVisibleTo(&page));
