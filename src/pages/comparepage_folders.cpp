@@ -50,13 +50,10 @@ void CCompare::AddFolders(const QStringList &folders, const QStringList &files)
     m_folderRun->start<std::vector<PageFolderScan>>(
         [paths, patterns](BackgroundRunner::Control &control) {
             std::vector<PageFolderScan> scans;
-            std::size_t found = 0;
             for (const std::string &path : paths) {
-                scans.push_back(scanPageFolder(path, patterns, [&](const PageFolderProgress &p) {
-                    control.progress(static_cast<qint64>(found + p.pages), 0);
+                scans.push_back(scanPageFolder(path, patterns, [&](const PageFolderProgress &) {
                     return !control.cancelled();
                 }));
-                found += scans.back().pages.size();
                 if (control.cancelled())
                     break;
             }
