@@ -1235,7 +1235,7 @@ a page failed a --check (and nothing else failed).
         <translation type="unfinished"></translation>
     </message>
     <message id="22021">
-        <source>Add f&amp;older...</source>
+        <source>Add fo&amp;lder...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22022">

@@ -1306,7 +1306,7 @@ eine Seite eine --check-Prüfung nicht bestand (und sonst nichts fehlschlug).
         <translation>Alle Webseiten eines Ordners und seiner Unterordner hinzufügen</translation>
     </message>
     <message id="22021">
-        <source>Add f&amp;older...</source>
+        <source>Add fo&amp;lder...</source>
         <translation>&amp;Ordner ...</translation>
     </message>
     <message id="22022">
