@@ -1355,5 +1355,84 @@ density: Count x N per 100 words of the document.
         <source>%1: no pages (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22020">
+        <source>Add every page under a folder and its subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22021">
+        <source>Add fo&amp;lder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22022">
+        <source>Chec&amp;ks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22023">
+        <source>
+%1 of the selected files are already listed and were not added.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22024">
+        <source>The folder &lt;%1&gt; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22025">
+        <source>The folder &lt;%1&gt; holds no pages (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22026">
+        <source>These folders could not be read and were skipped:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22027">
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22030">
+        <source>Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22031">
+        <source>Rules for the keywords. Saved and copied reports name every page that breaks a ticked rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22032">
+        <source>The keywords occur in the &amp;title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22033">
+        <source>... in the meta &amp;description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22034">
+        <source>... in a &amp;heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22035">
+        <source>... within the &amp;first words of the body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22036">
+        <source>... in an image&apos;s &amp;alternate text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22037">
+        <source>The keyword &amp;density lies within</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22038">
+        <source>At most one listed page has the keywords in its title (&amp;competing pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22039">
+        <source>words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22040">
+        <source>percent (MIN-MAX)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

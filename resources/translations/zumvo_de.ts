@@ -1443,5 +1443,87 @@ x N je 100 Wörter des Dokuments.
         <source>%1: no pages (%2)</source>
         <translation>%1: keine Seiten (%2)</translation>
     </message>
+    <message id="22020">
+        <source>Add every page under a folder and its subfolders</source>
+        <translation>Alle Webseiten eines Ordners und seiner Unterordner hinzufügen</translation>
+    </message>
+    <message id="22021">
+        <source>Add fo&amp;lder...</source>
+        <translation>&amp;Ordner ...</translation>
+    </message>
+    <message id="22022">
+        <source>Chec&amp;ks...</source>
+        <translation>&amp;Prüfungen ...</translation>
+    </message>
+    <message id="22023">
+        <source>
+%1 of the selected files are already listed and were not added.
+</source>
+        <translation>
+%1 der gewählten Dateien stehen schon in der Liste und wurden nicht hinzugefügt.
+</translation>
+    </message>
+    <message id="22024">
+        <source>The folder &lt;%1&gt; cannot be read: %2</source>
+        <translation>Der Ordner &lt;%1&gt; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message id="22025">
+        <source>The folder &lt;%1&gt; holds no pages (%2).</source>
+        <translation>Der Ordner &lt;%1&gt; enthält keine Webseiten (%2).</translation>
+    </message>
+    <message id="22026">
+        <source>These folders could not be read and were skipped:
+%1</source>
+        <translation>Diese Ordner konnten nicht gelesen werden und wurden übergangen:
+%1</translation>
+    </message>
+    <message id="22027">
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message id="22030">
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message id="22031">
+        <source>Rules for the keywords. Saved and copied reports name every page that breaks a ticked rule.</source>
+        <translation>Regeln für die Suchwörter. Gespeicherte und kopierte Berichte nennen jede Webseite, die eine angekreuzte Regel verletzt.</translation>
+    </message>
+    <message id="22032">
+        <source>The keywords occur in the &amp;title</source>
+        <translation>Die Suchwörter stehen im &amp;Titel</translation>
+    </message>
+    <message id="22033">
+        <source>... in the meta &amp;description</source>
+        <translation>... in der Meta-&amp;Beschreibung</translation>
+    </message>
+    <message id="22034">
+        <source>... in a &amp;heading</source>
+        <translation>... in einer Ü&amp;berschrift</translation>
+    </message>
+    <message id="22035">
+        <source>... within the &amp;first words of the body:</source>
+        <translation>... unter den &amp;ersten Wörtern des Textes:</translation>
+    </message>
+    <message id="22036">
+        <source>... in an image&apos;s &amp;alternate text</source>
+        <translation>... im &amp;Alternativtext eines Bildes</translation>
+    </message>
+    <message id="22037">
+        <source>The keyword &amp;density lies within</source>
+        <translation>Die Suchwort-&amp;Dichte liegt zwischen</translation>
+    </message>
+    <message id="22038">
+        <source>At most one listed page has the keywords in its title (&amp;competing pages)</source>
+        <translation>Höchstens eine Webseite der Liste hat die Suchwörter im Titel (&amp;konkurrierende Seiten)</translation>
+    </message>
+    <message id="22039">
+        <source>words</source>
+        <translation>Wörtern</translation>
+    </message>
+    <message id="22040">
+        <source>percent (MIN-MAX)</source>
+        <translation>Prozent (MIN-MAX)</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@ namespace zumvo::CompareIds {
 inline constexpr unsigned kDadaravEdit = 1018;
 inline constexpr unsigned kFileList = 1019;
 inline constexpr unsigned kAddFilesButton = 1020;
+// Its string is its tip, as for the template's controls.
+inline constexpr unsigned kAddFolderButton = 22020;
 inline constexpr unsigned kRefreshButton = 1022;
 inline constexpr unsigned kEditTextButton = 1024;
 inline constexpr unsigned kEditFileButton = 1025;
@@ -23,9 +25,9 @@ inline constexpr unsigned kMenuButton = 11001;
 inline constexpr unsigned kProgressBar = 10801;
 inline constexpr unsigned kCancelButton = 1098;
 // The buttons under the list, which the progress replaces while a comparison runs.
-inline constexpr unsigned kBottomButtons[] = {kAddFilesButton, kRemoveFilesButton, kRefreshButton,
-                                              kPrintButton,    kOpenFileButton,    kEditFileButton,
-                                              kEditTextButton};
+inline constexpr unsigned kBottomButtons[] = {kAddFilesButton, kAddFolderButton, kRemoveFilesButton,
+                                              kRefreshButton,  kPrintButton,     kOpenFileButton,
+                                              kEditFileButton, kEditTextButton};
 
 // Menu commands; the string table holds each one's menu text under the same number.
 inline constexpr int kCopyReportCommand = 32771;
@@ -38,5 +40,6 @@ inline constexpr int kPrintCommand = 32779;
 inline constexpr int kPrintWithGridCommand = 32780;
 inline constexpr int kShowDetailsCommand = 32781;
 inline constexpr int kRunStatisticCommand = 32782;
+inline constexpr int kChecksCommand = 22022;
 
 } // namespace zumvo::CompareIds

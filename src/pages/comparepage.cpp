@@ -47,28 +47,30 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::PushButton, kMenuButton, 21003, 4, 4, 40, 14, "menuButton"},
     {TemplateItem::Label, 0, 21200, 50, 7, 44, 9, "dadaravCaption"},
     {TemplateItem::LineEdit, kDadaravEdit, 0, 96, 4, 150, 13, "dadaravEdit"},
-    {TemplateItem::Custom, kSearchModeCombo, 0, 250, 4, 146, 14, "searchModeCombo"},
-    {TemplateItem::Custom, kFileList, 0, 4, 22, 392, 176, "fileList"},
+    {TemplateItem::Custom, kSearchModeCombo, 0, 250, 4, 210, 14, "searchModeCombo"},
+    {TemplateItem::Custom, kFileList, 0, 4, 22, 456, 176, "fileList"},
     {TemplateItem::PushButton, kAddFilesButton, 21201, 40, 202, 60, 14, "addFilesButton"},
-    {TemplateItem::PushButton, kRemoveFilesButton, 21202, 104, 202, 56, 14, "removeFilesButton"},
-    {TemplateItem::PushButton, kRefreshButton, 21005, 164, 202, 40, 14, "refreshButton"},
-    {TemplateItem::PushButton, kPrintButton, 21008, 208, 202, 36, 14, "printButton"},
-    {TemplateItem::PushButton, kOpenFileButton, 21009, 248, 202, 44, 14, "openFileButton"},
-    {TemplateItem::PushButton, kEditFileButton, 21010, 296, 202, 44, 14, "editFileButton"},
-    {TemplateItem::PushButton, kEditTextButton, 21011, 344, 202, 52, 14, "editTextButton"},
-    {TemplateItem::Custom, kProgressBar, 0, 4, 202, 340, 14, "progressBar"},
-    {TemplateItem::PushButton, kCancelButton, 21206, 348, 202, 48, 14, "cancelButton"},
+    // Beside Add files; the buttons after it, and the page, are wider by its width.
+    {TemplateItem::PushButton, kAddFolderButton, 22021, 104, 202, 60, 14, "addFolderButton"},
+    {TemplateItem::PushButton, kRemoveFilesButton, 21202, 168, 202, 56, 14, "removeFilesButton"},
+    {TemplateItem::PushButton, kRefreshButton, 21005, 228, 202, 40, 14, "refreshButton"},
+    {TemplateItem::PushButton, kPrintButton, 21008, 272, 202, 36, 14, "printButton"},
+    {TemplateItem::PushButton, kOpenFileButton, 21009, 312, 202, 44, 14, "openFileButton"},
+    {TemplateItem::PushButton, kEditFileButton, 21010, 360, 202, 44, 14, "editFileButton"},
+    {TemplateItem::PushButton, kEditTextButton, 21011, 408, 202, 52, 14, "editTextButton"},
+    {TemplateItem::Custom, kProgressBar, 0, 4, 202, 404, 14, "progressBar"},
+    {TemplateItem::PushButton, kCancelButton, 21206, 412, 202, 48, 14, "cancelButton"},
 };
-constexpr int kTemplateWidth = 400;
+constexpr int kTemplateWidth = 464;
 constexpr int kTemplateHeight = 220;
 
 // Commands of menu 158, in menu order.
 constexpr int kSeparator = 0;
-constexpr int kMenuCommands[] = {kShowDetailsCommand,  kRefreshCommand,  kRunStatisticCommand,
-                                 kSeparator,           kOpenFileCommand, kEditFileCommand,
-                                 kEditAsTextCommand,   kSeparator,       kCopyReportCommand,
-                                 kSaveReportCommand,   kSeparator,       kPrintCommand,
-                                 kPrintWithGridCommand};
+constexpr int kMenuCommands[] = {
+    kShowDetailsCommand,   kRefreshCommand,    kRunStatisticCommand, kSeparator,
+    kOpenFileCommand,      kEditFileCommand,   kEditAsTextCommand,   kSeparator,
+    kCopyReportCommand,    kSaveReportCommand, kSeparator,           kPrintCommand,
+    kPrintWithGridCommand, kSeparator,         kChecksCommand};
 
 } // namespace
 
@@ -97,6 +99,8 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     m_list->SetVerticalGrid(true);
     m_list->SetUseOwnFont(true);
     loadStoredList();
+    if (m_app.store)
+        m_checks = loadSiteChecks(*m_app.store);
     EnableFileCommands(m_results.rowCount() > 0);
     // Connected last: filling the combo above is no change of the user's.
     connect(m_modeCombo, &QComboBox::currentIndexChanged, this, [this] { RunComparison(); });
@@ -150,7 +154,7 @@ void CCompare::buildControls()
 
     QWidget *previous = button(kMenuButton);
     for (QWidget *next : std::initializer_list<QWidget *>{
-             m_dadaravEdit, m_modeCombo, m_list, button(kAddFilesButton),
+             m_dadaravEdit, m_modeCombo, m_list, button(kAddFilesButton), button(kAddFolderButton),
              button(kRemoveFilesButton), button(kRefreshButton), button(kPrintButton),
              button(kOpenFileButton), button(kEditFileButton), button(kEditTextButton),
              button(kCancelButton)}) {
@@ -175,6 +179,7 @@ void CCompare::buildControls()
             paths.append(resolveChosenFileName(chosen));
         AddFiles(paths);
     });
+    connect(button(kAddFolderButton), &QPushButton::clicked, this, [this] { chooseFolder(); });
     connect(button(kRemoveFilesButton), &QPushButton::clicked, this, [this] { RemoveFiles(); });
     connect(button(kPrintButton), &QPushButton::clicked, this, [this] { printReport(false); });
     connect(button(kOpenFileButton), &QPushButton::clicked, this,
@@ -183,7 +188,10 @@ void CCompare::buildControls()
             [this] { launch(LaunchAction::Edit); });
     connect(button(kEditTextButton), &QPushButton::clicked, this,
             [this] { launch(LaunchAction::EditAsText); });
-    connect(button(kCancelButton), &QPushButton::clicked, this, [this] { cancelComparison(); });
+    connect(button(kCancelButton), &QPushButton::clicked, this, [this] {
+        cancelFolderScan();
+        cancelComparison();
+    });
 }
 
 void CCompare::buildMenu()
@@ -198,7 +206,11 @@ void CCompare::buildMenu()
         // Menu 158 words its Refresh item apart from the Statistics page's menu.
         QAction *a = m_popupMenu->addAction(loadString(id == kRefreshCommand ? 21207 : id));
         a->setProperty("commandId", id);
-        m_actions.insert(id, a);
+        // The checks apply to any list, an empty one too.
+        if (id != kChecksCommand)
+            m_actions.insert(id, a);
+        else
+            connect(a, &QAction::triggered, this, [this] { editChecks(); });
     }
     const auto on = [this](int id, auto slot) {
         connect(m_actions[id], &QAction::triggered, this, slot);
@@ -337,11 +349,12 @@ void CCompare::AddFiles(const QStringList &paths)
     int insertAt = 0;
     const QStringList names = m_results.fileNames();
     QSet<QString> listed(names.cbegin(), names.cend());
+    int repeated = 0;
     for (const QString &path : paths) {
         const QString name = listedName(path, project);
         // Names compare exactly: on Linux "a.html" and "A.html" are two files.
         if (listed.contains(name)) {
-            reportMessage(errorMessage(loadString(1064)), this);
+            ++repeated;
             continue;
         }
         listed.insert(name);
@@ -349,13 +362,17 @@ void CCompare::AddFiles(const QStringList &paths)
                                           [&] { m_results.insertRow(insertAt, name); });
         ++insertAt;
     }
+    // Told once, however many: a folder added again repeats every page of it.
+    if (repeated > 0)
+        reportMessage(
+            errorMessage(repeated == 1 ? loadString(1064) : loadString(22023).arg(repeated)), this);
     RunComparison();
     EnableFileCommands(true);
 }
 
 void CCompare::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (isComparing())
+    if (isComparing() || isScanningFolder())
         event->ignore();
     else
         acceptAsCopy(event);
@@ -363,7 +380,7 @@ void CCompare::dragEnterEvent(QDragEnterEvent *event)
 
 void CCompare::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (isComparing())
+    if (isComparing() || isScanningFolder())
         event->ignore();
     else
         acceptAsCopy(event);
@@ -371,18 +388,22 @@ void CCompare::dragMoveEvent(QDragMoveEvent *event)
 
 void CCompare::dropEvent(QDropEvent *event)
 {
-    if (isComparing()) {
+    if (isComparing() || isScanningFolder()) {
         event->ignore();
         return;
     }
     if (!acceptAsCopy(event))
         return;
-    const DroppedFiles drop = checkDroppedFiles(event->mimeData()->urls());
+    QList<QUrl> urls = event->mimeData()->urls();
+    const QStringList folders = takeDroppedFolders(urls);
+    const DroppedFiles drop = checkDroppedFiles(urls);
     // Nothing taken: the source hears that nothing was copied.
-    if (drop.files.isEmpty())
+    if (drop.files.isEmpty() && folders.isEmpty())
         event->ignore();
     reportRefusedFiles(window(), drop);
-    if (!drop.files.isEmpty())
+    if (!folders.isEmpty())
+        AddFolders(folders, drop.files);
+    else if (!drop.files.isEmpty())
         AddFiles(drop.files);
 }
 
@@ -445,7 +466,7 @@ void CCompare::launch(LaunchAction action)
 
 PageReport CCompare::report() const
 {
-    return compareReport(m_results, m_dadaravText, m_settings.ColumnShowAlso);
+    return checkedReport();
 }
 
 void CCompare::printReport(bool withGrid)

@@ -8,6 +8,8 @@
 #include "results/backgroundrunner.h"
 #include "results/colorref.h"
 #include "results/compareresults.h"
+#include "results/pagefolder.h"
+#include "results/sitechecks.h"
 
 #include <QHash>
 #include <QPoint>
@@ -17,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -55,6 +58,15 @@ public:
     // dialog: named after the project folder, repeated names refused with a message. Runs
     // the comparison when the list is not empty.
     void AddFiles(const QStringList &paths);
+    // Adds files, then the pages under each folder, as AddFiles adds files, once a scan off
+    // the window's thread has found them (comparepage_folders.cpp).
+    void AddFolders(const QStringList &folders, const QStringList &files = {});
+    bool isScanningFolder() const { return m_folderRun && m_folderRun->isRunning(); }
+    // Stops the scan; none of its pages are added.
+    void cancelFolderScan();
+    // The Checks dialog; the reports then include the checks taken.
+    void editChecks();
+    const std::vector<SiteCheck> &checks() const { return m_checks; }
     void RemoveFiles();
     void RunStatistic();
     void ShowDetails();
@@ -102,6 +114,10 @@ protected:
 
 private:
     void buildControls();
+    void chooseFolder();
+    void folderScanEnded(const QStringList &folders, const QStringList &files,
+                         const QString &patterns, const std::vector<PageFolderScan> &scans);
+    PageReport checkedReport() const;
     void buildMenu();
     void insertColumns();
     void loadStoredList();
@@ -145,6 +161,10 @@ private:
     std::deque<std::pair<int, CompareValues>> m_backlog;
     int m_rowsDone = 0;
     bool m_showMore = false;
+
+    BackgroundRunner *m_folderRun = nullptr;
+    QString m_lastFolder; // chosen in the folder picker
+    std::vector<SiteCheck> m_checks;
 
     FileChangeWatcher *m_watcher = nullptr;
     // The listed name of each watched file, by its absolute path.

@@ -81,6 +81,26 @@ DroppedFiles checkDroppedFiles(const QList<QUrl> &urls)
     return drop;
 }
 
+QStringList takeDroppedFolders(QList<QUrl> &urls)
+{
+    QStringList folders;
+    for (auto it = urls.begin(); it != urls.end();) {
+        struct stat info
+        {
+        };
+        const bool local =
+            it->isLocalFile() && (it->host().isEmpty() || it->host() == u"localhost");
+        const std::string bytes = local ? pathBytes(*it) : std::string();
+        if (local && ::stat(bytes.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            folders.append(fileNameText(bytes));
+            it = urls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return folders;
+}
+
 void reportRefusedFiles(QWidget *parent, const DroppedFiles &drop)
 {
     if (drop.refused.isEmpty())

@@ -33,6 +33,9 @@ bool acceptAsCopy(QDropEvent *event);
 // Sorts dropped URLs: local regular files that open for reading are taken; folders, other
 // computers' URLs and files that cannot be read are refused with the reason.
 DroppedFiles checkDroppedFiles(const QList<QUrl> &urls);
+// Takes the local folders out of urls, in drop order, as names that keep their bytes; the
+// Compare page adds their pages.
+QStringList takeDroppedFolders(QList<QUrl> &urls);
 // One error box naming every refused entry and its reason; nothing when none was refused.
 void reportRefusedFiles(QWidget *parent, const DroppedFiles &drop);
 

@@ -303,10 +303,12 @@ TEST(ComparePage, DroppedPagesAreAddedAndBadOnesRefused)
     CCompare &page = f.make();
     EXPECT_FALSE(page.list()->viewport()->acceptDrops() || page.list()->acceptDrops())
         << "a drop over the list reaches the page";
+    // A pipe is no page (a folder's pages are added: comparefolders_test.cpp).
+    const QString pipe = f.dir.filePath(QStringLiteral("pipe.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     f.answeringBoxes([&] {
         EXPECT_TRUE(zumvo::testing::dropUrls(
-            &page,
-            {QUrl::fromLocalFile(a), QUrl::fromLocalFile(f.dir.path()), QUrl::fromLocalFile(b)}));
+            &page, {QUrl::fromLocalFile(a), QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(b)}));
     });
     f.waitDone();
     EXPECT_EQ(page.fileNames(), (QStringList{a, b})) << "in drop order, as Add files adds them";

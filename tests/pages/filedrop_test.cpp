@@ -97,7 +97,8 @@ TEST(FileDrop, PagesTakeADropAsACopyAndRefusedDropsAsNothing)
         {"a page, link proposed", one, all, Qt::AltModifier, true, Qt::CopyAction, Qt::CopyAction},
         {"a page offered for a move only", one, Qt::MoveAction, Qt::NoModifier, false,
          Qt::IgnoreAction, Qt::IgnoreAction},
-        {"a folder", folder, all, Qt::ShiftModifier, true, Qt::IgnoreAction, Qt::IgnoreAction},
+        // Compare adds a folder's pages.
+        {"a folder", folder, all, Qt::ShiftModifier, true, Qt::IgnoreAction, Qt::CopyAction},
         {"two pages", two, all, Qt::ShiftModifier, true, Qt::IgnoreAction, Qt::CopyAction},
     };
 
@@ -132,9 +133,10 @@ TEST(FileDrop, PagesTakeADropAsACopyAndRefusedDropsAsNothing)
             EXPECT_EQ(out.entered, c.entered);
             EXPECT_EQ(out.answered, c.entered ? Qt::CopyAction : Qt::IgnoreAction);
             EXPECT_EQ(out.dropped, c.compare);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !compare.isScanningFolder() && !compare.isComparing(); }, 20000));
             EXPECT_EQ(compare.fileNames().isEmpty(), c.compare != Qt::CopyAction);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !compare.isComparing(); }, 20000));
         }
     }
-    EXPECT_EQ(boxes.size(), 3) << "the folder on each page, two pages on Statistics";
+    EXPECT_EQ(boxes.size(), 2) << "the folder and two pages on Statistics";
 }
