@@ -370,22 +370,11 @@ std::vector<int> PhraseResults::sort(int column, bool ascending)
 {
     if (m_phraseRows < 2 || column < 0 || column >= columnCount())
         return {};
-    std::vector<int> order(static_cast<std::size_t>(m_phraseRows));
-    std::iota(order.begin(), order.end(), 0);
-    if (m_slots[static_cast<std::size_t>(column)] == Word) {
-        std::vector<std::string_view> texts;
-        texts.reserve(order.size());
-        for (int r = 0; r < m_phraseRows; ++r)
-            texts.push_back(m_rows[static_cast<std::size_t>(r)].phrase);
-        reportTextSort(texts, order, ascending, true);
-    } else {
-        std::vector<float> keys;
-        keys.reserve(order.size());
-        std::string scratch;
-        for (int r = 0; r < m_phraseRows; ++r)
-            keys.push_back(leadingNumber(cellBytes(r, column, scratch)));
-        reportNumberSort(std::move(keys), order, ascending);
-    }
+    std::string scratch;
+    std::vector<int> order = resultSortOrder(
+        m_phraseRows, m_slots[static_cast<std::size_t>(column)] == Word, ascending,
+        [this](int r) { return m_rows[static_cast<std::size_t>(r)].phrase; },
+        [&](int r) { return leadingNumber(cellBytes(r, column, scratch)); });
     applyOrder(m_rows, order);
     return order;
 }

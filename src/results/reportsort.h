@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -109,6 +110,31 @@ void reportNumberSort(const std::vector<const QString *> &texts, std::vector<int
 void reportTextSort(const std::vector<std::string_view> &texts, std::vector<int> &order,
                     bool ascending, bool caseSensitive);
 void reportNumberSort(std::vector<float> keys, std::vector<int> &order, bool ascending);
+
+// The order the list's sort gives rows 0..rowCount-1 of a result: by the case-sensitive
+// text of each row's word (textOf, a view that outlives the sort) when byText, else by the
+// number its cell starts with (numberOf). order[i] is the row that ends at position i.
+template <typename TextOf, typename NumberOf>
+std::vector<int> resultSortOrder(int rowCount, bool byText, bool ascending, TextOf textOf,
+                                 NumberOf numberOf)
+{
+    std::vector<int> order(static_cast<std::size_t>(rowCount));
+    std::iota(order.begin(), order.end(), 0);
+    if (byText) {
+        std::vector<std::string_view> texts;
+        texts.reserve(order.size());
+        for (int r = 0; r < rowCount; ++r)
+            texts.push_back(textOf(r));
+        reportTextSort(texts, order, ascending, true);
+    } else {
+        std::vector<float> keys;
+        keys.reserve(order.size());
+        for (int r = 0; r < rowCount; ++r)
+            keys.push_back(numberOf(r));
+        reportNumberSort(std::move(keys), order, ascending);
+    }
+    return order;
+}
 
 // The order the list's sort gives rows 0..rowCount-1 by their cells of one column: as
 // case-sensitive text (byText) or by the number each cell starts with. order[i] is the row

@@ -204,21 +204,11 @@ std::vector<int> StatisticResults::sort(int column, bool ascending)
     if (m_sortedBy == std::pair(column, ascending))
         return order;
     m_sortedBy = std::pair(column, ascending);
-    if (m_slots[static_cast<std::size_t>(column)] == Word) {
-        // A word's text stands for its bytes, so they sort as the list sorts its texts.
-        std::vector<std::string_view> words;
-        words.reserve(order.size());
-        for (int r = 0; r < m_wordRows; ++r)
-            words.push_back(m_rows[static_cast<std::size_t>(r)].word);
-        reportTextSort(words, order, ascending, true);
-    } else {
-        std::vector<float> keys;
-        keys.reserve(order.size());
-        std::string scratch;
-        for (int r = 0; r < m_wordRows; ++r)
-            keys.push_back(leadingNumber(cellBytes(r, column, scratch)));
-        reportNumberSort(std::move(keys), order, ascending);
-    }
+    std::string scratch;
+    order = resultSortOrder(
+        m_wordRows, m_slots[static_cast<std::size_t>(column)] == Word, ascending,
+        [this](int r) { return m_rows[static_cast<std::size_t>(r)].word; },
+        [&](int r) { return leadingNumber(cellBytes(r, column, scratch)); });
     applyOrder(m_rows, order);
     return order;
 }
