@@ -1355,5 +1355,13 @@ density: Count x N per 100 words of the document.
         <source>%1: no pages (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22070">
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22071">
+        <source>Fai&amp;led checks only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1443,5 +1443,13 @@ x N je 100 Wörter des Dokuments.
         <source>%1: no pages (%2)</source>
         <translation>%1: keine Seiten (%2)</translation>
     </message>
+    <message id="22070">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="22071">
+        <source>Fai&amp;led checks only</source>
+        <translation>Nur nicht &amp;bestandene Prüfungen</translation>
+    </message>
 </context>
 </TS>

@@ -229,6 +229,33 @@ SiteCheckOutcome evaluateSiteChecks(const std::vector<SiteCheck> &checks,
     return outcome;
 }
 
+std::uint32_t siteCheckSlots(SiteRule rule)
+{
+    const int category = categoryOf(rule);
+    std::uint32_t marked = 1u << category;
+    if (category == Count)
+        marked |= 1u << Percent;
+    return marked;
+}
+
+SiteCheckOutcome markSiteChecks(const std::vector<SiteCheck> &checks, CompareResults &results)
+{
+    SiteCheckOutcome outcome = evaluateSiteChecks(checks, results);
+    for (int r = 0, rows = results.rowCount(); r < rows; ++r) {
+        const auto &row = outcome.rows[static_cast<std::size_t>(r)];
+        std::uint32_t marked = 0;
+        QStringList failures;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (!row[c].passed) {
+                marked |= siteCheckSlots(checks[c].rule);
+                failures.append(
+                    loadString(22070).arg(QString::fromStdString(checks[c].name()), row[c].found));
+            }
+        results.setCheckFailures(r, marked, failures);
+    }
+    return outcome;
+}
+
 QStringList siteCheckFailures(const SiteCheckReport &report, const CompareResults &results)
 {
     QStringList lines;
