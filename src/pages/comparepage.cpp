@@ -493,16 +493,6 @@ void CCompare::checksChanged()
         markFailedChecks();
 }
 
-bool CCompare::failedChecksOnly() const
-{
-    return m_failedOnly->isChecked();
-}
-
-void CCompare::setFailedChecksOnly(bool on)
-{
-    m_failedOnly->setChecked(on);
-}
-
 void CCompare::markFailedChecks()
 {
     markSiteChecks(m_checks, m_results);

@@ -84,11 +84,10 @@ public:
 
     // The checks read from the settings (SiteChecks) at the start and at checksChanged.
     const std::vector<SiteCheck> &siteChecks() const { return m_checks; }
-    // "Failed checks only": the list shows only the rows that failed a check. Kept in the
-    // settings (Options section) under this key; it hides nothing while no check is stored.
+    // "Failed checks only" (the check box failedOnlyCheck): the list shows only the rows
+    // that failed a check. Kept in the settings (Options section) under this key; it hides
+    // nothing while no check is stored.
     static constexpr std::string_view kFailedOnlyKey = "CompareFailedChecksOnly";
-    bool failedChecksOnly() const;
-    void setFailedChecksOnly(bool on);
 
     static constexpr unsigned kMenuButton = 11001;
     static constexpr int kHelpContext = 3;
