@@ -1363,5 +1363,9 @@ density: Count x N per 100 words of the document.
         <source>Fai&amp;led checks only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22072">
+        <source>Show only the pages that fail one of the stored keyword checks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

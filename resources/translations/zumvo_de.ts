@@ -1451,5 +1451,9 @@ x N je 100 Wörter des Dokuments.
         <source>Fai&amp;led checks only</source>
         <translation>Nur nicht &amp;bestandene Prüfungen</translation>
     </message>
+    <message id="22072">
+        <source>Show only the pages that fail one of the stored keyword checks</source>
+        <translation>Nur die Webseiten zeigen, die eine der gespeicherten Prüfungen nicht bestehen</translation>
+    </message>
 </context>
 </TS>

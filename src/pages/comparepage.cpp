@@ -178,6 +178,7 @@ void CCompare::buildControls()
     m_progress->hide();
     button(kCancelButton)->hide();
     m_failedOnly = qobject_cast<QCheckBox *>(findControl(this, kFailedOnlyCheck));
+    m_failedOnly->setToolTip(loadString(22072));
 
     QWidget *previous = button(kMenuButton);
     for (QWidget *next : std::initializer_list<QWidget *>{
