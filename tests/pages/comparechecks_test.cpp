@@ -12,9 +12,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -185,6 +187,17 @@ TEST(CompareChecks, FailedOnlyShowsTheFailingRowsThroughSortsAndNewComparisons)
     f.compare();
     EXPECT_EQ(f.shownNames(), QStringList{none});
     EXPECT_EQ(page.list()->GetSelectedItems(), std::vector<int>{f.row(none)});
+    // The column lines end with the shown row, not where the hidden ones would end.
+    page.resize(800, 400);
+    page.show();
+    CReportListCtrl &list = *page.list();
+    list.clearSelection();
+    const QImage shot = list.viewport()->grab().toImage();
+    const int x = list.GetColumnWidth(0) - 2 - list.horizontalScrollBar()->value();
+    const int rowHeight = list.visualRect(list.reportModel()->index(f.row(none), 0)).height();
+    EXPECT_EQ(shot.pixelColor(x, rowHeight / 2), QColor(Qt::black));
+    EXPECT_NE(shot.pixelColor(x, rowHeight + rowHeight / 2), QColor(Qt::black));
+    page.hide();
 
     // Off: every row, kept in the settings.
     f.failedOnly()->setChecked(false);
