@@ -1367,5 +1367,9 @@ density: Count x N per 100 words of the document.
         <source>Show only the pages that fail one of the stored keyword checks</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22073">
+        <source>also in %1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1455,5 +1455,9 @@ x N je 100 Wörter des Dokuments.
         <source>Show only the pages that fail one of the stored keyword checks</source>
         <translation>Nur die Webseiten zeigen, die eine der gespeicherten Prüfungen nicht bestehen</translation>
     </message>
+    <message id="22073">
+        <source>also in %1 and %2 more</source>
+        <translation>auch in %1 und %2 weiteren</translation>
+    </message>
 </context>
 </TS>

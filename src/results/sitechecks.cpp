@@ -208,11 +208,21 @@ SiteCheckOutcome evaluateSiteChecks(const std::vector<SiteCheck> &checks,
                 result.value = static_cast<double>(titled.size());
                 result.passed = !mine || titled.size() < 2;
                 if (!result.passed) {
+                    // The first few by name and how many more: every page named on every
+                    // row would grow with the square of the pages (gigabytes for a site).
+                    constexpr qsizetype kNamed = 10;
                     QStringList others;
+                    std::size_t more = 0;
                     for (int t : titled)
-                        if (t != r)
+                        if (t == r)
+                            continue;
+                        else if (others.size() < kNamed)
                             others.append(results.row(t).fileName());
-                    result.found = loadString(22006).arg(others.join(QLatin1String(", ")));
+                        else
+                            ++more;
+                    const QString names = others.join(QLatin1String(", "));
+                    result.found = more ? loadString(22073).arg(names).arg(more)
+                                        : loadString(22006).arg(names);
                 }
                 break;
             }

@@ -180,6 +180,18 @@ TEST(SiteChecks, CompetingTitlesAreReportedTogether)
                         {true, {}},
                         {false, QStringLiteral("also in one.html, four.html")},
                         {false, QStringLiteral("also in one.html, three.html")}}));
+    // Past ten competitors the rest are counted: naming every page on every row grows with
+    // the square of the pages.
+    std::vector<std::pair<const char *, std::string>> many;
+    static const char *const kNames[] = {"p00", "p01", "p02", "p03", "p04", "p05", "p06",
+                                         "p07", "p08", "p09", "p10", "p11", "p12"};
+    for (const char *name : kNames)
+        many.emplace_back(name, "<title>apple</title>");
+    const auto crowd = Pages(many).verdicts("unique-title");
+    EXPECT_EQ(crowd[0].second, QStringLiteral("also in p01, p02, p03, p04, p05, p06, p07, p08, "
+                                              "p09, p10 and 2 more"));
+    EXPECT_EQ(crowd[12].second, QStringLiteral("also in p00, p01, p02, p03, p04, p05, p06, p07, "
+                                               "p08, p09 and 2 more"));
     const Pages alone({{"one.html", "<title>apple</title>"}, {"two.html", "<title>pear</title>"}});
     EXPECT_EQ(alone.judge("unique-title").failedPages, 0);
 }
