@@ -1355,6 +1355,22 @@ density: Count x N per 100 words of the document.
         <source>%1: no pages (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22070">
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22071">
+        <source>Fai&amp;led checks only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22072">
+        <source>Show only the pages that fail one of the stored keyword checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22073">
+        <source>also in %1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="22020">
         <source>Add every page under a folder and its subfolders</source>
         <translation type="unfinished"></translation>

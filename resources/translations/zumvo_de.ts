@@ -1443,6 +1443,22 @@ x N je 100 Wörter des Dokuments.
         <source>%1: no pages (%2)</source>
         <translation>%1: keine Seiten (%2)</translation>
     </message>
+    <message id="22070">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="22071">
+        <source>Fai&amp;led checks only</source>
+        <translation>Nur Feh&amp;lschläge</translation>
+    </message>
+    <message id="22072">
+        <source>Show only the pages that fail one of the stored keyword checks</source>
+        <translation>Nur die Webseiten zeigen, die eine der gespeicherten Prüfungen nicht bestehen</translation>
+    </message>
+    <message id="22073">
+        <source>also in %1 and %2 more</source>
+        <translation>auch in %1 und %2 weiteren</translation>
+    </message>
     <message id="22020">
         <source>Add every page under a folder and its subfolders</source>
         <translation>Alle Webseiten eines Ordners und seiner Unterordner hinzufügen</translation>

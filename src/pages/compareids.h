@@ -24,6 +24,8 @@ inline constexpr unsigned kMenuButton = 11001;
 // grows with the page's width and moves with its bottom, Cancel moves with the corner.
 inline constexpr unsigned kProgressBar = 10801;
 inline constexpr unsigned kCancelButton = 1098;
+// "Failed checks only", under the list's left end: it moves with the page's bottom.
+inline constexpr unsigned kFailedOnlyCheck = 9310;
 // The buttons under the list, which the progress replaces while a comparison runs.
 inline constexpr unsigned kBottomButtons[] = {kAddFilesButton, kAddFolderButton, kRemoveFilesButton,
                                               kRefreshButton,  kPrintButton,     kOpenFileButton,

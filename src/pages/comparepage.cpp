@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
@@ -37,6 +38,8 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <memory>
+
 namespace zumvo {
 namespace {
 
@@ -48,7 +51,8 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, 0, 21200, 50, 7, 44, 9, "dadaravCaption"},
     {TemplateItem::LineEdit, kDadaravEdit, 0, 96, 4, 150, 13, "dadaravEdit"},
     {TemplateItem::Custom, kSearchModeCombo, 0, 250, 4, 210, 14, "searchModeCombo"},
-    {TemplateItem::Custom, kFileList, 0, 4, 22, 456, 176, "fileList"},
+    {TemplateItem::Custom, kFileList, 0, 4, 22, 456, 164, "fileList"},
+    {TemplateItem::CheckBox, kFailedOnlyCheck, 22071, 4, 188, 160, 10, "failedOnlyCheck"},
     {TemplateItem::PushButton, kAddFilesButton, 21201, 40, 202, 60, 14, "addFilesButton"},
     // Beside Add files; the buttons after it, and the page, are wider by its width.
     {TemplateItem::PushButton, kAddFolderButton, 22021, 104, 202, 60, 14, "addFolderButton"},
@@ -98,9 +102,17 @@ CCompare::CCompare(AnalysisSettings &settings, const AppContext &app, QWidget *p
     m_list->SetHighlightType(1);
     m_list->SetVerticalGrid(true);
     m_list->SetUseOwnFont(true);
-    loadStoredList();
-    if (m_app.store)
+    if (m_app.store) {
         m_checks = loadSiteChecks(*m_app.store);
+        m_failedOnly->setChecked(m_app.store->getInt(kOptionsSection, kFailedOnlyKey).value_or(0));
+    }
+    m_failedOnly->setEnabled(!m_checks.empty());
+    connect(m_failedOnly, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_app.store)
+            m_app.store->setInt(kOptionsSection, kFailedOnlyKey, on ? 1 : 0);
+        applyFailedFilter();
+    });
+    loadStoredList();
     EnableFileCommands(m_results.rowCount() > 0);
     // Connected last: filling the combo above is no change of the user's.
     connect(m_modeCombo, &QComboBox::currentIndexChanged, this, [this] { RunComparison(); });
@@ -151,13 +163,15 @@ void CCompare::buildControls()
     place(m_progress, kProgressBar, WindowKind::Other);
     m_progress->hide();
     button(kCancelButton)->hide();
+    m_failedOnly = qobject_cast<QCheckBox *>(findControl(this, kFailedOnlyCheck));
+    m_failedOnly->setToolTip(loadString(22072));
 
     QWidget *previous = button(kMenuButton);
     for (QWidget *next : std::initializer_list<QWidget *>{
-             m_dadaravEdit, m_modeCombo, m_list, button(kAddFilesButton), button(kAddFolderButton),
-             button(kRemoveFilesButton), button(kRefreshButton), button(kPrintButton),
-             button(kOpenFileButton), button(kEditFileButton), button(kEditTextButton),
-             button(kCancelButton)}) {
+             m_dadaravEdit, m_modeCombo, m_list, m_failedOnly, button(kAddFilesButton),
+             button(kAddFolderButton), button(kRemoveFilesButton), button(kRefreshButton),
+             button(kPrintButton), button(kOpenFileButton), button(kEditFileButton),
+             button(kEditTextButton), button(kCancelButton)}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -252,6 +266,8 @@ void CCompare::insertColumns()
         m_list->SetColumnWidth(position++, c.defaultWidth);
     // An empty list shows whole captions too, in a language whose are longer.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
+    // The view forgot its hidden rows with its columns.
+    applyFailedFilter();
 }
 
 void CCompare::loadStoredList()
@@ -320,6 +336,7 @@ void CCompare::onColumnClicked(int column)
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : false;
     m_sortColumn = column;
     sortList();
+    applyFailedFilter();
 }
 
 void CCompare::warn(int textId)
@@ -419,6 +436,8 @@ void CCompare::RemoveFiles()
     const int target = rowAfterRemoving(selected.front());
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         m_list->reportModel()->removeRows(*it, 1, [&] { m_results.removeRow(*it); });
+    // A competing page may have gone.
+    markFailedChecks();
     if (m_results.rowCount() == 0) {
         EnableFileCommands(false);
         return;
@@ -467,6 +486,38 @@ void CCompare::launch(LaunchAction action)
 PageReport CCompare::report() const
 {
     return checkedReport();
+}
+
+void CCompare::checksChanged()
+{
+    m_checks = m_app.store ? loadSiteChecks(*m_app.store) : std::vector<SiteCheck>{};
+    m_failedOnly->setEnabled(!m_checks.empty());
+    // A running comparison marks the rows when it ends.
+    if (!isComparing())
+        markFailedChecks();
+}
+
+void CCompare::markFailedChecks()
+{
+    markSiteChecks(m_checks, m_results);
+    m_list->reportModel()->rowsChanged(0, m_results.rowCount() - 1);
+    applyFailedFilter();
+}
+
+void CCompare::applyFailedFilter()
+{
+    const bool filter = m_failedOnly->isChecked() && !m_checks.empty();
+    QItemSelectionModel *selection = m_list->selectionModel();
+    for (int r = 0, rows = m_results.rowCount(); r < rows; ++r) {
+        const bool hide = filter && m_results.row(r).failures.isEmpty();
+        if (hide == m_list->isRowHidden(r, {}))
+            continue;
+        m_list->setRowHidden(r, {}, hide);
+        // A hidden row is out of reach of the commands on the selection.
+        if (hide)
+            selection->select(m_list->reportModel()->index(r, 0),
+                              QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    }
 }
 
 void CCompare::printReport(bool withGrid)

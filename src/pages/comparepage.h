@@ -18,10 +18,12 @@
 
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -66,6 +68,7 @@ public:
     void cancelFolderScan();
     // The Checks dialog; the reports then include the checks taken.
     void editChecks();
+    // The checks read from the settings (SiteChecks) at the start and at checksChanged.
     const std::vector<SiteCheck> &checks() const { return m_checks; }
     void RemoveFiles();
     void RunStatistic();
@@ -90,12 +93,21 @@ public:
     // again, while LiveResults is on.
     const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
 
+    // "Failed checks only" (the check box failedOnlyCheck): the list shows only the rows
+    // that failed a check. Kept in the settings (Options section) under this key; it hides
+    // nothing while no check is stored.
+    static constexpr std::string_view kFailedOnlyKey = "CompareFailedChecksOnly";
+
     static constexpr unsigned kMenuButton = 11001;
     static constexpr int kHelpContext = 3;
     int helpContext() const override { return kHelpContext; }
     bool OnKillActive() override;
     void keyBeforeDispatch(const QKeyEvent &key) override;
     void printPage() override { printReport(false); }
+
+public slots:
+    // The stored checks changed: reads them again and marks the rows that fail them.
+    void checksChanged();
 
 signals:
     // RunStatistic: the sheet shows the file on the Statistics page.
@@ -128,6 +140,10 @@ private:
     // at the next turn of the event loop.
     void showRows(int budgetMs = kShowRowsBudgetMs);
     void comparisonEnded(const CompareOutcome &outcome);
+    // Marks the rows that fail the checks (or none without checks), then filters the list.
+    void markFailedChecks();
+    // Hides the rows that passed while "Failed checks only" is on and checks are stored.
+    void applyFailedFilter();
     void setRunning(bool running);
     void watchListedFiles();
     void markChangedFile(const QString &path);
@@ -147,6 +163,8 @@ private:
     QLineEdit *m_dadaravEdit = nullptr;
     QComboBox *m_modeCombo = nullptr;
     QProgressBar *m_progress = nullptr;
+    QCheckBox *m_failedOnly = nullptr;
+    std::vector<SiteCheck> m_checks;
     QMenu *m_popupMenu = nullptr;
     QHash<int, QAction *> m_actions;
     QString m_dadaravText;
@@ -164,7 +182,6 @@ private:
 
     BackgroundRunner *m_folderRun = nullptr;
     QString m_lastFolder; // chosen in the folder picker
-    std::vector<SiteCheck> m_checks;
 
     FileChangeWatcher *m_watcher = nullptr;
     // The listed name of each watched file, by its absolute path.

@@ -121,7 +121,7 @@ void CCompare::folderScanEnded(const QStringList &folders, const QStringList &fi
 void CCompare::editChecks()
 {
     if (m_app.store && editSiteChecks(*m_app.store, window()))
-        m_checks = loadSiteChecks(*m_app.store);
+        checksChanged();
 }
 
 PageReport CCompare::checkedReport() const

@@ -81,6 +81,7 @@ void CCompare::cancelComparison()
     setRunning(false);
     // Not re-sorted: a cancel leaves the list as it stands.
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
+    markFailedChecks();
     emit comparisonFinished();
 }
 
@@ -126,6 +127,7 @@ void CCompare::comparisonEnded(const CompareOutcome &outcome)
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
     if (!m_settings.DisableSorting)
         sortList();
+    markFailedChecks();
     setRunning(false);
     emit comparisonFinished();
 }
@@ -269,6 +271,7 @@ void CCompare::dropRow(int dragRow, const QPoint &dropPoint)
     if (to == dragRow)
         return;
     m_list->reportModel()->moveRow(dragRow, to, [&] { m_results.moveRow(dragRow, to); });
+    applyFailedFilter();
 }
 
 } // namespace zumvo

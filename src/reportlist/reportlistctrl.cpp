@@ -157,6 +157,17 @@ QString CReportListCtrl::GetItemText(int row, int column) const
     return m_model->text(row, column);
 }
 
+QString CReportListCtrl::GetTipText(int row, int column) const
+{
+    QString text = GetItemText(row, column);
+    if (!m_model->isValidRow(row))
+        return text;
+    const QString lines = m_model->index(row, 0).data(Qt::ToolTipRole).toString();
+    if (!lines.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + lines;
+    return text;
+}
+
 int CReportListCtrl::GetItemCount() const
 {
     return m_model->rowCount();
@@ -323,7 +334,7 @@ void CReportListCtrl::mouseMoveEvent(QMouseEvent *event)
             m_titleTip->HideTip(false);
             const QRect global(viewport()->mapToGlobal(cell.topLeft()), cell.size());
             // One tip at a time: the list's own tool tip gives way to the cell's.
-            if (m_titleTip->ShowTip(global, GetItemText(row, column)))
+            if (m_titleTip->ShowTip(global, GetTipText(row, column)))
                 QToolTip::hideText();
             m_lastTipItem = row;
             m_lastTipColumn = column;

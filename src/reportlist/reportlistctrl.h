@@ -48,6 +48,8 @@ public:
     Qt::Alignment GetColumnAlignment(int column) const;
 
     QString GetItemText(int row, int column) const;
+    // What the hover tip of a cell says: its text, then the row's tip lines (Qt::ToolTipRole).
+    QString GetTipText(int row, int column) const;
     int GetItemCount() const;
 
     // The icon of each kind of row (the delegate picks it by the row's flags).

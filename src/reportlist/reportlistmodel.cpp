@@ -38,6 +38,13 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(m_results->rowFlags(index.row()));
     case ChangedRole:
         return m_results->rowFlags(index.row()).changed;
+    case FailedCellRole:
+        return index.column() < 32 &&
+               (m_results->rowFlags(index.row()).failedCells & (1u << index.column())) != 0;
+    case Qt::ToolTipRole: {
+        const QString tip = m_results->rowTip(index.row());
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case DensityRole: {
         if (index.column() != m_results->densityColumn())
             return {};

@@ -31,6 +31,9 @@ public:
     // The length of a cell's bar as a share of the cell, 0 to 1 (a qreal), for the cells of
     // the density column; invalid elsewhere, and everywhere when no column has bars.
     static constexpr int DensityRole = Qt::UserRole + 3;
+    // Whether the cell is about a check its row failed (a bool; RowFlags::failedCells).
+    // Qt::ToolTipRole is the row's tip lines (ResultTable::rowTip), for every cell.
+    static constexpr int FailedCellRole = Qt::UserRole + 4;
 
     using QAbstractTableModel::QAbstractTableModel;
 

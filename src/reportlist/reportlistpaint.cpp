@@ -100,6 +100,17 @@ void CReportListCtrl::paintEvent(QPaintEvent *event)
         const QRect topRow = visualRect(top);
         rowHeightPx = topRow.height();
         rowsEnd = std::clamp(topRow.top() + (rows - top.row()) * rowHeightPx, 0, clientHeight);
+        // Hidden rows (a filter) end the shown ones sooner: the last point on a row, found
+        // in a few steps.
+        if (rowsEnd > 0 && !indexAt(QPoint(0, rowsEnd - 1)).isValid()) {
+            int low = 0;            // on the top row
+            int high = rowsEnd - 1; // past them
+            while (high - low > 1) {
+                const int middle = low + (high - low) / 2;
+                (indexAt(QPoint(0, middle)).isValid() ? low : high) = middle;
+            }
+            rowsEnd = std::clamp(visualRect(indexAt(QPoint(0, low))).bottom() + 1, 0, clientHeight);
+        }
     }
     const QColor window = QApplication::palette(this).color(QPalette::Base);
     if (m_verticalGrid) {

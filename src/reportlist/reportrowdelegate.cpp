@@ -32,6 +32,13 @@ void drawDensityBar(QPainter &painter, const QModelIndex &cell, const QRect &tex
         color);
 }
 
+// A cell about a failed check: red over whatever is behind it, the selection bar too, so the
+// text stays readable.
+void drawFailedCell(QPainter &painter, const QRect &cell, bool selected)
+{
+    painter.fillRect(cell, QColor(230, 0, 0, selected ? 110 : 64));
+}
+
 constexpr ColorRef kRedBack = 0x0000FF;    // pure red
 constexpr ColorRef kDimmedText = 0x808080; // grey
 
@@ -133,8 +140,15 @@ void ReportRowDelegate::paintRow(QPainter &painter, const QModelIndex &rowIndex,
     const QColor otherColor = (!row.printing && (row.highlightType == 0 || row.highlightType == 3))
                                   ? pal.color(QPalette::Text)
                                   : textColor;
+    int cellLeft = row.bounds.left() + (columns > 0 ? row.columnWidths.front() : 0);
     for (int c = 1; c < columns; ++c) {
         const auto column = static_cast<std::size_t>(c);
+        const int cellWidth = row.columnWidths[column];
+        if (!row.printing && model->index(r, c).data(ReportListModel::FailedCellRole).toBool())
+            drawFailedCell(painter,
+                           QRect(cellLeft, row.bounds.top(), cellWidth, row.bounds.height()),
+                           row.selected);
+        cellLeft += cellWidth;
         if (!row.printing)
             drawDensityBar(painter, model->index(r, c), lay.cellText[column], pal, row.selected);
         drawCell(model->index(r, c).data(Qt::DisplayRole).toString(), lay.cellText[column],

@@ -47,8 +47,9 @@ struct RowLook
 
 // Paints whole rows of a report list from the model's roles: the texts, and the row's flags,
 // which it turns into column 0's icon and the row's colours (rowLook); the column alignments
-// come with the context, once for many rows. On paper a row has no colours and no focus, and
-// its text is cut at the cell edge instead of ending with an ellipsis.
+// come with the context, once for many rows. A cell about a failed check
+// (ReportListModel::FailedCellRole) has a red tint behind its text. On paper a row has no colours
+// and no focus, and its text is cut at the cell edge instead of ending with an ellipsis.
 class ReportRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -201,7 +201,23 @@ RowFlags CompareResults::rowFlags(int position) const
     RowFlags flags;
     flags.changed = r.changed;
     flags.dimmed = r.notReached;
+    for (std::size_t c = 0; c < m_slots.size() && c < 32; ++c)
+        if (r.failedSlots & (1u << m_slots[c]))
+            flags.failedCells |= 1u << c;
     return flags;
+}
+
+QString CompareResults::rowTip(int position) const
+{
+    return row(position).failures.join(QLatin1Char('\n'));
+}
+
+void CompareResults::setCheckFailures(int position, std::uint32_t failedSlots,
+                                      const QStringList &failures)
+{
+    CompareRow &r = m_rows[static_cast<std::size_t>(position)];
+    r.failedSlots = failures.isEmpty() ? 0 : failedSlots;
+    r.failures = failures;
 }
 
 void CompareResults::setChanged(int position, bool changed)
@@ -216,6 +232,9 @@ void CompareResults::FillCompareRow(int position, const CompareValues &values)
     row.filled = true;
     row.notReached = false;
     row.changed = false;
+    // New counts: the checks judged the old ones.
+    row.failedSlots = 0;
+    row.failures.clear();
     format(row);
 }
 
@@ -226,6 +245,8 @@ void CompareResults::markNotReached(int first)
         row->filled = false;
         row->notReached = true;
         row->changed = false;
+        row->failedSlots = 0;
+        row->failures.clear();
         format(*row);
     }
 }

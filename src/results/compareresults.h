@@ -91,6 +91,11 @@ struct CompareRow
     bool filled = false;         // holds the counts of the last comparison that reached it
     bool notReached = false;     // the last comparison was cancelled before this row
     bool changed = false;        // its file changed since the row was filled
+    // What the stored checks found wrong with its counts (sitechecks.h: markSiteChecks):
+    // per slot, whether its cell is about a failed check, and one "rule: found" line per
+    // failed check. Kept with the row as it moves; a fill takes them off.
+    std::uint32_t failedSlots = 0;
+    QStringList failures;
 
     const QString &fileName() const { return texts.front(); }
     // The percentages its Percent cell shows (zero while it has no counts).
@@ -124,6 +129,10 @@ public:
     std::string_view cellBytes(int position, int column, std::string &scratch) const override;
     std::optional<CellNumber> cellNumber(int position, int column) const override;
     RowFlags rowFlags(int position) const override;
+    // The row's failed checks, one per line.
+    QString rowTip(int position) const override;
+    // Sets the row's failed checks (failedSlots: bit per slot); no failures clears them.
+    void setCheckFailures(int position, std::uint32_t failedSlots, const QStringList &failures);
     // Marks the row whose file changed since it was filled; a fill takes the mark off.
     void setChanged(int position, bool changed);
 

@@ -62,6 +62,8 @@ struct RowFlags
     bool changed = false;         // its file changed since it was filled
     bool dimmed = false;          // holds no counts: a cancelled run did not reach it
     float density = -1;           // 0 to 1: its bar in densityColumn(); negative: none
+    // Bit c: the cell in column c is about a check the row failed (marked, not printed).
+    std::uint32_t failedCells = 0;
 };
 
 class ResultTable
@@ -81,6 +83,8 @@ public:
     // The cell's number, for a cell that has one (an empty cell has none).
     virtual std::optional<CellNumber> cellNumber(int row, int column) const = 0;
     virtual RowFlags rowFlags(int row) const = 0;
+    // Lines the row's tip adds below the cell's text (why it is marked); empty for none.
+    virtual QString rowTip(int /*row*/) const { return {}; }
     // The column whose cells draw their row's density bar; -1 for none.
     virtual int densityColumn() const { return -1; }
 

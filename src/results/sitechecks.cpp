@@ -208,11 +208,21 @@ SiteCheckOutcome evaluateSiteChecks(const std::vector<SiteCheck> &checks,
                 result.value = static_cast<double>(titled.size());
                 result.passed = !mine || titled.size() < 2;
                 if (!result.passed) {
+                    // The first few by name and how many more: every page named on every
+                    // row would grow with the square of the pages (gigabytes for a site).
+                    constexpr qsizetype kNamed = 10;
                     QStringList others;
+                    std::size_t more = 0;
                     for (int t : titled)
-                        if (t != r)
+                        if (t == r)
+                            continue;
+                        else if (others.size() < kNamed)
                             others.append(results.row(t).fileName());
-                    result.found = loadString(22006).arg(others.join(QLatin1String(", ")));
+                        else
+                            ++more;
+                    const QString names = others.join(QLatin1String(", "));
+                    result.found = more ? loadString(22073).arg(names).arg(more)
+                                        : loadString(22006).arg(names);
                 }
                 break;
             }
@@ -225,6 +235,33 @@ SiteCheckOutcome evaluateSiteChecks(const std::vector<SiteCheck> &checks,
                 ++outcome.failedPages;
                 break;
             }
+    }
+    return outcome;
+}
+
+std::uint32_t siteCheckSlots(SiteRule rule)
+{
+    const int category = categoryOf(rule);
+    std::uint32_t marked = 1u << category;
+    if (category == Count)
+        marked |= 1u << Percent;
+    return marked;
+}
+
+SiteCheckOutcome markSiteChecks(const std::vector<SiteCheck> &checks, CompareResults &results)
+{
+    SiteCheckOutcome outcome = evaluateSiteChecks(checks, results);
+    for (int r = 0, rows = results.rowCount(); r < rows; ++r) {
+        const auto &row = outcome.rows[static_cast<std::size_t>(r)];
+        std::uint32_t marked = 0;
+        QStringList failures;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (!row[c].passed) {
+                marked |= siteCheckSlots(checks[c].rule);
+                failures.append(
+                    loadString(22070).arg(QString::fromStdString(checks[c].name()), row[c].found));
+            }
+        results.setCheckFailures(r, marked, failures);
     }
     return outcome;
 }

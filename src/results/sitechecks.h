@@ -92,4 +92,13 @@ QStringList siteCheckFailures(const SiteCheckReport &report, const CompareResult
 SiteCheckOutcome evaluateSiteChecks(const std::vector<SiteCheck> &checks,
                                     const CompareResults &results);
 
+// The slots (bit per slot) whose cells show what the rule judges: the category's column, or
+// Count and Percent for the density and the first words.
+std::uint32_t siteCheckSlots(SiteRule rule);
+
+// Evaluates the checks and keeps on each row what it failed (CompareRow::failures, each
+// "rule: found", and the cells to mark); rows without a failure are cleared. The list shows
+// the rows' new flags once told (ReportListModel::rowsChanged).
+SiteCheckOutcome markSiteChecks(const std::vector<SiteCheck> &checks, CompareResults &results);
+
 } // namespace zumvo

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 using namespace zumvo;
 
 TEST(SiteCheckRules, ParseOrSayWhatIsWrong)
@@ -177,6 +180,18 @@ TEST(SiteChecks, CompetingTitlesAreReportedTogether)
                         {true, {}},
                         {false, QStringLiteral("also in one.html, four.html")},
                         {false, QStringLiteral("also in one.html, three.html")}}));
+    // Past ten competitors the rest are counted: naming every page on every row grows with
+    // the square of the pages.
+    std::vector<std::pair<const char *, std::string>> many;
+    static const char *const kNames[] = {"p00", "p01", "p02", "p03", "p04", "p05", "p06",
+                                         "p07", "p08", "p09", "p10", "p11", "p12"};
+    for (const char *name : kNames)
+        many.emplace_back(name, "<title>apple</title>");
+    const auto crowd = Pages(many).verdicts("unique-title");
+    EXPECT_EQ(crowd[0].second, QStringLiteral("also in p01, p02, p03, p04, p05, p06, p07, p08, "
+                                              "p09, p10 and 2 more"));
+    EXPECT_EQ(crowd[12].second, QStringLiteral("also in p00, p01, p02, p03, p04, p05, p06, p07, "
+                                               "p08, p09 and 2 more"));
     const Pages alone({{"one.html", "<title>apple</title>"}, {"two.html", "<title>pear</title>"}});
     EXPECT_EQ(alone.judge("unique-title").failedPages, 0);
 }
@@ -214,4 +229,69 @@ TEST(SiteCheckRules, KeptInTheSettings)
     store.setText(kOptionsSection, kSiteChecksKey, "title;density=3-1;;bogus;alt;title");
     EXPECT_EQ(loadSiteChecks(store),
               (std::vector<SiteCheck>{SiteCheck{SiteRule::Title}, SiteCheck{SiteRule::Alt}}));
+}
+
+TEST(SiteCheckMarks, FailedCellsAndReasonsStayWithTheirRow)
+{
+    Pages pages({{"a.html", "<title>apple</title><body><h1>apple</h1><img alt=\"apple\" "
+                            "src=\"a.png\"><p>apple one two</p></body>"},
+                 {"b.html", "<title>apple tart</title><body><p>pear</p></body>"},
+                 {"c.html", "<body><p>pear plum</p></body>"}});
+    pages.settings.Collect[Header] = 1;
+    pages.settings.Collect[Alternate] = 1;
+    pages.results.setColumns(pages.settings);
+    pages.results.insertRow(3, QStringLiteral("never.html"));
+    // The shown columns by slot: Word, Count, Percent, Title, Header, MetaDadarav,
+    // Description, Body, Alternate.
+    const auto column = [&](int slot) {
+        const auto &shown = pages.results.shownSlots();
+        return std::uint32_t{1} << (std::find(shown.begin(), shown.end(), slot) - shown.begin());
+    };
+    int error = 0;
+    std::vector<SiteCheck> checks;
+    for (const char *rule : {"title", "heading", "alt", "density=0.5-100", "unique-title"})
+        checks.push_back(*parseSiteCheck(rule, &error));
+    const SiteCheckOutcome outcome = markSiteChecks(checks, pages.results);
+    EXPECT_EQ(outcome.failedPages, 3);
+
+    struct Marked
+    {
+        std::uint32_t cells;
+        QString tip;
+    };
+    const std::map<QString, Marked> expected = {
+        {QStringLiteral("a.html"), {column(Title), QStringLiteral("unique-title: also in b.html")}},
+        {QStringLiteral("b.html"),
+         {column(Title) | column(Header) | column(Alternate),
+          QStringLiteral("heading: not found\nalt: not found\nunique-title: also in a.html")}},
+        {QStringLiteral("c.html"),
+         {column(Title) | column(Header) | column(Alternate) | column(Count) | column(Percent),
+          QStringLiteral("title: not found\nheading: not found\nalt: not found\n"
+                         "density=0.5-100: 0.00%")}},
+        {QStringLiteral("never.html"), {0, {}}},
+    };
+    const auto expectMarks = [&](const char *when) {
+        for (int r = 0; r < pages.results.rowCount(); ++r) {
+            const Marked &m = expected.at(pages.results.row(r).fileName());
+            EXPECT_EQ(pages.results.rowFlags(r).failedCells, m.cells) << when << " row " << r;
+            EXPECT_EQ(pages.results.rowTip(r), m.tip) << when << " row " << r;
+        }
+    };
+    expectMarks("evaluated");
+    pages.results.sort(0, false); // c, b, a, then the row never compared
+    ASSERT_EQ(pages.results.row(0).fileName(), QStringLiteral("c.html"));
+    expectMarks("sorted");
+    pages.results.moveRow(0, 2);
+    expectMarks("moved");
+
+    // New counts take the marks off until the checks judge them; no checks mark nothing.
+    const int c = 2;
+    pages.results.FillCompareRow(c, pages.results.row(c).values);
+    EXPECT_EQ(pages.results.rowFlags(c).failedCells, 0u);
+    EXPECT_TRUE(pages.results.rowTip(c).isEmpty());
+    markSiteChecks({}, pages.results);
+    for (int r = 0; r < pages.results.rowCount(); ++r) {
+        EXPECT_EQ(pages.results.rowFlags(r).failedCells, 0u);
+        EXPECT_TRUE(pages.results.rowTip(r).isEmpty());
+    }
 }
