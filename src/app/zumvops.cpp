@@ -9,6 +9,7 @@
 #include "dialogs/optionspage.h"
 #include "dialogs/splashwindow.h"
 #include "pages/comparepage.h"
+#include "pages/phrasepage.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reports/analysisfailure.h"
@@ -41,6 +42,10 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     m_comparePage = new CCompare(settings, app);
     addPage(m_statisticPage, loadString(21013));
     addPage(m_comparePage, loadString(21014));
+    m_phrasePage = new CPhrasePage(settings, app);
+    // The Phrases page shows the Statistics page's file.
+    m_phrasePage->setFileSource([this] { return m_statisticPage->filePath(); });
+    addPage(m_phrasePage, loadString(22130));
     addPage(new CAnalysisOptionsPage(settings, app), loadString(21015));
     addPage(new COptionsPage(settings, app), loadString(21016));
     connect(tabControl(), &QTabWidget::currentChanged, this,
