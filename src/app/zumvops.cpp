@@ -9,6 +9,7 @@
 #include "dialogs/optionspage.h"
 #include "dialogs/splashwindow.h"
 #include "pages/comparepage.h"
+#include "pages/filelaunch.h"
 #include "pages/phrasepage.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
@@ -47,7 +48,11 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     m_phrasePage->setFileSource([this] { return m_statisticPage->filePath(); });
     addPage(m_phrasePage, loadString(22130));
     addPage(new CAnalysisOptionsPage(settings, app), loadString(21015));
-    addPage(new COptionsPage(settings, app), loadString(21016));
+    auto *options = new COptionsPage(settings, app);
+    addPage(options, loadString(21016));
+    connect(options, &COptionsPage::stopWordFileEditRequested, this, [this](const QString &path) {
+        launchFromPage(this, LaunchAction::EditAsText, path, m_settings, TextEditorForm::Program);
+    });
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
     // A run the user watches (the first comparison at start-up) is not hidden by the splash.
