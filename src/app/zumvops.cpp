@@ -120,6 +120,8 @@ void CZumvoPS::OnInitDialog()
     SetTitleText(loadString(21017));
     FixedControlIds.push_back(CCompare::kMenuButton);
     FixedControlIds.push_back(StatisticIds::kMenuButton);
+    // Edit stop words sits among the options, not with the page's bottom buttons.
+    FixedControlIds.push_back(OptionsIds::kEditStopWords);
     runCommandLine();
 }
 
