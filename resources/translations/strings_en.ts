@@ -1336,11 +1336,11 @@ density: Count x N per 100 words of the document.
         <translation type="unfinished"></translation>
     </message>
     <message id="22137">
-        <source>Group word &amp;forms</source>
+        <source>&amp;Group word forms</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22138">
-        <source>Hide s&amp;top words</source>
+        <source>Hide stop &amp;words</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22139">

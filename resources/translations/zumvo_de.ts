@@ -1424,12 +1424,12 @@ x N je 100 Wörter des Dokuments.
         <translation>Stopp&amp;wörter bearbeiten…</translation>
     </message>
     <message id="22137">
-        <source>Group word &amp;forms</source>
+        <source>&amp;Group word forms</source>
         <translation>&amp;Wortformen zusammenfassen</translation>
     </message>
     <message id="22138">
-        <source>Hide s&amp;top words</source>
-        <translation>S&amp;toppwörter ausblenden</translation>
+        <source>Hide stop &amp;words</source>
+        <translation>Stoppwörter ausb&amp;lenden</translation>
     </message>
     <message id="22139">
         <source>The stop-word list %1 could not be made: %2</source>

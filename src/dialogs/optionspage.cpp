@@ -62,7 +62,7 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::CheckBox, kLiveResults, 21530, 180, 206, 226, 10, "liveResults"},
     {TemplateItem::Label, 0, 22135, 8, 222, 70, 9, "defaultLanguageCaption"},
     {TemplateItem::LineEdit, kDefaultLanguage, 0, 80, 220, 40, 13, "defaultLanguage"},
-    {TemplateItem::PushButton, kEditStopWords, 22136, 128, 219, 90, 14, "editStopWords"},
+    {TemplateItem::PushButton, kEditStopWords, 22136, 128, 219, 110, 14, "editStopWords"},
 };
 constexpr int kTemplateWidth = 410;
 constexpr int kTemplateHeight = 238;

@@ -140,6 +140,8 @@ void CPhrasePage::buildControls()
     buttonRow->addWidget(m_cancel);
     buttonRow->addStretch(0);
     top->addLayout(buttonRow);
+    // Laid out from now on, also while hidden behind another page.
+    top->activate();
 
     connect(m_length, &QSpinBox::valueChanged, this, [this] { boxesChanged(); });
     connect(m_minCount, &QSpinBox::valueChanged, this, [this] { boxesChanged(); });
