@@ -1328,7 +1328,7 @@ density: Count x N per 100 words of the document.
         <translation type="unfinished"></translation>
     </message>
     <message id="22135">
-        <source>Default &amp;language:</source>
+        <source>Default language:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22136">

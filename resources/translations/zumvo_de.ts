@@ -1416,8 +1416,8 @@ x N je 100 Wörter des Dokuments.
         <translation>Phrasen-Ergebnisse</translation>
     </message>
     <message id="22135">
-        <source>Default &amp;language:</source>
-        <translation>&amp;Standardsprache:</translation>
+        <source>Default language:</source>
+        <translation>Standardsprache:</translation>
     </message>
     <message id="22136">
         <source>Edit stop &amp;words…</source>

@@ -106,7 +106,9 @@ void COptionsPage::buildControls()
 
 void COptionsPage::editStopWords()
 {
+    // What is typed counts now, not only once the page is left: the language and the editor.
     m_settings.DefaultLanguage = edit(kDefaultLanguage)->text().trimmed().toStdString();
+    m_settings.EditTextButtonRun = edit(kEditTextProgram)->text().toStdString();
     const std::string language =
         chooseLanguage({}, {}, m_settings.DefaultLanguage, systemLocaleName()).language;
     QString error;

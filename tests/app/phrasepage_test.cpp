@@ -136,7 +136,6 @@ TEST(PhrasePage, EditStopWordsMakesTheUserListFromTheShippedOne)
     const QString script = f.path("rec");
     f.write("rec", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    f.settings.EditTextButtonRun = script.toStdString();
     f.settings.DefaultLanguage = "de";
     CZumvoPS sheet(f.settings, f.app);
     sheet.OnInitDialog();
@@ -148,6 +147,10 @@ TEST(PhrasePage, EditStopWordsMakesTheUserListFromTheShippedOne)
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->text(), QStringLiteral("de"));
     language->setText(QStringLiteral("nl"));
+    // The editor typed counts at once, before the page is left.
+    auto *editor = options->findChild<QLineEdit *>(QStringLiteral("editTextProgram"));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(script);
 
     const QString list = f.path("config/Brellix/stopwords/nl.txt");
     const QString args = script + QStringLiteral(".args");
