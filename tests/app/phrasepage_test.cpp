@@ -8,6 +8,7 @@
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
+#include "results/statisticrun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -194,4 +195,25 @@ TEST(PhrasePage, StatisticsPageHidesStopWordsAndGroupsForms)
     f.write("page.html", "<html lang=\"en\"><body>filter filters filtering</body></html>");
     f.settings.GroupWordForms = 1;
     EXPECT_EQ(words().size(), 1) << words().join(u'|').toStdString();
+}
+
+// A large page is analysed off the window's thread and gives the rows a small one would.
+TEST(PhrasePage, LargePageIsAnalysedInTheBackground)
+{
+    PhrasePageFixture f;
+    QByteArray html = "<html lang=\"en\"><body><p>";
+    std::int64_t repeats = 0;
+    for (; html.size() < kBackgroundAnalysisBytes; ++repeats)
+        html += "Red shoes in London. ";
+    f.write("large.html", html + "</p></body></html>");
+    CPhrasePage page(f.settings, f.app);
+    page.setFilePath(f.path("large.html"));
+    page.RunAnalysis();
+    EXPECT_TRUE(page.isAnalysing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isAnalysing(); }, 60000));
+    ASSERT_TRUE(page.lastAnalysisSucceeded());
+    // "shoes in" and "in london" have a stop word at an edge.
+    ASSERT_EQ(page.results().wordRowCount(), 1);
+    EXPECT_EQ(page.results().cell(0, 0), QStringLiteral("red shoes"));
+    EXPECT_EQ(page.results().row(0).stats->at(Count).count, repeats);
 }
