@@ -1307,6 +1307,50 @@ density: Count x N per 100 words of the document.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22130">
+        <source>Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22131">
+        <source>&amp;Words per phrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22132">
+        <source>&amp;Minimum count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22133">
+        <source>&amp;Stop-word edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22134">
+        <source>Phrase results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22135">
+        <source>Default language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22136">
+        <source>Edit stop &amp;words…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22137">
+        <source>&amp;Group word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22138">
+        <source>Hide stop &amp;words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22139">
+        <source>The stop-word list %1 could not be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22140">
+        <source>A language tag such as de or pt-BR; empty: the language of your locale</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation type="unfinished"></translation>

@@ -1395,6 +1395,50 @@ x N je 100 Wörter des Dokuments.
              [--stop-words on|off] DATEI -R BERICHT -Q
 </translation>
     </message>
+    <message id="22130">
+        <source>Phrases</source>
+        <translation>Phrasen</translation>
+    </message>
+    <message id="22131">
+        <source>&amp;Words per phrase:</source>
+        <translation>&amp;Wörter je Phrase:</translation>
+    </message>
+    <message id="22132">
+        <source>&amp;Minimum count:</source>
+        <translation>&amp;Mindestanzahl:</translation>
+    </message>
+    <message id="22133">
+        <source>&amp;Stop-word edges</source>
+        <translation>&amp;Stoppwort-Ränder</translation>
+    </message>
+    <message id="22134">
+        <source>Phrase results</source>
+        <translation>Phrasen-Ergebnisse</translation>
+    </message>
+    <message id="22135">
+        <source>Default language:</source>
+        <translation>Standardsprache:</translation>
+    </message>
+    <message id="22136">
+        <source>Edit stop &amp;words…</source>
+        <translation>Stopp&amp;wörter bearbeiten…</translation>
+    </message>
+    <message id="22137">
+        <source>&amp;Group word forms</source>
+        <translation>&amp;Wortformen zusammenfassen</translation>
+    </message>
+    <message id="22138">
+        <source>Hide stop &amp;words</source>
+        <translation>Stoppwörter ausb&amp;lenden</translation>
+    </message>
+    <message id="22139">
+        <source>The stop-word list %1 could not be made: %2</source>
+        <translation>Die Stoppwortliste %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message id="22140">
+        <source>A language tag such as de or pt-BR; empty: the language of your locale</source>
+        <translation>Ein Sprachkürzel wie de oder pt-BR; leer: die Sprache Ihres Gebietsschemas</translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation>unbekannte Prüfung %1 (Regeln: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</translation>

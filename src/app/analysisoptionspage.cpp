@@ -51,9 +51,12 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::CheckBox, kShowTotalWordCount, 21425, 200, 172, 200, 10, "showTotalWordCount"},
     {TemplateItem::CheckBox, kShowTotalCharacterCount, 21426, 200, 185, 200, 10,
      "showTotalCharacterCount"},
+    // Below the others, so none of them moves.
+    {TemplateItem::CheckBox, kGroupWordForms, 22137, 6, 204, 188, 10, "groupWordForms"},
+    {TemplateItem::CheckBox, kHideStopWords, 22138, 200, 204, 200, 10, "hideStopWords"},
 };
 constexpr int kTemplateWidth = 404;
-constexpr int kTemplateHeight = 204;
+constexpr int kTemplateHeight = 218;
 
 // The collect check boxes and the slot each one stands for.
 struct CollectBox
@@ -136,6 +139,8 @@ void CAnalysisOptionsPage::showOptions()
     edit(kOpeningMarker)->setText(textFromUtf8(m_options.OpeningMarker));
     edit(kClosingMarker)->setText(textFromUtf8(m_options.ClosingMarker));
     edit(kMinWordLength)->setText(QString::number(m_options.MinWordLength));
+    button(kGroupWordForms)->setChecked(m_settings.GroupWordForms != 0);
+    button(kHideStopWords)->setChecked(m_settings.HideStopWords != 0);
 }
 
 void CAnalysisOptionsPage::updateMarkerEdits()
@@ -165,6 +170,13 @@ bool CAnalysisOptionsPage::OnKillActive()
         read.MinWordLength = *length;
     m_options = read;
     storeAnalysisOptions(m_options, m_settings);
+    const int group = button(kGroupWordForms)->isChecked() ? 1 : 0;
+    const int hide = button(kHideStopWords)->isChecked() ? 1 : 0;
+    if (group != m_settings.GroupWordForms || hide != m_settings.HideStopWords) {
+        m_settings.GroupWordForms = group;
+        m_settings.HideStopWords = hide;
+        m_settings.StatisticsDirty = 1;
+    }
     return length.has_value();
 }
 

@@ -36,6 +36,8 @@ inline constexpr unsigned kShowCharacterCount = 1026;
 inline constexpr unsigned kShowWordPercent = 1073;
 inline constexpr unsigned kShowTotalWordCount = 1027;
 inline constexpr unsigned kShowTotalCharacterCount = 1028;
+inline constexpr unsigned kGroupWordForms = 22143;
+inline constexpr unsigned kHideStopWords = 22144;
 } // namespace AnalysisOptionsIds
 
 // The "Analysis Options" page: which parts of a page are counted and how words are

@@ -17,6 +17,7 @@
 #include "results/pagefolder.h"
 #include "results/phraseresults.h"
 #include "results/statisticresults.h"
+#include "results/statisticrun.h"
 #include "results/stopwordfiles.h"
 #include "results/usermessage.h"
 #include "texts/texts.h"
@@ -38,38 +39,6 @@ bool reportFormatChosen(const std::string &report)
     return false;
 }
 
-// Hide stop words and Group word forms (both off by default: nothing changes then).
-void applyWordOptions(const CWordRezidaro &rezidaro, StatisticResults &results,
-                      const AnalysisSettings &settings)
-{
-    if (!settings.HideStopWords && !settings.GroupWordForms)
-        return;
-    static constexpr int kSourceText[] = {22110, 22111, 22112, 22113, 22114};
-    const LanguageChoice language =
-        chooseLanguage({}, rezidaro.DocumentLanguage, settings.DefaultLanguage, systemLocaleName());
-    const QString name = QString::fromStdString(language.language);
-    QString lines =
-        loadString(22109).arg(name, loadString(kSourceText[static_cast<int>(language.source)])) +
-        QLatin1String("\r\n");
-    LoadedStopWords stop;
-    if (settings.HideStopWords) {
-        stop = loadStopWords(language.language, shippedStopWordFolders(), userStopWordFolder());
-        for (const QString &problem : stop.problems)
-            reportMessage(errorMessage(problem));
-        int hidden = 0;
-        for (int r = 0; r < results.wordRowCount(); ++r)
-            hidden += stop.words.contains(results.row(r).word) ? 1 : 0;
-        lines += loadString(22125).arg(QString::number(hidden), QString::number(stop.words.size()),
-                                       name) +
-                 QLatin1String("\r\n");
-    }
-    WordForms forms(settings.GroupWordForms ? language.language : std::string());
-    if (settings.GroupWordForms)
-        lines += loadString(forms.available() ? 22119 : 22118).arg(name) + QLatin1String("\r\n");
-    results.applyWordOptions(settings, settings.HideStopWords ? &stop.words : nullptr,
-                             settings.GroupWordForms ? &forms : nullptr, lines);
-}
-
 int writeBatchReport(AnalysisSettings &settings)
 {
     if (!reportFormatChosen(settings.CommandLineReport))
@@ -81,7 +50,8 @@ int writeBatchReport(AnalysisSettings &settings)
     const AnalysisResult analysis = analyzeStatistics(rezidaro, results, settings.CommandLineFile,
                                                       settings, loadString(159), loadString(158));
     if (analysis)
-        applyWordOptions(rezidaro, results, settings);
+        for (const QString &problem : applyStatisticWordOptions(rezidaro, results, settings))
+            reportMessage(errorMessage(problem));
     if (!settings.DisableSorting)
         results.sort(0, true);
 

@@ -6,6 +6,7 @@
 #include "dialogs/messages.h"
 #include "dialogs/optionspage.h"
 #include "pages/comparepage.h"
+#include "pages/phrasepage.h"
 #include "pages/statisticpage.h"
 #include "texts/texts.h"
 
@@ -249,6 +250,9 @@ QString helpTopicFor(int context, const QString &language)
         break;
     case CStatisticPage::kHelpContext:
         file = QStringLiteral("statistics.html");
+        break;
+    case CPhrasePage::kHelpContext:
+        file = QStringLiteral("phrases.html");
         break;
     default:
         return {};

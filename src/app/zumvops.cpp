@@ -9,6 +9,8 @@
 #include "dialogs/optionspage.h"
 #include "dialogs/splashwindow.h"
 #include "pages/comparepage.h"
+#include "pages/filelaunch.h"
+#include "pages/phrasepage.h"
 #include "pages/statisticids.h"
 #include "pages/statisticpage.h"
 #include "reports/analysisfailure.h"
@@ -41,8 +43,16 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     m_comparePage = new CCompare(settings, app);
     addPage(m_statisticPage, loadString(21013));
     addPage(m_comparePage, loadString(21014));
+    m_phrasePage = new CPhrasePage(settings, app);
+    // The Phrases page shows the Statistics page's file.
+    m_phrasePage->setFileSource([this] { return m_statisticPage->filePath(); });
+    addPage(m_phrasePage, loadString(22130));
     addPage(new CAnalysisOptionsPage(settings, app), loadString(21015));
-    addPage(new COptionsPage(settings, app), loadString(21016));
+    auto *options = new COptionsPage(settings, app);
+    addPage(options, loadString(21016));
+    connect(options, &COptionsPage::stopWordFileEditRequested, this, [this](const QString &path) {
+        launchFromPage(this, LaunchAction::EditAsText, path, m_settings, TextEditorForm::Program);
+    });
     connect(tabControl(), &QTabWidget::currentChanged, this,
             [this](int index) { pageActivated(index); });
     // A run the user watches (the first comparison at start-up) is not hidden by the splash.
@@ -110,6 +120,8 @@ void CZumvoPS::OnInitDialog()
     SetTitleText(loadString(21017));
     FixedControlIds.push_back(CCompare::kMenuButton);
     FixedControlIds.push_back(StatisticIds::kMenuButton);
+    // Edit stop words sits among the options, not with the page's bottom buttons.
+    FixedControlIds.push_back(OptionsIds::kEditStopWords);
     runCommandLine();
 }
 

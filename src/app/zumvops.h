@@ -13,12 +13,13 @@ namespace zumvo {
 
 class AppContext;
 class CCompare;
+class CPhrasePage;
 class CSheetPage;
 class CStatisticPage;
 class SplashWindow;
 
-// The main window: a resizable sheet with the pages Statistics, Compare, Analysis Options
-// and Options, and the buttons Exit, About and Help.
+// The main window: a resizable sheet with the pages Statistics, Compare, Phrases, Analysis
+// Options and Options, and the buttons Exit, About and Help.
 class CZumvoPS : public CSizeablePropertySheet
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
 
     CStatisticPage *statisticPage() const { return m_statisticPage; }
     CCompare *comparePage() const { return m_comparePage; }
+    CPhrasePage *phrasePage() const { return m_phrasePage; }
 
     static constexpr std::uint32_t kWindowTag = 0x54575A51; // "QZWT", 'Q' in the low byte
 
@@ -83,6 +85,7 @@ private:
     AppContext &m_app;
     CStatisticPage *m_statisticPage = nullptr;
     CCompare *m_comparePage = nullptr;
+    CPhrasePage *m_phrasePage = nullptr;
     bool m_commandLineOk = true;
     bool m_endRequested = false;
     bool m_splashWanted = false; // runModal shows the splash while the sheet comes up

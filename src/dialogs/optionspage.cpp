@@ -7,6 +7,8 @@
 #include "engine/analysissettings.h"
 #include "engine/optionrules.h"
 #include "results/bytestext.h"
+#include "results/stopwordfiles.h"
+#include "results/usermessage.h"
 #include "texts/texts.h"
 
 #include <QAbstractButton>
@@ -58,9 +60,12 @@ constexpr TemplateItem kTemplate[] = {
     // the second under the printer options' boxes, clear of the first's longer translations.
     {TemplateItem::CheckBox, kDensityBars, 21527, 8, 206, 170, 10, "densityBars"},
     {TemplateItem::CheckBox, kLiveResults, 21530, 180, 206, 226, 10, "liveResults"},
+    {TemplateItem::Label, 0, 22135, 8, 222, 70, 9, "defaultLanguageCaption"},
+    {TemplateItem::LineEdit, kDefaultLanguage, 0, 80, 220, 40, 13, "defaultLanguage"},
+    {TemplateItem::PushButton, kEditStopWords, 22136, 128, 219, 110, 14, "editStopWords"},
 };
 constexpr int kTemplateWidth = 410;
-constexpr int kTemplateHeight = 223;
+constexpr int kTemplateHeight = 238;
 
 constexpr unsigned kAutoSizeButtons[] = {kAutoSizeNone, kAutoSizeHeader, kAutoSizeContents,
                                          kAutoSizeBoth};
@@ -96,6 +101,25 @@ void COptionsPage::buildControls()
     connect(button(kBrowseFolder), &QAbstractButton::clicked, this,
             [this] { browseProjectFolder(); });
     connect(button(kChangeFont), &QAbstractButton::clicked, this, [this] { changeFont(); });
+    connect(button(kEditStopWords), &QAbstractButton::clicked, this, [this] { editStopWords(); });
+}
+
+void COptionsPage::editStopWords()
+{
+    // What is typed counts now, not only once the page is left: the language and the editor.
+    m_settings.DefaultLanguage = edit(kDefaultLanguage)->text().trimmed().toStdString();
+    m_settings.EditTextButtonRun = edit(kEditTextProgram)->text().toStdString();
+    const std::string language =
+        chooseLanguage({}, {}, m_settings.DefaultLanguage, systemLocaleName()).language;
+    QString error;
+    const QString path =
+        makeUserStopWordFile(language, shippedStopWordFolders(), userStopWordFolder(), &error);
+    if (path.isEmpty()) {
+        reportMessage(errorMessage(loadString(22139).arg(QString::fromStdString(language), error)),
+                      this);
+        return;
+    }
+    emit stopWordFileEditRequested(path);
 }
 
 int COptionsPage::screenDpi() const
@@ -118,6 +142,7 @@ void COptionsPage::showSettings()
     edit(kEditProgram)->setText(text(s.EditButtonRun));
     edit(kEditTextProgram)->setText(text(s.EditTextButtonRun));
     edit(kProjectFolder)->setText(text(s.ProjectPath));
+    edit(kDefaultLanguage)->setText(text(s.DefaultLanguage));
     showFont(text(s.PrintFontName),
              QString::number(pointSizeForHeight(s.PrintFontHeight, screenDpi())));
     onPrintFontBox();
@@ -227,6 +252,11 @@ bool COptionsPage::OnKillActive()
     o.EditTextButtonRun = edit(kEditTextProgram)->text().toStdString();
     o.ProjectPath = m_settings.ProjectPath;
     storeDisplayOptions(o, m_settings);
+    const std::string language = edit(kDefaultLanguage)->text().trimmed().toStdString();
+    if (language != m_settings.DefaultLanguage) {
+        m_settings.DefaultLanguage = language;
+        m_settings.StatisticsDirty = 1;
+    }
     setProjectFolder(edit(kProjectFolder)->text());
     return true;
 }

@@ -32,6 +32,8 @@ inline constexpr unsigned kBrowseEdit = 11003;
 inline constexpr unsigned kBrowseEditText = 11004;
 inline constexpr unsigned kBrowseFolder = 11005;
 inline constexpr unsigned kChangeFont = 11006;
+inline constexpr unsigned kDefaultLanguage = 22140;
+inline constexpr unsigned kEditStopWords = 22142;
 } // namespace OptionsIds
 
 // The "Options" page: the programs the Open and Edit buttons start, the project folder,
@@ -52,8 +54,16 @@ public:
     void browseProgram(unsigned browseId);
     void browseProjectFolder();
     void changeFont();
+    // Makes the user's stop-word list of the Default language (else the locale's) from
+    // the shipped one when there is none, and asks for it to be opened in the text editor.
+    void editStopWords();
+
     // Logical dots per inch of the screen the page is on.
     int screenDpi() const;
+
+signals:
+    // The user's list to open in the configured text editor (the sheet starts it).
+    void stopWordFileEditRequested(const QString &path);
 
 protected:
     void showSettings() override;

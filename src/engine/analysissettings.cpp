@@ -23,7 +23,7 @@ constexpr SettingField text(std::string_view key, std::string S::*member)
     return {key, Kind::Text, -1, nullptr, member};
 }
 
-const std::array<SettingField, 43> kFields{{
+const std::array<SettingField, 46> kFields{{
     collect("BodyWords", Body),
     collect("TitleWords", Title),
     collect("DadAravs", MetaDadarav),
@@ -66,6 +66,9 @@ const std::array<SettingField, 43> kFields{{
     text("DefaultLanguage", &S::DefaultLanguage),
     flag("GroupWordForms", &S::GroupWordForms),
     flag("HideStopWords", &S::HideStopWords),
+    integer("PhraseLength", &S::PhraseLength),
+    integer("PhraseMinCount", &S::PhraseMinCount),
+    flag("PhraseStopWordEdges", &S::PhraseStopWordEdges),
     text("MainWindowRect", &S::MainWindowRect),
 }};
 
@@ -79,7 +82,7 @@ int intField(const AnalysisSettings &s, const SettingField &f)
 }
 } // namespace
 
-const std::array<SettingField, 43> &settingFields()
+const std::array<SettingField, 46> &settingFields()
 {
     return kFields;
 }

@@ -87,6 +87,10 @@ struct AnalysisSettings
     std::string DefaultLanguage;
     int GroupWordForms = 0; // words and phrases of one Snowball stem are one row
     int HideStopWords = 0;  // the Statistics list leaves out the language's stop words
+    // The Phrases page's boxes: words a phrase, the least count listed, stop-word edges.
+    int PhraseLength = 2;
+    int PhraseMinCount = 2;
+    int PhraseStopWordEdges = 1;
     std::string MainWindowRect;
 
     // Run-time values, never stored.
@@ -109,7 +113,7 @@ struct SettingField
 };
 
 // The stored fields in load order; MainWindowRect is the last entry.
-const std::array<SettingField, 43> &settingFields();
+const std::array<SettingField, 46> &settingFields();
 
 // Reads every stored field (defaults for missing values), MainWindowRect last, and
 // sets both dirty flags. No range checks: stored values are used as they are.

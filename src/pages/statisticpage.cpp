@@ -420,6 +420,8 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
             }
         }
     });
+    for (const QString &problem : analysis.problems)
+        reportMessage(errorMessage(problem), this);
     if (m_lastAnalysis)
         FillList();
     if (m_lastAnalysis) {

@@ -65,6 +65,10 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
         return m_results->column(section).header;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_results->column(section).alignment | Qt::AlignVCenter);
+    case Qt::ToolTipRole: {
+        const QString tip = m_results->columnTip(section);
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     default:
         return {};
     }

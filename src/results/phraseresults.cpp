@@ -47,14 +47,25 @@ void PhraseResults::setColumns(const AnalysisSettings &settings)
 }
 
 AnalysisResult PhraseResults::analyze(const std::string &path, AnalysisSettings &settings,
-                                      const PhraseOptions &options)
+                                      const PhraseOptions &options,
+                                      const std::function<bool(std::size_t, std::size_t)> &progress)
 {
     setColumns(settings);
     m_rezidaro = std::make_unique<CWordRezidaro>();
     m_counter = std::make_unique<PhraseCounter>(options.length);
     m_rezidaro->SetPhraseCounter(m_counter.get());
     m_rezidaro->SetFindLanguage(true);
+    bool stopped = false;
+    if (progress)
+        m_rezidaro->setScanProgress([&](std::size_t done, std::size_t size) {
+            stopped = !progress(done, size);
+            return !stopped;
+        });
     AnalysisResult result = analyzeGuarded(*m_rezidaro, path, AnalysisMode::Statistics, settings);
+    m_rezidaro->setScanProgress({});
+    // Part of a page counted is no result.
+    if (stopped)
+        result = {AnalysisFailure::NoPath};
     return finish(result, settings, options);
 }
 
@@ -279,6 +290,14 @@ void PhraseResults::format(int slot, const WordStats &stats, std::string &out) c
 ResultColumn PhraseResults::column(int column) const
 {
     return resultColumn(m_columns[static_cast<std::size_t>(column)]);
+}
+
+QString PhraseResults::columnTip(int column) const
+{
+    if (column < 0 || column >= columnCount() ||
+        m_columns[static_cast<std::size_t>(column)].slot != Percent)
+        return {};
+    return loadString(22121).arg(QString::number(m_length), QString::number(m_documentWords));
 }
 
 std::optional<CellNumber> PhraseResults::cellNumber(int position, int column) const

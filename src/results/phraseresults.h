@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,11 +74,15 @@ public:
     const std::vector<ColumnInfo> &columns() const { return m_columns; }
     int columnCount() const override { return static_cast<int>(m_columns.size()); }
     ResultColumn column(int column) const override;
+    // Percent's tip: the share of the document's words the phrase covers.
+    QString columnTip(int column) const override;
 
     // Analyses path for phrases and makes the rows: sorted by Count, descending, then by
-    // the phrase. A failed analysis keeps only the totals and details.
+    // the phrase. A failed analysis keeps only the totals and details. progress hears of
+    // the scan (bytes done of the page's size); returning false stops it (no result then).
     AnalysisResult analyze(const std::string &path, AnalysisSettings &settings,
-                           const PhraseOptions &options);
+                           const PhraseOptions &options,
+                           const std::function<bool(std::size_t, std::size_t)> &progress = {});
     // The same over bytes in memory (tests).
     AnalysisResult analyzeBytes(std::string_view bytes, AnalysisSettings &settings,
                                 const PhraseOptions &options);

@@ -74,6 +74,8 @@ public:
     virtual int rowCount() const = 0;
     virtual int columnCount() const = 0;
     virtual ResultColumn column(int column) const = 0;
+    // The tip of a column's header; empty for none.
+    virtual QString columnTip(int) const { return {}; }
 
     // A cell as the list shows it (empty outside the table).
     virtual QString cellText(int row, int column) const = 0;

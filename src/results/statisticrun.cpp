@@ -1,6 +1,9 @@
 #include "results/statisticrun.h"
 
+#include "engine/wordforms.h"
 #include "results/guardedanalysis.h"
+#include "results/stopwordfiles.h"
+#include "texts/texts.h"
 
 #include <sys/stat.h>
 
@@ -15,12 +18,43 @@ bool analyseInBackground(const std::string &path)
            st.st_size >= kBackgroundAnalysisBytes;
 }
 
+QStringList applyStatisticWordOptions(const CWordRezidaro &rezidaro, StatisticResults &results,
+                                      const AnalysisSettings &settings)
+{
+    if (!settings.HideStopWords && !settings.GroupWordForms)
+        return {};
+    static constexpr int kSourceText[] = {22110, 22111, 22112, 22113, 22114};
+    const LanguageChoice language =
+        chooseLanguage({}, rezidaro.DocumentLanguage, settings.DefaultLanguage, systemLocaleName());
+    const QString name = QString::fromStdString(language.language);
+    QString lines =
+        loadString(22109).arg(name, loadString(kSourceText[static_cast<int>(language.source)])) +
+        QLatin1String("\r\n");
+    LoadedStopWords stop;
+    if (settings.HideStopWords) {
+        stop = loadStopWords(language.language, shippedStopWordFolders(), userStopWordFolder());
+        int hidden = 0;
+        for (int r = 0; r < results.wordRowCount(); ++r)
+            hidden += stop.words.contains(results.row(r).word) ? 1 : 0;
+        lines += loadString(22125).arg(QString::number(hidden), QString::number(stop.words.size()),
+                                       name) +
+                 QLatin1String("\r\n");
+    }
+    WordForms forms(settings.GroupWordForms ? language.language : std::string());
+    if (settings.GroupWordForms)
+        lines += loadString(forms.available() ? 22119 : 22118).arg(name) + QLatin1String("\r\n");
+    results.applyWordOptions(settings, settings.HideStopWords ? &stop.words : nullptr,
+                             settings.GroupWordForms ? &forms : nullptr, lines);
+    return stop.problems;
+}
+
 StatisticAnalysis runStatisticAnalysis(const StatisticRequest &request,
                                        const CWordRezidaro::ScanProgress &progress)
 {
     StatisticAnalysis analysis;
     AnalysisSettings settings = request.settings;
     analysis.results.setColumns(settings);
+    analysis.rezidaro->SetFindLanguage(settings.HideStopWords || settings.GroupWordForms);
     bool stopped = false;
     if (progress)
         analysis.rezidaro->setScanProgress([&](std::size_t done, std::size_t size) {
@@ -38,6 +72,9 @@ StatisticAnalysis runStatisticAnalysis(const StatisticRequest &request,
     analysis.outcome =
         buildStatisticResults(*analysis.rezidaro, analysis.results, analysis.outcome, settings,
                               request.totalWordsLabel, request.totalCharactersLabel);
+    if (analysis.outcome)
+        analysis.problems =
+            applyStatisticWordOptions(*analysis.rezidaro, analysis.results, settings);
     if (analysis.outcome && settings.DisableSorting == 0)
         analysis.results.sort(request.sortColumn, request.sortAscending);
     analysis.customEndString = settings.CustomEndString;

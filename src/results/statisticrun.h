@@ -6,6 +6,7 @@
 #include "results/statisticresults.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -26,6 +27,8 @@ struct StatisticAnalysis
     // The opening marker as the analyser trimmed it (the page keeps the trimmed text).
     std::string customEndString;
     bool cancelled = false;
+    // Stop-word lists that exist but could not be read.
+    QStringList problems;
 };
 
 // What an analysis needs, read on the page's thread before it starts.
@@ -45,6 +48,11 @@ struct StatisticRequest
 inline constexpr std::int64_t kBackgroundAnalysisBytes = std::int64_t{4} << 20;
 // Whether path (bytes) is a page that large; false when it cannot be looked at.
 bool analyseInBackground(const std::string &path);
+
+// Hide stop words and Group word forms on a complete analysis, as the settings ask (both
+// off: nothing changes); the details name the language. The lists that could not be read.
+QStringList applyStatisticWordOptions(const CWordRezidaro &rezidaro, StatisticResults &results,
+                                      const AnalysisSettings &settings);
 
 // Analyses as the page and a report run do (analyzeStatistics), on any thread. progress hears
 // of the scan (bytes done of the page's size) and, returning false, stops it: the analysis is

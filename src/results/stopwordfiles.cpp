@@ -40,6 +40,32 @@ QStringList shippedStopWordFolders()
     return folders;
 }
 
+QString makeUserStopWordFile(const std::string &language, const QStringList &shippedFolders,
+                             const QString &userFolder, QString *error)
+{
+    const QString name = QString::fromStdString(language) + QLatin1String(".txt");
+    const QString path = QDir(userFolder).filePath(name);
+    if (QFileInfo::exists(path))
+        return path;
+    QByteArray shipped;
+    for (const QString &folder : shippedFolders) {
+        QFile in(QDir(folder).filePath(name));
+        if (in.open(QIODevice::ReadOnly)) {
+            shipped = in.read(kMaxStopWordFile);
+            break;
+        }
+    }
+    // Written anew rather than copied: an installed list may be read-only.
+    QFile out(path);
+    if (!QDir().mkpath(userFolder) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        out.write(shipped) != shipped.size() || !out.flush()) {
+        if (error)
+            *error = out.errorString();
+        return {};
+    }
+    return path;
+}
+
 QString userStopWordFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

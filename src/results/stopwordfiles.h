@@ -46,6 +46,12 @@ struct LoadedStopWords
 LoadedStopWords loadStopWords(const std::string &language, const QStringList &shippedFolders,
                               const QString &userFolder);
 
+// The user's list of language (<userFolder>/<language>.txt): made from the first shipped
+// list found, or empty when none is shipped, unless it exists. Its path, or empty with the
+// reason in error when it could not be made.
+QString makeUserStopWordFile(const std::string &language, const QStringList &shippedFolders,
+                             const QString &userFolder, QString *error = nullptr);
+
 // A list file larger than this is not read (a stop-word list is a few kilobytes).
 inline constexpr qint64 kMaxStopWordFile = 16 << 20;
 

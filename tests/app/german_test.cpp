@@ -109,7 +109,8 @@ TEST(GermanWindow, EveryPageSpeaksGerman)
     QStringList tabs;
     for (int i = 0; i < g.sheet->tabControl()->count(); ++i)
         tabs += g.sheet->tabControl()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Statistik", "Vergleich", "Analyseoptionen", "Optionen"}));
+    EXPECT_EQ(tabs,
+              (QStringList{"Statistik", "Vergleich", "Phrasen", "Analyseoptionen", "Optionen"}));
     EXPECT_EQ(g.sheet->sheetButton(CZumvoPS::kExitButton)->text(), QStringLiteral("&Beenden"));
     EXPECT_EQ(g.sheet->sheetButton(CZumvoPS::kHelpButton)->text(), QStringLiteral("&Hilfe"));
 
@@ -121,8 +122,10 @@ TEST(GermanWindow, EveryPageSpeaksGerman)
     const Case cases[] = {
         {0, "Datei &wählen ..."},        {0, "Quell&text"},
         {1, "Hin&zufügen ..."},          {1, "&Entfernen"},
-        {2, "Reine &Zahlen ignorieren"}, {2, "Für jede Spalte zusätzlich zeigen"},
-        {3, "&Tooltips anzeigen"},       {3, "Druckoptionen"},
+        {2, "&Stoppwort-Ränder"},        {2, "Details anzeigen"},
+        {3, "Reine &Zahlen ignorieren"}, {3, "Für jede Spalte zusätzlich zeigen"},
+        {4, "&Tooltips anzeigen"},       {4, "Druckoptionen"},
+        {4, "Stopp&wörter bearbeiten…"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -178,11 +178,11 @@ TEST(SheetKeys, CtrlTabAndCtrlPageKeysSwitchPages)
             place->setFocus();
             ASSERT_TRUE(QTest::qWaitFor([&] { return place->hasFocus(); }));
             QTest::keyClick(place, k.key, k.modifiers);
-            EXPECT_EQ(s.tabs()->currentIndex(), (1 + k.step + 4) % 4);
+            EXPECT_EQ(s.tabs()->currentIndex(), (1 + k.step + 5) % 5);
         }
     }
     // From the last page the next one is the first.
-    s.tabs()->setCurrentIndex(3);
+    s.tabs()->setCurrentIndex(4);
     QTest::keyClick(s.keyTarget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(s.tabs()->currentIndex(), 0);
 }

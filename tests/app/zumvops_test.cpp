@@ -87,7 +87,7 @@ TEST(ZumvoPS, OpensOnCompareWithoutACommandLineFile)
     SheetFixture f;
     f.open();
     EXPECT_EQ(f.sheet->tabControl()->currentWidget(), f.sheet->comparePage());
-    EXPECT_EQ(f.sheet->tabControl()->count(), 4);
+    EXPECT_EQ(f.sheet->tabControl()->count(), 5);
     EXPECT_EQ(f.sheet->sheetButton(CZumvoPS::kExitButton)->text(), QStringLiteral("E&xit"));
     EXPECT_EQ(f.sheet->sheetButton(CZumvoPS::kAboutButton)->text(), QStringLiteral("&About"));
     EXPECT_EQ(f.sheet->sheetButton(CZumvoPS::kHelpButton)->text(), QStringLiteral("&Help"));
@@ -200,6 +200,7 @@ TEST(ZumvoPS, HelpOpensTheTopicOfTheActivePage)
     f.open();
     // Each page names its own topic, in tab order.
     const QStringList titles{QStringLiteral("Statistics"), QStringLiteral("Compare"),
+                             QStringLiteral("Phrases and languages"),
                              QStringLiteral("Analysis Options"), QStringLiteral("Options")};
     ASSERT_EQ(f.sheet->tabControl()->count(), titles.size());
     for (int tab = 0; tab < titles.size(); ++tab) {

@@ -1,0 +1,219 @@
+// The Phrases page in the window: the same rows as the command line's report, its boxes,
+// and Edit stop words on the Options page.
+#include "app/zumvops.h"
+#include "clifixture.h"
+#include "dialogs/appcontext.h"
+#include "dialogs/optionspage.h"
+#include "pages/phrasepage.h"
+#include "pages/statisticpage.h"
+#include "reportlist/reportlistctrl.h"
+#include "reportlist/reportlistmodel.h"
+#include "results/statisticrun.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace zumvo;
+
+namespace {
+
+constexpr char kEnglish[] =
+    "<html lang=\"en-GB\"><head><title>Red shoes</title></head><body>\n"
+    "<h1>Red shoes</h1><p>The red shoes of the city. The red shoes in <b>London</b>.\n"
+    "City of London, city of London! The big red shoes of the city of London.</p>"
+    "</body></html>\n";
+
+// The in-process page reads the same settings folder (no user lists) as the program run.
+struct PhrasePageFixture : CliFixture
+{
+    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    AnalysisSettings settings;
+    AppContext app;
+
+    PhrasePageFixture()
+    {
+        write("page.html", kEnglish);
+        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+    }
+    ~PhrasePageFixture()
+    {
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+};
+
+} // namespace
+
+// Each setting of the boxes, on the page and on the command line, writes the same CSV.
+TEST(PhrasePage, RowsEqualTheCommandLineReport)
+{
+    PhrasePageFixture f;
+    struct Case
+    {
+        int length, minCount;
+        bool edges;
+    };
+    for (const Case c :
+         {Case{2, 2, true}, Case{3, 1, false}, Case{2, 1, false}, Case{4, 1, true}}) {
+        SCOPED_TRACE(c.length * 100 + c.minCount * 10 + int(c.edges));
+        const RunResult r = f.run({"--phrases", "--length", QString::number(c.length),
+                                   "--min-count", QString::number(c.minCount), "--stop-words",
+                                   c.edges ? "on" : "off", "page.html", "-R", "cli.csv", "-Q"});
+        ASSERT_EQ(r.status, 0) << r.err.constData();
+        f.settings.PhraseLength = c.length;
+        f.settings.PhraseMinCount = c.minCount;
+        f.settings.PhraseStopWordEdges = c.edges ? 1 : 0;
+        CPhrasePage page(f.settings, f.app);
+        page.setFilePath(f.path("page.html"));
+        page.RunAnalysisNow();
+        ASSERT_TRUE(page.lastAnalysisSucceeded());
+        EXPECT_GT(page.results().wordRowCount(), 0);
+        ASSERT_TRUE(page.WriteReportFile(f.path("page.csv")));
+        EXPECT_EQ(f.read("page.csv"), f.read("cli.csv"));
+        EXPECT_TRUE(page.fileText().endsWith(QStringLiteral("(language: en)")))
+            << page.fileText().toStdString();
+    }
+}
+
+// Shown in the window, the page analyses the Statistics page's file; its boxes change the
+// rows at once and are kept in the settings.
+TEST(PhrasePage, BoxesChangeTheRows)
+{
+    PhrasePageFixture f;
+    CZumvoPS sheet(f.settings, f.app);
+    sheet.OnInitDialog();
+    sheet.statisticPage()->setFilePath(f.path("page.html"));
+    sheet.show();
+    auto *tabs = sheet.findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Phrases"));
+    CPhrasePage *page = sheet.phrasePage();
+    tabs->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->lastAnalysisSucceeded(); }, 10000));
+    const auto phrases = [&] {
+        QStringList out;
+        for (int r = 0; r < page->results().wordRowCount(); ++r)
+            out << page->results().cell(r, 0);
+        return out;
+    };
+    // "city of" ends on a stop word; "big red" is seen once.
+    EXPECT_EQ(phrases(), QStringList{QStringLiteral("red shoes")})
+        << phrases().join(u'|').toStdString();
+
+    page->lengthBox()->setValue(3);
+    EXPECT_EQ(f.settings.PhraseLength, 3);
+    EXPECT_TRUE(phrases().contains(QStringLiteral("city of london")))
+        << phrases().join(u'|').toStdString();
+
+    page->stopWordEdgesBox()->setChecked(false);
+    EXPECT_EQ(f.settings.PhraseStopWordEdges, 0);
+    EXPECT_TRUE(phrases().contains(QStringLiteral("the red shoes")))
+        << phrases().join(u'|').toStdString();
+
+    page->minCountBox()->setValue(4);
+    EXPECT_EQ(f.settings.PhraseMinCount, 4);
+    EXPECT_TRUE(phrases().isEmpty()) << phrases().join(u'|').toStdString();
+
+    // The Percent column's tip says what the share is of.
+    const ReportListModel *model = page->list()->reportModel();
+    EXPECT_TRUE(model->headerData(2, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Percent: the share of the document's words")));
+    EXPECT_FALSE(model->headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+}
+
+// Edit stop words makes the user's list from the shipped one and opens it in the configured
+// text editor; a list that exists is opened as it is.
+TEST(PhrasePage, EditStopWordsMakesTheUserListFromTheShippedOne)
+{
+    PhrasePageFixture f;
+    const QString script = f.path("rec");
+    f.write("rec", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    f.settings.DefaultLanguage = "de";
+    CZumvoPS sheet(f.settings, f.app);
+    sheet.OnInitDialog();
+    sheet.show();
+    auto *options = sheet.findChild<COptionsPage *>();
+    ASSERT_NE(options, nullptr);
+    sheet.findChild<QTabWidget *>()->setCurrentWidget(options);
+    auto *language = options->findChild<QLineEdit *>(QStringLiteral("defaultLanguage"));
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->text(), QStringLiteral("de"));
+    language->setText(QStringLiteral("nl"));
+    // The editor typed counts at once, before the page is left.
+    auto *editor = options->findChild<QLineEdit *>(QStringLiteral("editTextProgram"));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(script);
+
+    const QString list = f.path("config/Brellix/stopwords/nl.txt");
+    const QString args = script + QStringLiteral(".args");
+    auto *edit = options->findChild<QAbstractButton *>(QStringLiteral("editStopWords"));
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
+    EXPECT_EQ(f.read("rec.args"), list.toUtf8() + '\n');
+    EXPECT_EQ(f.settings.DefaultLanguage, "nl");
+    QFile shipped(QFileInfo(QStringLiteral(ZUMVO_EXE)).dir().filePath("stopwords/nl.txt"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray shippedBytes = shipped.readAll();
+    EXPECT_FALSE(shippedBytes.isEmpty());
+    EXPECT_EQ(f.read("config/Brellix/stopwords/nl.txt"), shippedBytes);
+
+    // The user's own words stay.
+    f.write("config/Brellix/stopwords/nl.txt", "#replace\nmijn\n");
+    QFile::remove(args);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
+    EXPECT_EQ(f.read("config/Brellix/stopwords/nl.txt"), QByteArray("#replace\nmijn\n"));
+}
+
+// Hide stop words and Group word forms apply to the window's Statistics analysis too.
+TEST(PhrasePage, StatisticsPageHidesStopWordsAndGroupsForms)
+{
+    PhrasePageFixture f;
+    const auto words = [&] {
+        CStatisticPage page(f.settings, f.app);
+        page.setFilePath(f.path("page.html"));
+        page.RunAnalysisNow();
+        QStringList out;
+        for (int r = 0; r < page.results().wordRowCount(); ++r)
+            out << page.results().cellText(r, 0);
+        return out;
+    };
+    EXPECT_TRUE(words().contains(QStringLiteral("the")));
+    f.settings.HideStopWords = 1;
+    EXPECT_FALSE(words().contains(QStringLiteral("the")));
+    EXPECT_TRUE(words().contains(QStringLiteral("shoes")));
+    f.write("page.html", "<html lang=\"en\"><body>filter filters filtering</body></html>");
+    f.settings.GroupWordForms = 1;
+    EXPECT_EQ(words().size(), 1) << words().join(u'|').toStdString();
+}
+
+// A large page is analysed off the window's thread and gives the rows a small one would.
+TEST(PhrasePage, LargePageIsAnalysedInTheBackground)
+{
+    PhrasePageFixture f;
+    QByteArray html = "<html lang=\"en\"><body><p>";
+    std::int64_t repeats = 0;
+    for (; html.size() < kBackgroundAnalysisBytes; ++repeats)
+        html += "Red shoes in London. ";
+    f.write("large.html", html + "</p></body></html>");
+    CPhrasePage page(f.settings, f.app);
+    page.setFilePath(f.path("large.html"));
+    page.RunAnalysis();
+    EXPECT_TRUE(page.isAnalysing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isAnalysing(); }, 60000));
+    ASSERT_TRUE(page.lastAnalysisSucceeded());
+    // "shoes in" and "in london" have a stop word at an edge.
+    ASSERT_EQ(page.results().wordRowCount(), 1);
+    EXPECT_EQ(page.results().cell(0, 0), QStringLiteral("red shoes"));
+    EXPECT_EQ(page.results().row(0).stats->at(Count).count, repeats);
+}
