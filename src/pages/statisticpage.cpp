@@ -48,23 +48,24 @@ using namespace StatisticIds;
 constexpr TemplateItem kTemplate[] = {
     {TemplateItem::PushButton, kMenuButton, 21003, 4, 4, 40, 14, "menuButton"},
     {TemplateItem::Label, 0, 21001, 50, 7, 20, 9, "fileCaption"},
-    {TemplateItem::Custom, kFileName, 0, 72, 7, 324, 9, "fileName"},
+    {TemplateItem::Custom, kFileName, 0, 72, 7, 388, 9, "fileName"},
     {TemplateItem::Label, 0, 21002, 50, 20, 70, 9, "totalCaption"},
     {TemplateItem::Label, kTotalWords, 0, 122, 20, 80, 9, "totalWords"},
-    {TemplateItem::Custom, kWordList, 0, 4, 32, 392, 166, "wordList"},
-    {TemplateItem::PushButton, kSelectFileButton, 21004, 4, 202, 60, 14, "selectFileButton"},
-    {TemplateItem::PushButton, kRefreshButton, 21005, 68, 202, 40, 14, "refreshButton"},
-    {TemplateItem::PushButton, kPreviousDadaravButton, 21006, 112, 202, 44, 14,
+    {TemplateItem::Custom, kWordList, 0, 4, 32, 456, 166, "wordList"},
+    {TemplateItem::PushButton, kSelectFileButton, 21004, 68, 202, 60, 14, "selectFileButton"},
+    {TemplateItem::PushButton, kRefreshButton, 21005, 132, 202, 40, 14, "refreshButton"},
+    {TemplateItem::PushButton, kPreviousDadaravButton, 21006, 176, 202, 44, 14,
      "previousDadaravButton"},
-    {TemplateItem::PushButton, kNextDadaravButton, 21007, 160, 202, 44, 14, "nextDadaravButton"},
-    {TemplateItem::PushButton, kPrintButton, 21008, 208, 202, 36, 14, "printButton"},
-    {TemplateItem::PushButton, kOpenFileButton, 21009, 248, 202, 44, 14, "openFileButton"},
-    {TemplateItem::PushButton, kEditFileButton, 21010, 296, 202, 44, 14, "editFileButton"},
-    {TemplateItem::PushButton, kEditTextButton, 21011, 344, 202, 52, 14, "editTextButton"},
-    {TemplateItem::Custom, kProgressBar, 0, 4, 202, 340, 14, "progressBar"},
-    {TemplateItem::PushButton, kCancelButton, 21206, 348, 202, 48, 14, "cancelButton"},
+    {TemplateItem::PushButton, kNextDadaravButton, 21007, 224, 202, 44, 14, "nextDadaravButton"},
+    {TemplateItem::PushButton, kPrintButton, 21008, 272, 202, 36, 14, "printButton"},
+    {TemplateItem::PushButton, kOpenFileButton, 21009, 312, 202, 44, 14, "openFileButton"},
+    {TemplateItem::PushButton, kEditFileButton, 21010, 360, 202, 44, 14, "editFileButton"},
+    {TemplateItem::PushButton, kEditTextButton, 21011, 408, 202, 52, 14, "editTextButton"},
+    {TemplateItem::Custom, kProgressBar, 0, 4, 202, 404, 14, "progressBar"},
+    {TemplateItem::PushButton, kCancelButton, 21206, 412, 202, 48, 14, "cancelButton"},
 };
-constexpr int kTemplateWidth = 400;
+// As wide as the Compare page, whose row holds one button more.
+constexpr int kTemplateWidth = 464;
 constexpr int kTemplateHeight = 220;
 
 // Commands of menu 137, in menu order.
