@@ -344,13 +344,19 @@ void CCompare::warn(int textId)
     reportMessage(errorMessage(loadString(textId), UserMessage::Icon::Warning), this);
 }
 
+std::vector<int> CCompare::selectedRowsOrWarn()
+{
+    std::vector<int> selected = m_list->GetSelectedItems();
+    if (selected.empty())
+        warn(1066);
+    return selected;
+}
+
 QString CCompare::singleSelectedFile()
 {
-    const std::vector<int> selected = m_list->GetSelectedItems();
-    if (selected.empty()) {
-        warn(1066);
+    const std::vector<int> selected = selectedRowsOrWarn();
+    if (selected.empty())
         return {};
-    }
     if (selected.size() > 1) {
         warn(1067);
         return {};
@@ -428,11 +434,9 @@ void CCompare::RemoveFiles()
 {
     if (isComparing())
         return;
-    const std::vector<int> selected = m_list->GetSelectedItems();
-    if (selected.empty()) {
-        warn(1066);
+    const std::vector<int> selected = selectedRowsOrWarn();
+    if (selected.empty())
         return;
-    }
     const int target = rowAfterRemoving(selected.front());
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         m_list->reportModel()->removeRows(*it, 1, [&] { m_results.removeRow(*it); });
@@ -451,11 +455,9 @@ void CCompare::RunStatistic()
 {
     if (isComparing())
         return;
-    const std::vector<int> selected = m_list->GetSelectedItems();
-    if (selected.empty()) {
-        warn(1066);
+    const std::vector<int> selected = selectedRowsOrWarn();
+    if (selected.empty())
         return;
-    }
     emit statisticRequested(m_results.row(selected.front()).fileName());
 }
 

@@ -148,6 +148,8 @@ private:
     void watchListedFiles();
     void markChangedFile(const QString &path);
     // The one selected row's file, or empty after the warning.
+    // The selected rows; none selected says so.
+    std::vector<int> selectedRowsOrWarn();
     QString singleSelectedFile();
     void warn(int textId);
     QPushButton *button(unsigned id) const;

@@ -172,16 +172,23 @@ void CReportPrinter::EndPrinting(QPainter &, PrintInfo &)
     m_boldFont = QFont();
 }
 
-void CReportPrinter::printHeading(QPainter &painter)
+// The heading's and the footer's common frame: bold black text between the margins.
+CReportPrinter::MarginBand CReportPrinter::beginMarginBand(QPainter &painter) const
 {
-    const int charWidth = m_setup.charWidth;
-    const int rowHeight = m_setup.rowHeight;
     painter.save();
     painter.setFont(m_boldFont);
     painter.setPen(Qt::black);
-    const int left = 5 * charWidth;
-    const int right = m_setup.geometry.pageWidth - 2 * charWidth;
-    const int flags = Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextDontClip;
+    return {5 * m_setup.charWidth, m_setup.geometry.pageWidth - 2 * m_setup.charWidth,
+            Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextDontClip};
+}
+
+void CReportPrinter::printHeading(QPainter &painter)
+{
+    const int rowHeight = m_setup.rowHeight;
+    const MarginBand band = beginMarginBand(painter);
+    const int left = band.left;
+    const int right = band.right;
+    const int flags = band.flags;
     int top = 0;
     painter.drawText(QRect(left, top, right - left, rowHeight), flags | Qt::AlignRight, m_jobTitle);
     for (const QString &line : m_headerLines) {
@@ -196,14 +203,11 @@ void CReportPrinter::printHeading(QPainter &painter)
 
 void CReportPrinter::printFooter(QPainter &painter, const PrintInfo &info)
 {
-    const int charWidth = m_setup.charWidth;
     const int rowHeight = m_setup.rowHeight;
-    painter.save();
-    painter.setFont(m_boldFont);
-    painter.setPen(Qt::black);
-    const int left = 5 * charWidth;
-    const int right = m_setup.geometry.pageWidth - 2 * charWidth;
-    const int flags = Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextDontClip;
+    const MarginBand band = beginMarginBand(painter);
+    const int left = band.left;
+    const int right = band.right;
+    const int flags = band.flags;
     int top = m_setup.geometry.pageHeight - 2 * rowHeight;
     painter.drawLine(left, top, right, top);
     top += rowHeight / 2;

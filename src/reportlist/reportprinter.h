@@ -116,6 +116,14 @@ public:
     bool renderDocument(QPrinter &printer);
 
 private:
+    struct MarginBand
+    {
+        int left = 0;
+        int right = 0;
+        int flags = 0;
+    };
+    // Saves the painter and sets it up for the heading or footer; the caller restores it.
+    MarginBand beginMarginBand(QPainter &painter) const;
     void printHeading(QPainter &painter);
     void printFooter(QPainter &painter, const PrintInfo &info);
     void previewClosed(PrintPreviewWindow *window, QWidget *home, bool printRequested);

@@ -46,15 +46,20 @@ void PhraseResults::setColumns(const AnalysisSettings &settings)
     m_phraseRows = 0;
 }
 
-AnalysisResult PhraseResults::analyze(const std::string &path, AnalysisSettings &settings,
-                                      const PhraseOptions &options,
-                                      const std::function<bool(std::size_t, std::size_t)> &progress)
+void PhraseResults::prepare(const AnalysisSettings &settings, const PhraseOptions &options)
 {
     setColumns(settings);
     m_rezidaro = std::make_unique<CWordRezidaro>();
     m_counter = std::make_unique<PhraseCounter>(options.length);
     m_rezidaro->SetPhraseCounter(m_counter.get());
     m_rezidaro->SetFindLanguage(true);
+}
+
+AnalysisResult PhraseResults::analyze(const std::string &path, AnalysisSettings &settings,
+                                      const PhraseOptions &options,
+                                      const std::function<bool(std::size_t, std::size_t)> &progress)
+{
+    prepare(settings, options);
     bool stopped = false;
     if (progress)
         m_rezidaro->setScanProgress([&](std::size_t done, std::size_t size) {
@@ -72,11 +77,7 @@ AnalysisResult PhraseResults::analyze(const std::string &path, AnalysisSettings 
 AnalysisResult PhraseResults::analyzeBytes(std::string_view bytes, AnalysisSettings &settings,
                                            const PhraseOptions &options)
 {
-    setColumns(settings);
-    m_rezidaro = std::make_unique<CWordRezidaro>();
-    m_counter = std::make_unique<PhraseCounter>(options.length);
-    m_rezidaro->SetPhraseCounter(m_counter.get());
-    m_rezidaro->SetFindLanguage(true);
+    prepare(settings, options);
     AnalysisResult result;
     try {
         result = m_rezidaro->AnalyzeBytes(bytes, AnalysisMode::Statistics, settings);

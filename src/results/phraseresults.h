@@ -118,6 +118,8 @@ public:
     const std::string &details() const { return m_details; }
 
 private:
+    // A fresh analyser and counter for the next analysis.
+    void prepare(const AnalysisSettings &settings, const PhraseOptions &options);
     AnalysisResult finish(AnalysisResult result, AnalysisSettings &settings,
                           const PhraseOptions &options);
     void makeDetails(const LoadedStopWords &stop, const QString &formsNote);
