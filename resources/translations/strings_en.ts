@@ -1404,7 +1404,7 @@ density: Count x N per 100 words of the document.
         <translation type="unfinished"></translation>
     </message>
     <message id="22071">
-        <source>Fai&amp;led checks only</source>
+        <source>Failed &amp;checks only</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22072">

@@ -1492,7 +1492,7 @@ x N je 100 Wörter des Dokuments.
         <translation>%1: %2</translation>
     </message>
     <message id="22071">
-        <source>Fai&amp;led checks only</source>
+        <source>Failed &amp;checks only</source>
         <translation>Nur Feh&amp;lschläge</translation>
     </message>
     <message id="22072">
