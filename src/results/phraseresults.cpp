@@ -258,6 +258,8 @@ void PhraseResults::makeDetails(const LoadedStopWords &stop, const QString &form
         lines << loadString(22116).arg(QString::number(stop.words.size()),
                                        files.join(QLatin1String(", ")));
     }
+    for (const StopWordProblem &problem : stop.problems)
+        lines << problem.text;
     if (!m_stopWordEdges)
         lines << loadString(22117);
     lines << loadString(22120).arg(QString::number(m_length), QString::number(m_minCount),
