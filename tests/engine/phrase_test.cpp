@@ -111,6 +111,11 @@ TEST(Phrases, FollowTheRules)
          "\xCF\x8C\xCF\x87\xCE\xB9",
          "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\xCD\xBE: Count=1/10 "
          "Body=1/10\n"},
+        {"Greek folds",
+         "\xCE\x9A\xCE\x91\xCE\x9B\xCE\x97 \xCE\x9C\xCE\x95\xCE\xA1\xCE\x91. "
+         "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xB5\xCF\x81\xCE\xB1",
+         "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xB5\xCF\x81\xCE\xB1: Count=2/18 "
+         "Body=2/18\n"},
         {"Turkish: İ and I fold as words do, dotless ı stays itself",
          "\xC4\xB0yi g\xC3\xBCn. iyi G\xC3\x9CN. \xC4\xB1s\xC4\xB1k bar. IS\xC4\xB1K bar",
          "is\xC4\xB1k bar: Count=1/8 Body=1/8\niyi g\xC3\xBCn: Count=2/14 Body=2/14\n"
@@ -163,6 +168,45 @@ TEST(Phrases, ListedByCountAndStopWordEdges)
     EXPECT_EQ(listed, std::vector<std::string>{"red shoes"});
     EXPECT_EQ(listPhrases(counter, 2, nullptr).size(), 4u);
     EXPECT_EQ(listPhrases(counter, 1, nullptr).size(), 5u);
+}
+
+// A phrase is listed unless its first or last word is a stop word; one inside it stays.
+TEST(Phrases, StopWordEdges)
+{
+    const struct
+    {
+        const char *text;
+        int length;
+        const char *language;
+        const char *expected; // the listed phrases (K = 1), sorted, '|' between
+    } cases[] = {
+        {"the red shoes", 2, "en", "red shoes"},
+        {"shoes of the", 2, "en", ""},
+        {"city of london", 3, "en", "city of london"},
+        {"the city of london", 3, "en", "city of london"},
+        {"THE Red. Of The", 2, "en", ""},
+        {"red of shoes", 2, "en", ""},
+        {"go the go", 3, "en", "go the go"},
+        {"Die roten Schuhe", 2, "de", "roten schuhe"},
+    };
+    for (const auto &c : cases) {
+        AnalysisSettings settings;
+        PhraseCounter counter(c.length);
+        CWordRezidaro r;
+        r.SetPhraseCounter(&counter);
+        ASSERT_TRUE(r.AnalyzeBytes(c.text, AnalysisMode::Statistics, settings));
+        StopWords stop;
+        stop.setLanguage(c.language);
+        stop.addList("the\nof\ndie\n");
+        std::vector<std::string> listed;
+        for (std::uint32_t p : listPhrases(counter, 1, &stop))
+            listed.push_back(counter.text(p));
+        std::sort(listed.begin(), listed.end());
+        std::string joined;
+        for (const std::string &phrase : listed)
+            joined += (joined.empty() ? "" : "|") + phrase;
+        EXPECT_EQ(joined, c.expected) << c.text;
+    }
 }
 
 TEST(StopWordList, MatchesWithoutRegardToCase)
