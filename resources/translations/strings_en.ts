@@ -1355,6 +1355,10 @@ density: Count x N per 100 words of the document.
         <source>line %2 of the stop-word list %1 is not UTF-8 text: its word matches only the same bytes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22171">
+        <source>Word forms: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation type="unfinished"></translation>

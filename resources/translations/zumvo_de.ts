@@ -1445,6 +1445,10 @@ jedem Tag außer den Inline-Text-Tags. Prozent ist die Dichte: Anzahl x N je
         <source>line %2 of the stop-word list %1 is not UTF-8 text: its word matches only the same bytes</source>
         <translation>Zeile %2 der Stoppwortliste %1 ist kein UTF-8-Text: ihr Wort passt nur auf genau dieselben Bytes</translation>
     </message>
+    <message id="22171">
+        <source>Word forms: %1</source>
+        <translation>Wortformen: %1</translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation>unbekannte Prüfung %1 (Regeln: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</translation>

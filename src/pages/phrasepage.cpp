@@ -349,6 +349,8 @@ void CPhrasePage::ShowDetails(int row)
         for (int c = 0; c < m_results->columnCount(); ++c)
             text += m_results->column(c).header + QLatin1String(": ") + m_results->cell(row, c) +
                     QLatin1Char('\n');
+        if (const QString forms = m_results->rowTip(row); !forms.isEmpty())
+            text += forms + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
     text += textFromBytes(m_results->details());

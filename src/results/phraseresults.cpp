@@ -401,6 +401,12 @@ std::vector<int> PhraseResults::sort(int column, bool ascending)
     return order;
 }
 
+QString PhraseResults::rowTip(int position) const
+{
+    return position >= 0 && position < m_phraseRows ? groupedFormsTip(formsOf(row(position)))
+                                                    : QString();
+}
+
 const std::vector<std::string_view> &PhraseResults::formsOf(const PhraseRow &row) const
 {
     static const std::vector<std::string_view> none;

@@ -98,6 +98,8 @@ public:
     std::string_view cellBytes(int position, int column, std::string &scratch) const override;
     std::optional<CellNumber> cellNumber(int position, int column) const override;
     RowFlags rowFlags(int position) const override;
+    // A grouped row's tip names its forms.
+    QString rowTip(int position) const override;
     std::vector<int> sort(int column, bool ascending) override;
     // The forms grouped into a row (most frequent first); empty when not grouped.
     const std::vector<std::string_view> &formsOf(const PhraseRow &row) const;

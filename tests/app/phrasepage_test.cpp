@@ -217,6 +217,35 @@ TEST(PhrasePage, StatisticsPageHidesStopWordsAndGroupsForms)
     EXPECT_EQ(words().size(), 1) << words().join(u'|').toStdString();
 }
 
+// A row that groups word forms names them in its tip, on both pages.
+TEST(PhrasePage, GroupedRowsNameTheirFormsInTheTip)
+{
+    PhrasePageFixture f;
+    f.write("page.html", "<html lang=\"en\"><p>Red shoes. Red shoe. Red shoes. Blue hats. Blue "
+                         "hats.</p></html>");
+    f.settings.GroupWordForms = 1;
+    CPhrasePage phrases(f.settings, f.app);
+    phrases.setFilePath(f.path("page.html"));
+    phrases.RunAnalysisNow();
+    ASSERT_EQ(phrasesOf(phrases), (QStringList{"red shoes", "blue hats"}));
+    const ReportListModel *model = phrases.list()->reportModel();
+    EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Word forms: red shoes, red shoe"));
+    EXPECT_FALSE(model->index(1, 0).data(Qt::ToolTipRole).isValid());
+
+    CStatisticPage statistics(f.settings, f.app);
+    statistics.setFilePath(f.path("page.html"));
+    statistics.RunAnalysisNow();
+    const ReportListModel *words = statistics.list()->reportModel();
+    int shoes = -1;
+    for (int r = 0; r < statistics.results().wordRowCount(); ++r)
+        if (statistics.results().cellText(r, 0) == QStringLiteral("shoes"))
+            shoes = r;
+    ASSERT_GE(shoes, 0);
+    EXPECT_EQ(words->index(shoes, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Word forms: shoes, shoe"));
+}
+
 // With stop words hidden, saving the user's list of the page's language analyses again.
 TEST(PhrasePage, StatisticsPageFollowsTheStopWordListWhileHidingStopWords)
 {
