@@ -63,7 +63,9 @@ void FileChangeWatcher::setFiles(const QStringList &paths)
     for (const QString &path : paths) {
         const QString absolute = absoluteFileName(path);
         const auto was = known.constFind(absolute);
-        const DiskState state = was != known.cend() ? *was : stateOf(absolute);
+        // One without a watch of its own may have come unseen, when its folder was missing
+        // too: it is looked at again.
+        const DiskState state = was != known.cend() && was->regular ? *was : stateOf(absolute);
         m_states.insert(absolute, state);
         folders.insert(folderOfFile(absolute));
         // Only a regular file gets a watch of its own (see watch).

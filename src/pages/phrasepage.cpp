@@ -309,8 +309,6 @@ void CPhrasePage::showResults(std::unique_ptr<PhraseResults> results, AnalysisRe
     m_list->SetResults(m_results.get());
     m_lastAnalysis = outcome;
     m_fileText = outcome ? phraseFileText(*m_results, m_filePath) : m_filePath + loadString(21012);
-    for (const QString &problem : m_app.toldStopWordProblems.untold(m_results->problems()))
-        reportMessage(errorMessage(problem), this);
     // A sort the user chose stays for the next analysis.
     if (outcome && m_sortColumn >= 0 && m_sortColumn < m_results->columnCount() &&
         !m_settings.DisableSorting)
@@ -320,15 +318,19 @@ void CPhrasePage::showResults(std::unique_ptr<PhraseResults> results, AnalysisRe
     updateControls();
     // The list of the language found now is watched too.
     watchInputs();
-    if (!live)
-        return;
-    m_list->verticalScrollBar()->setValue(scrolled);
-    for (int row = 0; hadSelection && row < m_results->wordRowCount(); ++row)
-        if (m_results->row(row).phrase == selected) {
-            m_list->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
-            m_list->EnsureVisible(row);
-            break;
-        }
+    if (live) {
+        m_list->verticalScrollBar()->setValue(scrolled);
+        for (int row = 0; hadSelection && row < m_results->wordRowCount(); ++row)
+            if (m_results->row(row).phrase == selected) {
+                m_list->SetItemState(row, StateSelected | StateFocused,
+                                     StateSelected | StateFocused);
+                m_list->EnsureVisible(row);
+                break;
+            }
+    }
+    // Told over the list as it now is, not over one half made.
+    for (const QString &problem : m_app.toldStopWordProblems.untold(m_results->problems()))
+        reportMessage(errorMessage(problem), this);
 }
 
 void CPhrasePage::onColumnClicked(int column)

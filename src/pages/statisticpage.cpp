@@ -421,8 +421,6 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
             }
         }
     });
-    for (const QString &problem : m_app.toldStopWordProblems.untold(analysis.problems))
-        reportMessage(errorMessage(problem), this);
     if (m_lastAnalysis)
         FillList();
     if (m_lastAnalysis) {
@@ -445,6 +443,9 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
     updateControls();
     m_shownFilePath = m_filePath;
     m_shownFileText = m_fileText;
+    // Told over the list as it now is, not over one half made.
+    for (const QString &problem : m_app.toldStopWordProblems.untold(analysis.problems))
+        reportMessage(errorMessage(problem), this);
     if (!live)
         return;
     m_list->verticalScrollBar()->setValue(place.scrolled);
