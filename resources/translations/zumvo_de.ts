@@ -1271,19 +1271,17 @@ punctuation and at every tag but the inline text tags. Percent is the
 density: Count x N per 100 words of the document.
 </source>
         <translation>Phrasen (die Seite Phrasen ohne Fenster):
-  --phrases        listet die Phrasen aus N aufeinanderfolgenden Wörtern von
-                   DATEI auf und schreibt den Phrasenbericht, nach Anzahl
-                   absteigend sortiert
+  --phrases        listet die Phrasen aus N Wörtern von DATEI auf und schreibt
+                   den Phrasenbericht, nach Anzahl absteigend sortiert
   --length N       Wörter je Phrase, 2 bis 5 (Vorgabe 2)
   --min-count K    lässt Phrasen weg, die seltener als K-mal vorkommen, 1 bis
                    1000000 (Vorgabe 2)
-  --language KÜRZEL
-                   die Sprache der Seite, etwa de oder pt-BR (Vorgabe: lang
+  --language KÜRZEL die Sprache der Seite, etwa de oder pt-BR (Vorgabe: lang
                    des ersten html-Elements der Seite, sonst die Einstellung
                    Standardsprache, sonst die des Gebietsschemas)
-  --stop-words on|off
-                   on: lässt Phrasen weg, die mit einem Stoppwort der Sprache
-                   beginnen oder enden (Vorgabe); off: listet auch sie auf
+  --stop-words on|off  on (Vorgabe): lässt Phrasen weg, die mit einem
+                   Stoppwort der Sprache beginnen oder enden; off: listet
+                   auch sie auf
 Eine Phrase bleibt in einem Teil der Seite und endet an Satzzeichen und an
 jedem Tag außer den Inline-Text-Tags. Prozent ist die Dichte: Anzahl x N je
 100 Wörter des Dokuments.
