@@ -11,7 +11,10 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zumvo {
 
@@ -28,6 +31,30 @@ LanguageChoice chooseLanguage(std::string_view forced, std::string_view page,
         if (std::string language = primaryLanguage(tag); !language.empty())
             return {language, source};
     return {"en", LanguageSource::English};
+}
+
+std::string fileLanguage(const std::string &path)
+{
+    // The <html> element comes first in a page; a megabyte leaves room for a long head
+    // of comments before it.
+    // Opened by its bytes: a name that is not UTF-8 does not come back from a QString.
+    constexpr std::size_t kStart = 1 << 20;
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string start(kStart, '\0');
+    std::size_t got = 0;
+    while (got < kStart) {
+        const ssize_t n = ::read(fd, start.data() + got, kStart - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    start.resize(got);
+    return documentLanguage(start);
 }
 
 std::string systemLocaleName()

@@ -27,6 +27,9 @@ struct LanguageChoice
 // taken as its primary subtag; one that is no language tag is passed over.
 LanguageChoice chooseLanguage(std::string_view forced, std::string_view page,
                               std::string_view defaultSetting, std::string_view localeName);
+// The language of the page at path (bytes, fileNameBytes): its first <html> element's lang
+// within the file's start; empty when it names none or the file cannot be read.
+std::string fileLanguage(const std::string &path);
 // The locale's name for chooseLanguage (QLocale::system()).
 std::string systemLocaleName();
 

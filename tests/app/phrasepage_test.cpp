@@ -193,6 +193,14 @@ TEST(PhrasePage, EditStopWordsMakesTheUserListFromTheShippedOne)
     QTest::mouseClick(edit, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
     EXPECT_EQ(f.read("config/Brellix/stopwords/nl.txt"), QByteArray("#replace\nmijn\n"));
+
+    // The shown page's lang attribute comes first: its list is the one its analysis reads.
+    f.write("fr.html", "<!-- x --><html lang=\"fr-CA\"><p>les chaussures</p></html>");
+    sheet.statisticPage()->setFilePath(f.path("fr.html"));
+    QFile::remove(args);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
+    EXPECT_EQ(f.read("rec.args"), f.path("config/Brellix/stopwords/fr.txt").toUtf8() + '\n');
 }
 
 // Hide stop words and Group word forms apply to the window's Statistics analysis too.
