@@ -75,12 +75,13 @@ protected:
     void showSettings() override;
 
 private:
-    std::function<std::string()> m_pageSource;
     void buildControls();
     void onPrintFontBox();
     // Makes folder the project folder: stored with its final '/', and the current directory.
     void setProjectFolder(const QString &folder);
     void showFont(const QString &name, const QString &size);
+
+    std::function<std::string()> m_pageSource;
 };
 
 } // namespace zumvo

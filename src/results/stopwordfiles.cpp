@@ -35,13 +35,21 @@ LanguageChoice chooseLanguage(std::string_view forced, std::string_view page,
 
 std::string fileLanguage(const std::string &path)
 {
-    // The <html> element comes first in a page; a megabyte leaves room for a long head
-    // of comments before it.
-    // Opened by its bytes: a name that is not UTF-8 does not come back from a QString.
+    // The <html> element comes first in a page; a megabyte leaves room for a long head of
+    // comments before it. Opened by its bytes (a name that is not UTF-8 does not come back
+    // from a QString), and without waiting on a FIFO: only a regular file is read.
     constexpr std::size_t kStart = 1 << 20;
-    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd =
+        path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return {};
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {};
+    }
     std::string start(kStart, '\0');
     std::size_t got = 0;
     while (got < kStart) {
