@@ -96,11 +96,30 @@ void PhraseCounter::begin(const AnalysisSettings &settings)
     m_filled = 0;
     m_next = 0;
     m_category = -1;
-    m_words.clear();
+    for (std::size_t category = 0; category < kCategories; ++category) {
+        Counts &once = m_once[category];
+        once.fill(0);
+        const int slot = static_cast<int>(category / 2);
+        if (slot >= Title && slot <= Custom) {
+            const bool custom = (category & 1) != 0;
+            once[countIndex(slot)] = 1;
+            bool shown = settings.Collect[static_cast<std::size_t>(slot)] != 0;
+            if (custom) {
+                once[countIndex(Custom)] = 1;
+                shown = shown || settings.Collect[Custom] != 0;
+            }
+            once[0] = shown ? 1 : 0;
+        }
+    }
+    m_wordHead = 0;
+    m_wordsQueued = 0;
+    m_wordIndex.assign(1024, WordSlot{0, 0, 0, 0});
     m_wordBytes.clear();
     m_wordStart.assign(1, 0);
     m_wordChars.clear();
-    m_index.assign(1024, Slot{0, 0});
+    m_indexSize = 1024;
+    m_indexMemory = ZeroedMemory(m_indexSize * sizeof(Slot));
+    m_index = static_cast<Slot *>(m_indexMemory.data());
     m_records.clear();
     m_mixed.clear();
     m_distinct = 0;
@@ -122,15 +141,28 @@ bool PhraseCounter::isInlineTag(std::string_view name)
 {
     if (name.empty() || name.size() > 6)
         return false;
-    char lowered[6];
-    for (std::size_t i = 0; i < name.size(); ++i)
-        lowered[i] = lowerAscii(name[i]);
-    const std::string_view n(lowered, name.size());
-    for (std::string_view t : {"a", "b", "i", "em", "strong", "span", "code", "abbr", "small",
-                               "sub", "sup", "mark", "u", "s", "font", "q", "cite"})
-        if (n == t)
-            return true;
-    return false;
+    // The name as one number, lower case: a name holds letters and digits only, and 0x20
+    // lowers a letter and leaves a digit as it is.
+    const auto pack = [](std::string_view text) {
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            v |= std::uint64_t{static_cast<unsigned char>(text[i]) | 0x20u} << (8 * i);
+        return v;
+    };
+    static constexpr std::string_view kInline[] = {"a",    "b",    "i",     "em",  "strong", "span",
+                                                   "code", "abbr", "small", "sub", "sup",    "mark",
+                                                   "u",    "s",    "font",  "q",   "cite"};
+    static const auto packed = [&] {
+        std::array<std::uint64_t, std::size(kInline)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = pack(kInline[i]);
+        return out;
+    }();
+    const std::uint64_t v = pack(name);
+    bool found = false;
+    for (std::uint64_t t : packed)
+        found |= v == t;
+    return found;
 }
 
 bool PhraseCounter::endsWithClosingMark(std::string_view w)
@@ -169,62 +201,183 @@ bool PhraseCounter::hasLetterOrDigit(std::string_view w)
     return false;
 }
 
-std::uint32_t PhraseCounter::wordNumber(std::string_view key)
+namespace {
+
+// A word's hash, from its bytes 8 at a time.
+std::uint64_t wordHash(std::string_view key)
 {
-    if (m_padded.size() < key.size() + WordTable::kKeySlack)
-        m_padded.resize(key.size() + WordTable::kKeySlack + 64);
-    std::memcpy(m_padded.data(), key.data(), key.size());
-    std::memset(m_padded.data() + key.size(), 0, WordTable::kKeySlack);
-    const std::string_view padded(m_padded.data(), key.size());
-    WordStats &entry = m_words.findOrAddPadded(padded, WordTable::keyHash(padded));
-    if (entry[Word].count == 0) {
-        // A new word: numbered in the order first seen, its text kept for the reports.
-        entry[Word].count = static_cast<std::int32_t>(m_wordChars.size() + 1);
-        m_wordBytes += key;
-        m_wordStart.push_back(m_wordBytes.size());
-        m_wordChars.push_back(
-            static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
+    std::uint64_t h = 0x243F6A8885A308D3u ^ key.size();
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, key.data() + i, 8);
+        h = (h ^ chunk) * 0x9E3779B97F4A7C15u;
+        h ^= h >> 29;
     }
-    return static_cast<std::uint32_t>(entry[Word].count - 1);
+    if (i < key.size()) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, key.data() + i, key.size() - i);
+        h = (h ^ chunk) * 0x9E3779B97F4A7C15u;
+        h ^= h >> 29;
+    }
+    h *= 0xFF51AFD7ED558CCDu;
+    return h ^ (h >> 32);
+}
+
+std::uint64_t wordPrefix(std::string_view key)
+{
+    std::uint64_t prefix = 0;
+    std::memcpy(&prefix, key.data(), std::min<std::size_t>(key.size(), 8));
+    return prefix;
+}
+
+std::uint16_t wordTag(std::uint64_t hash)
+{
+    return static_cast<std::uint16_t>(hash >> 48);
+}
+
+std::uint16_t slotLength(std::size_t length)
+{
+    return static_cast<std::uint16_t>(std::min<std::size_t>(length, 0xFFFF));
+}
+
+} // namespace
+
+void PhraseCounter::growWords()
+{
+    std::vector<WordSlot> index(m_wordIndex.size() * 2, WordSlot{0, 0, 0, 0});
+    const std::size_t mask = index.size() - 1;
+    for (const WordSlot &slot : m_wordIndex) {
+        if (slot.numberPlusOne == 0)
+            continue;
+        const std::size_t n = slot.numberPlusOne - 1;
+        const std::string_view text =
+            std::string_view(m_wordBytes)
+                .substr(m_wordStart[n], m_wordStart[n + 1] - m_wordStart[n]);
+        std::size_t at = wordHash(text) & mask;
+        while (index[at].numberPlusOne != 0)
+            at = (at + 1) & mask;
+        index[at] = slot;
+    }
+    m_wordIndex.swap(index);
+}
+
+std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash)
+{
+    const std::size_t mask = m_wordIndex.size() - 1;
+    const std::uint16_t length = slotLength(key.size());
+    const std::uint16_t tag = wordTag(hash);
+    const std::uint64_t prefix = wordPrefix(key);
+    std::size_t at = hash & mask;
+    for (;; at = (at + 1) & mask) {
+        const WordSlot &slot = m_wordIndex[at];
+        if (slot.numberPlusOne == 0)
+            break;
+        if (slot.tag != tag || slot.length != length || slot.prefix != prefix)
+            continue;
+        const std::uint32_t n = slot.numberPlusOne - 1;
+        if (key.size() <= 8)
+            return n;
+        const std::size_t from = m_wordStart[n];
+        if (m_wordStart[n + 1] - from == key.size() &&
+            std::memcmp(m_wordBytes.data() + from + 8, key.data() + 8, key.size() - 8) == 0)
+            return n;
+    }
+    // A new word: numbered in the order first seen, its text kept for the reports.
+    const auto n = static_cast<std::uint32_t>(m_wordChars.size());
+    m_wordIndex[at] = WordSlot{n + 1, length, tag, prefix};
+    m_wordBytes += key;
+    m_wordStart.push_back(m_wordBytes.size());
+    m_wordChars.push_back(static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
+    if (m_wordChars.size() * 2 > m_wordIndex.size())
+        growWords();
+    return n;
 }
 
 void PhraseCounter::word(std::string_view w, int slot, bool custom)
 {
-    if (startsWithOpeningMark(w))
-        breakPhrase();
-    if (!hasLetterOrDigit(w)) {
+    if (m_wordsQueued == kWordQueue)
+        resolveWord();
+    PendingWord &p = m_wordQueue[(m_wordHead + m_wordsQueued) & (kWordQueue - 1)];
+    bool breakBefore = false;
+    bool breakAfter = false;
+    // An ASCII word is folded, and its letters and digits found, in one pass.
+    p.key.resize(w.size());
+    char *key = p.key.data();
+    unsigned high = 0;
+    bool alnum = false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const char c = w[i];
+        high |= static_cast<unsigned char>(c);
+        alnum = alnum || isAsciiAlnum(c);
+        key[i] = m_fold ? lowerAscii(c) : c;
+    }
+    if (high >= 0x80) {
+        breakBefore = startsWithOpeningMark(w);
+        alnum = hasLetterOrDigit(w);
+        breakAfter = endsWithClosingMark(w);
+        if (m_fold)
+            lowerUtf8(w, p.key);
+    }
+    if (!alnum) {
         breakPhrase();
         return;
     }
     const int category = slot * 2 + (custom ? 1 : 0);
     if (category != m_category)
-        breakPhrase();
+        breakBefore = true;
     m_category = category;
+    p.hash = wordHash(p.key);
+    p.slot = slot;
+    p.custom = custom;
+    p.breakBefore = breakBefore;
+    p.breakAfter = breakAfter;
+    ++m_wordsQueued;
+    const std::size_t mask = m_wordIndex.size() - 1;
+    __builtin_prefetch(&m_wordIndex[p.hash & mask]);
+    // A long word met before is compared with its text: once its slot is at hand, fetch
+    // where the text lies, and then the text.
+    const auto longWordSeen = [&](std::size_t behind) -> const WordSlot * {
+        if (m_wordsQueued <= behind)
+            return nullptr;
+        const PendingWord &earlier =
+            m_wordQueue[(m_wordHead + m_wordsQueued - 1 - behind) & (kWordQueue - 1)];
+        if (earlier.key.size() <= 8)
+            return nullptr;
+        const WordSlot &found = m_wordIndex[earlier.hash & mask];
+        return found.numberPlusOne != 0 && found.tag == wordTag(earlier.hash) ? &found : nullptr;
+    };
+    if (const WordSlot *found = longWordSeen(kWordQueue / 2))
+        __builtin_prefetch(&m_wordStart[found->numberPlusOne - 1]);
+    if (const WordSlot *found = longWordSeen(kWordQueue * 3 / 4))
+        __builtin_prefetch(m_wordBytes.data() + m_wordStart[found->numberPlusOne - 1]);
+}
 
-    if (!m_fold) {
-        m_key.assign(w);
-    } else if (isAscii(w)) {
-        m_key.resize(w.size());
-        for (std::size_t i = 0; i < w.size(); ++i)
-            m_key[i] = lowerAscii(w[i]);
-    } else {
-        lowerUtf8(w, m_key);
-    }
-    m_ring[static_cast<std::size_t>(m_next)] = wordNumber(m_key);
+void PhraseCounter::resolveWord()
+{
+    PendingWord &p = m_wordQueue[m_wordHead];
+    m_wordHead = (m_wordHead + 1) & (kWordQueue - 1);
+    --m_wordsQueued;
+    if (p.breakBefore)
+        m_filled = 0;
+    m_ring[static_cast<std::size_t>(m_next)] = wordNumber(p.key, p.hash);
     m_next = (m_next + 1) % m_length;
     if (m_filled < m_length)
         ++m_filled;
     if (m_filled == m_length)
-        record(slot, custom);
-    if (endsWithClosingMark(w))
-        breakPhrase();
+        record(p.slot, p.custom);
+    if (p.breakAfter)
+        m_filled = 0;
 }
 
 void PhraseCounter::grow()
 {
-    std::vector<Slot> index(m_index.size() * 2, Slot{0, 0});
-    const std::size_t mask = index.size() - 1;
-    for (const Slot &slot : m_index) {
+    const std::size_t size = m_indexSize * 2;
+    ZeroedMemory memory(size * sizeof(Slot));
+    auto *index = static_cast<Slot *>(memory.data());
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < m_indexSize; ++i) {
+        const Slot slot = m_index[i];
         if (slot.phrasePlusOne == 0)
             continue;
         std::size_t at = slot.hash & mask;
@@ -232,7 +385,9 @@ void PhraseCounter::grow()
             at = (at + 1) & mask;
         index[at] = slot;
     }
-    m_index.swap(index);
+    m_indexMemory = std::move(memory);
+    m_index = index;
+    m_indexSize = size;
 }
 
 void PhraseCounter::record(int slot, bool custom)
@@ -249,10 +404,9 @@ void PhraseCounter::record(int slot, bool custom)
         h ^= h >> 29;
     }
     p.hash = static_cast<std::uint32_t>(h ^ (h >> 32));
-    p.slot = slot;
-    p.custom = custom;
+    p.category = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
     ++m_queued;
-    const std::size_t mask = m_index.size() - 1;
+    const std::size_t mask = m_indexSize - 1;
     __builtin_prefetch(&m_index[p.hash & mask]);
     if (m_queued > kQueue / 2) {
         // Its slot is at hand by now: fetch the record it points to.
@@ -265,6 +419,8 @@ void PhraseCounter::record(int slot, bool custom)
 
 void PhraseCounter::end()
 {
+    while (m_wordsQueued > 0)
+        resolveWord();
     while (m_queued > 0)
         apply();
 }
@@ -276,10 +432,9 @@ void PhraseCounter::apply()
     --m_queued;
     const auto &key = p.key;
     const std::uint32_t hash = p.hash;
-    const int slot = p.slot;
-    const bool custom = p.custom;
+    const std::uint32_t here = p.category;
     const auto n = static_cast<std::size_t>(m_length);
-    const std::size_t mask = m_index.size() - 1;
+    const std::size_t mask = m_indexSize - 1;
     std::uint32_t *record = nullptr;
     std::size_t phrase = 0;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -290,9 +445,9 @@ void PhraseCounter::apply()
                 m_records.push_back(std::make_unique<std::uint32_t[]>(kChunk * stride()));
             record = recordOf(phrase);
             std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
-            record[n + 1] = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
+            record[n + 1] = here;
             m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
-            if (m_distinct * 4 > m_index.size() * 3) // linear probing stays short up to 3/4
+            if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
                 grow();
             break;
         }
@@ -311,43 +466,27 @@ void PhraseCounter::apply()
     }
     std::uint32_t *occurrences = record + n;
     std::uint32_t &category = record[n + 1];
-    const std::uint32_t here = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
     if (category == here) {
         occurrences[0] += 1;
     } else {
-        Counts &mixed = m_mixed[static_cast<std::uint32_t>(phrase)];
-        if (category != kMixed) {
-            addCategory(mixed, category, occurrences[0]);
-            category = kMixed;
+        if ((category & kMixed) == 0) {
+            m_mixed.push_back(Counts{});
+            addCategory(m_mixed.back(), category, occurrences[0]);
+            category = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
         }
-        addCategory(mixed, here, 1);
+        addCategory(m_mixed[category & ~kMixed], here, 1);
     }
-    Counts once{};
-    addCategory(once, here, 1);
+    const Counts &once = m_once[here];
     for (int s = Count; s < kSlotCount; ++s)
         if (s != Percent)
             m_totals[static_cast<std::size_t>(s)] += once[countIndex(s)];
 }
 
-void PhraseCounter::addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const
-{
-    const int slot = static_cast<int>(category / 2);
-    const bool custom = (category & 1) != 0;
-    counts[countIndex(slot)] += n;
-    bool shown = m_settings->Collect[static_cast<std::size_t>(slot)] != 0;
-    if (custom) {
-        counts[countIndex(Custom)] += n;
-        shown = shown || m_settings->Collect[Custom] != 0;
-    }
-    if (shown)
-        counts[0] += n;
-}
-
 PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const
 {
     const std::uint32_t *record = recordOf(phrase) + m_length;
-    if (record[1] == kMixed)
-        return m_mixed.at(static_cast<std::uint32_t>(phrase));
+    if ((record[1] & kMixed) != 0)
+        return m_mixed[record[1] & ~kMixed];
     Counts out{};
     addCategory(out, record[1], record[0]);
     return out;
@@ -387,10 +526,11 @@ WordStats PhraseCounter::stats(std::size_t phrase) const
 
 std::size_t PhraseCounter::memoryUsed() const
 {
-    return m_index.capacity() * sizeof(Slot) + m_mixed.size() * (sizeof(Counts) + 32) +
-           m_records.size() * kChunk * stride() * sizeof(std::uint32_t) + m_wordBytes.capacity() +
+    return m_indexSize * sizeof(Slot) + m_mixed.capacity() * sizeof(Counts) +
+           m_records.size() * kChunk * stride() * sizeof(std::uint32_t) +
+           m_wordIndex.capacity() * sizeof(WordSlot) + m_wordBytes.capacity() +
            m_wordStart.capacity() * sizeof(std::size_t) +
-           m_wordChars.capacity() * sizeof(std::uint32_t) + m_words.size() * 128;
+           m_wordChars.capacity() * sizeof(std::uint32_t);
 }
 
 std::vector<std::uint32_t> listPhrases(const PhraseCounter &counter, int minCount,
