@@ -126,6 +126,7 @@ void PhraseCounter::begin(const AnalysisSettings &settings)
     m_queueHead = 0;
     m_queued = 0;
     m_totals.fill(0);
+    m_occurrences.fill(0);
 }
 
 std::string_view PhraseCounter::tagName(std::string_view afterLessThan)
@@ -415,6 +416,16 @@ void PhraseCounter::record(int slot, bool custom)
         if (found.phrasePlusOne != 0)
             __builtin_prefetch(recordOf(found.phrasePlusOne - 1));
     }
+    if (m_queued > kQueue * 3 / 4) {
+        // And its record by now: a phrase met in several categories has its counts aside.
+        const Pending &later = m_queue[(m_queueHead + m_queued - 1 - kQueue * 3 / 4) % kQueue];
+        const Slot found = m_index[later.hash & mask];
+        if (found.phrasePlusOne != 0) {
+            const std::uint32_t category = recordOf(found.phrasePlusOne - 1)[n + 1];
+            if ((category & kMixed) != 0)
+                __builtin_prefetch(&m_mixed[category & ~kMixed]);
+        }
+    }
 }
 
 void PhraseCounter::end()
@@ -423,6 +434,12 @@ void PhraseCounter::end()
         resolveWord();
     while (m_queued > 0)
         apply();
+    m_totals.fill(0);
+    for (std::size_t category = 0; category < kCategories; ++category)
+        for (int s = Count; s < kSlotCount; ++s)
+            if (s != Percent)
+                m_totals[static_cast<std::size_t>(s)] +=
+                    m_occurrences[category] * m_once[category][countIndex(s)];
 }
 
 void PhraseCounter::apply()
@@ -476,10 +493,7 @@ void PhraseCounter::apply()
         }
         addCategory(m_mixed[category & ~kMixed], here, 1);
     }
-    const Counts &once = m_once[here];
-    for (int s = Count; s < kSlotCount; ++s)
-        if (s != Percent)
-            m_totals[static_cast<std::size_t>(s)] += once[countIndex(s)];
+    ++m_occurrences[here];
 }
 
 PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const

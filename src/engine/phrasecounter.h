@@ -72,7 +72,7 @@ public:
         return std::string_view(m_wordBytes)
             .substr(m_wordStart[word], m_wordStart[word + 1] - m_wordStart[word]);
     }
-    // Occurrences per slot (Count as above).
+    // Occurrences per slot (Count as above), after end().
     const std::array<std::int64_t, kSlotCount> &totals() const { return m_totals; }
     // Memory held by the counter, in bytes (for the benchmarks and the details).
     std::size_t memoryUsed() const;
@@ -194,6 +194,7 @@ private:
     }
     std::size_t m_distinct = 0;
     std::vector<Counts> m_mixed; // by the index in a mixed phrase's record
+    std::array<std::int64_t, kCategories> m_occurrences{}; // phrases met, by category
     std::array<std::int64_t, kSlotCount> m_totals{};
 };
 
