@@ -81,6 +81,15 @@ UChar32 decodeAt(std::string_view w, std::size_t i, std::size_t &length)
     return value;
 }
 
+// A lower-case tag name of up to 8 letters as one number, its first letter lowest.
+constexpr std::uint64_t packName(std::string_view name)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        v |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return v;
+}
+
 } // namespace
 
 PhraseCounter::PhraseCounter(int length)
@@ -94,7 +103,6 @@ void PhraseCounter::begin(const AnalysisSettings &settings)
     m_settings = &settings;
     m_fold = settings.CaseInsensitive != 0;
     m_filled = 0;
-    m_next = 0;
     m_category = -1;
     for (std::size_t category = 0; category < kCategories; ++category) {
         Counts &once = m_once[category];
@@ -144,26 +152,31 @@ bool PhraseCounter::isInlineTag(std::string_view name)
         return false;
     // The name as one number, lower case: a name holds letters and digits only, and 0x20
     // lowers a letter and leaves a digit as it is.
-    const auto pack = [](std::string_view text) {
-        std::uint64_t v = 0;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            v |= std::uint64_t{static_cast<unsigned char>(text[i]) | 0x20u} << (8 * i);
-        return v;
-    };
-    static constexpr std::string_view kInline[] = {"a",    "b",    "i",     "em",  "strong", "span",
-                                                   "code", "abbr", "small", "sub", "sup",    "mark",
-                                                   "u",    "s",    "font",  "q",   "cite"};
-    static const auto packed = [&] {
-        std::array<std::uint64_t, std::size(kInline)> out{};
-        for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = pack(kInline[i]);
-        return out;
-    }();
-    const std::uint64_t v = pack(name);
-    bool found = false;
-    for (std::uint64_t t : packed)
-        found |= v == t;
-    return found;
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        v |= std::uint64_t{static_cast<unsigned char>(name[i]) | 0x20u} << (8 * i);
+    switch (v) {
+    case packName("a"):
+    case packName("b"):
+    case packName("i"):
+    case packName("em"):
+    case packName("strong"):
+    case packName("span"):
+    case packName("code"):
+    case packName("abbr"):
+    case packName("small"):
+    case packName("sub"):
+    case packName("sup"):
+    case packName("mark"):
+    case packName("u"):
+    case packName("s"):
+    case packName("font"):
+    case packName("q"):
+    case packName("cite"):
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool PhraseCounter::endsWithClosingMark(std::string_view w)
@@ -204,32 +217,73 @@ bool PhraseCounter::hasLetterOrDigit(std::string_view w)
 
 namespace {
 
-// A word's hash, from its bytes 8 at a time.
-std::uint64_t wordHash(std::string_view key)
+// A word's hash and first 8 bytes, taken a byte at a time (so the pass that folds a word
+// makes them too): each 8 bytes, little-endian, are mixed in.
+struct WordHasher
 {
-    std::uint64_t h = 0x243F6A8885A308D3u ^ key.size();
-    std::size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, key.data() + i, 8);
+    std::uint64_t h;
+    std::uint64_t chunk = 0;
+    std::uint64_t prefix = 0;
+    explicit WordHasher(std::size_t length)
+        : h(0x243F6A8885A308D3u ^ length)
+    {}
+    void add(std::size_t i, unsigned char c)
+    {
+        chunk |= std::uint64_t{c} << (8 * (i & 7));
+        if ((i & 7) == 7)
+            mix(i);
+    }
+    void mix(std::size_t i)
+    {
+        if (i < 8)
+            prefix = chunk;
         h = (h ^ chunk) * 0x9E3779B97F4A7C15u;
         h ^= h >> 29;
+        chunk = 0;
     }
-    if (i < key.size()) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, key.data() + i, key.size() - i);
-        h = (h ^ chunk) * 0x9E3779B97F4A7C15u;
-        h ^= h >> 29;
+    // length: the bytes added, or 0 when every 8 of them were mixed in already.
+    std::uint64_t finish(std::size_t length)
+    {
+        if ((length & 7) != 0)
+            mix(length - 1);
+        const std::uint64_t x = h * 0xFF51AFD7ED558CCDu;
+        return x ^ (x >> 32);
     }
-    h *= 0xFF51AFD7ED558CCDu;
-    return h ^ (h >> 32);
+};
+
+// For 8 ASCII bytes at once: 0x80 in each byte that is an upper-case letter, and in each
+// that is a letter or digit. (For a byte from 0x80 up the answers mean nothing.)
+struct Bytes8
+{
+    std::uint64_t upper;
+    std::uint64_t alnum;
+};
+Bytes8 asciiKinds(std::uint64_t chunk)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    const std::uint64_t x = chunk & ~kHigh;
+    // x + (0x80 - lo) sets a byte's 0x80 when it is lo or above; no byte carries.
+    const auto inRange = [](std::uint64_t v, unsigned lo, unsigned hi) {
+        const std::uint64_t atLeastLo = v + kOnes * (0x80 - lo);
+        const std::uint64_t aboveHi = v + kOnes * (0x80 - hi - 1);
+        return atLeastLo & ~aboveHi & kHigh;
+    };
+    const std::uint64_t upper = inRange(x, 'A', 'Z');
+    const std::uint64_t lower = inRange(x, 'a', 'z');
+    const std::uint64_t digit = inRange(x, '0', '9');
+    return {upper, upper | lower | digit};
 }
 
-std::uint64_t wordPrefix(std::string_view key)
+std::uint64_t wordHash(std::string_view key, std::uint64_t *prefix = nullptr)
 {
-    std::uint64_t prefix = 0;
-    std::memcpy(&prefix, key.data(), std::min<std::size_t>(key.size(), 8));
-    return prefix;
+    WordHasher hasher(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i)
+        hasher.add(i, static_cast<unsigned char>(key[i]));
+    const std::uint64_t h = hasher.finish(key.size());
+    if (prefix)
+        *prefix = hasher.prefix;
+    return h;
 }
 
 std::uint16_t wordTag(std::uint64_t hash)
@@ -263,12 +317,12 @@ void PhraseCounter::growWords()
     m_wordIndex.swap(index);
 }
 
-std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash)
+std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash,
+                                        std::uint64_t prefix)
 {
     const std::size_t mask = m_wordIndex.size() - 1;
     const std::uint16_t length = slotLength(key.size());
     const std::uint16_t tag = wordTag(hash);
-    const std::uint64_t prefix = wordPrefix(key);
     std::size_t at = hash & mask;
     for (;; at = (at + 1) & mask) {
         const WordSlot &slot = m_wordIndex[at];
@@ -302,25 +356,52 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     PendingWord &p = m_wordQueue[(m_wordHead + m_wordsQueued) & (kWordQueue - 1)];
     bool breakBefore = false;
     bool breakAfter = false;
-    // An ASCII word is folded, and its letters and digits found, in one pass.
-    p.key.resize(w.size());
+    // An ASCII word is folded, hashed and its letters and digits found in one pass, 8
+    // bytes at a time.
+    const std::size_t size = w.size();
+    p.key.resize(size);
     char *key = p.key.data();
-    unsigned high = 0;
-    bool alnum = false;
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        const char c = w[i];
-        high |= static_cast<unsigned char>(c);
-        alnum = alnum || isAsciiAlnum(c);
-        key[i] = m_fold ? lowerAscii(c) : c;
+    const bool fold = m_fold;
+    std::uint64_t high = 0;
+    std::uint64_t alnum = 0;
+    WordHasher hasher(size);
+    const auto take = [&](std::uint64_t chunk, std::size_t last) {
+        const Bytes8 kinds = asciiKinds(chunk);
+        high |= chunk;
+        alnum |= kinds.alnum;
+        if (fold)
+            chunk |= kinds.upper >> 2; // 0x80 >> 2: the 0x20 that lowers a letter
+        hasher.chunk = chunk;
+        hasher.mix(last);
+        return chunk;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, w.data() + i, 8);
+        chunk = take(chunk, i + 7);
+        std::memcpy(key + i, &chunk, 8);
     }
-    if (high >= 0x80) {
+    if (i < size) {
+        std::uint64_t chunk = 0;
+        for (std::size_t k = i; k < size; ++k)
+            chunk |= std::uint64_t{static_cast<unsigned char>(w[k])} << (8 * (k - i));
+        chunk = take(chunk, size - 1);
+        for (std::size_t k = i; k < size; ++k)
+            key[k] = static_cast<char>(chunk >> (8 * (k - i)));
+    }
+    std::uint64_t hash = hasher.finish(0);
+    std::uint64_t prefix = hasher.prefix;
+    if ((high & 0x8080808080808080u) != 0) {
         breakBefore = startsWithOpeningMark(w);
-        alnum = hasLetterOrDigit(w);
+        alnum = hasLetterOrDigit(w) ? 1 : 0;
         breakAfter = endsWithClosingMark(w);
-        if (m_fold)
+        if (fold) {
             lowerUtf8(w, p.key);
+            hash = wordHash(p.key, &prefix);
+        }
     }
-    if (!alnum) {
+    if (alnum == 0) {
         breakPhrase();
         return;
     }
@@ -328,7 +409,8 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     if (category != m_category)
         breakBefore = true;
     m_category = category;
-    p.hash = wordHash(p.key);
+    p.hash = hash;
+    p.prefix = prefix;
     p.slot = slot;
     p.custom = custom;
     p.breakBefore = breakBefore;
@@ -361,8 +443,10 @@ void PhraseCounter::resolveWord()
     --m_wordsQueued;
     if (p.breakBefore)
         m_filled = 0;
-    m_ring[static_cast<std::size_t>(m_next)] = wordNumber(p.key, p.hash);
-    m_next = (m_next + 1) % m_length;
+    // The window is the ring's last length() numbers, oldest first.
+    for (std::size_t k = 0; k + 1 < kMaxLength; ++k)
+        m_ring[k] = m_ring[k + 1];
+    m_ring[kMaxLength - 1] = wordNumber(p.key, p.hash, p.prefix);
     if (m_filled < m_length)
         ++m_filled;
     if (m_filled == m_length)
@@ -399,8 +483,9 @@ void PhraseCounter::record(int slot, bool custom)
     // The window's words, oldest first, and their hash.
     std::uint64_t h = 0x243F6A8885A308D3u;
     const auto n = static_cast<std::size_t>(m_length);
+    const std::uint32_t *window = m_ring.data() + kMaxLength - n;
     for (std::size_t k = 0; k < n; ++k) {
-        p.key[k] = m_ring[(static_cast<std::size_t>(m_next) + k) % n];
+        p.key[k] = window[k];
         h = (h ^ p.key[k]) * 0x9E3779B97F4A7C15u;
         h ^= h >> 29;
     }

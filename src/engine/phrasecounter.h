@@ -62,7 +62,10 @@ public:
     WordStats stats(std::size_t phrase) const;
     std::int32_t count(std::size_t phrase) const
     {
-        return static_cast<std::int32_t>(counts(phrase)[0]);
+        const std::uint32_t *record = recordOf(phrase) + m_length;
+        if ((record[1] & kMixed) != 0)
+            return static_cast<std::int32_t>(m_mixed[record[1] & ~kMixed][0]);
+        return static_cast<std::int32_t>(record[0] * m_once[record[1]][0]);
     }
     // The words of a phrase as word numbers (wordText gives their text).
     const std::uint32_t *words(std::size_t phrase) const { return recordOf(phrase); }
@@ -114,7 +117,7 @@ private:
         return slot == Count ? 0 : static_cast<std::size_t>(slot - 2);
     }
     void resolveWord();
-    std::uint32_t wordNumber(std::string_view key, std::uint64_t hash);
+    std::uint32_t wordNumber(std::string_view key, std::uint64_t hash, std::uint64_t prefix);
     void growWords();
     void record(int slot, bool custom);
     void apply();
@@ -124,9 +127,8 @@ private:
     const AnalysisSettings *m_settings = nullptr;
     bool m_fold = true;
     int m_filled = 0; // words in the window
-    int m_next = 0;   // ring position of the next word
     int m_category = -1;
-    std::array<std::uint32_t, kMaxLength> m_ring{}; // word numbers of the window
+    std::array<std::uint32_t, kMaxLength> m_ring{}; // word numbers, the newest last
     // One occurrence's counts in each category (what the settings show).
     std::array<Counts, kCategories> m_once{};
 
@@ -136,6 +138,7 @@ private:
     {
         std::string key; // folded
         std::uint64_t hash = 0;
+        std::uint64_t prefix = 0; // the first 8 bytes
         int slot = 0;
         bool custom = false;
         bool breakBefore = false;
