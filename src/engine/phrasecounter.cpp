@@ -506,9 +506,9 @@ void PhraseCounter::record(int slot, bool custom)
         const Pending &later = m_queue[(m_queueHead + m_queued - 1 - kQueue * 3 / 4) % kQueue];
         const Slot found = m_index[later.hash & mask];
         if (found.phrasePlusOne != 0) {
-            const std::uint32_t category = recordOf(found.phrasePlusOne - 1)[n + 1];
-            if ((category & kMixed) != 0)
-                __builtin_prefetch(&m_mixed[category & ~kMixed]);
+            const std::uint32_t state = recordOf(found.phrasePlusOne - 1)[n];
+            if ((state & kMixed) != 0)
+                __builtin_prefetch(&m_mixed[state & ~kMixed]);
         }
     }
 }
@@ -544,10 +544,11 @@ void PhraseCounter::apply()
         if (found.phrasePlusOne == 0) {
             phrase = m_distinct++;
             if ((phrase & (kChunk - 1)) == 0)
-                m_records.push_back(std::make_unique<std::uint32_t[]>(kChunk * stride()));
+                m_records.push_back(
+                    std::make_unique_for_overwrite<std::uint32_t[]>(kChunk * stride()));
             record = recordOf(phrase);
             std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
-            record[n + 1] = here;
+            record[n] = here; // no occurrence yet
             m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
             if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
                 grow();
@@ -566,28 +567,28 @@ void PhraseCounter::apply()
             break;
         }
     }
-    std::uint32_t *occurrences = record + n;
-    std::uint32_t &category = record[n + 1];
-    if (category == here) {
-        occurrences[0] += 1;
+    std::uint32_t &state = record[n];
+    // Below kMixed - kOneOccurrence the count has room for one more.
+    if ((state & kCategoryMask) == here && state < kMixed - kOneOccurrence) {
+        state += kOneOccurrence;
     } else {
-        if ((category & kMixed) == 0) {
+        if ((state & kMixed) == 0) {
             m_mixed.push_back(Counts{});
-            addCategory(m_mixed.back(), category, occurrences[0]);
-            category = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
+            addCategory(m_mixed.back(), state & kCategoryMask, state >> kCategoryBits);
+            state = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
         }
-        addCategory(m_mixed[category & ~kMixed], here, 1);
+        addCategory(m_mixed[state & ~kMixed], here, 1);
     }
     ++m_occurrences[here];
 }
 
 PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const
 {
-    const std::uint32_t *record = recordOf(phrase) + m_length;
-    if ((record[1] & kMixed) != 0)
-        return m_mixed[record[1] & ~kMixed];
+    const std::uint32_t state = recordOf(phrase)[m_length];
+    if ((state & kMixed) != 0)
+        return m_mixed[state & ~kMixed];
     Counts out{};
-    addCategory(out, record[1], record[0]);
+    addCategory(out, state & kCategoryMask, state >> kCategoryBits);
     return out;
 }
 

@@ -62,10 +62,11 @@ public:
     WordStats stats(std::size_t phrase) const;
     std::int32_t count(std::size_t phrase) const
     {
-        const std::uint32_t *record = recordOf(phrase) + m_length;
-        if ((record[1] & kMixed) != 0)
-            return static_cast<std::int32_t>(m_mixed[record[1] & ~kMixed][0]);
-        return static_cast<std::int32_t>(record[0] * m_once[record[1]][0]);
+        const std::uint32_t state = recordOf(phrase)[m_length];
+        if ((state & kMixed) != 0)
+            return static_cast<std::int32_t>(m_mixed[state & ~kMixed][0]);
+        return static_cast<std::int32_t>((state >> kCategoryBits) *
+                                         m_once[state & kCategoryMask][0]);
     }
     // The words of a phrase as word numbers (wordText gives their text).
     const std::uint32_t *words(std::size_t phrase) const { return recordOf(phrase); }
@@ -96,12 +97,17 @@ public:
     static bool hasLetterOrDigit(std::string_view w);
 
 private:
-    // A phrase's record: its words, its occurrences and their category (slot x 2, + 1 in
-    // the custom region), or kMixed + an index into m_mixed when they lie in more than one:
-    // most phrases keep to one, and the counts of the others are kept aside.
-    static constexpr std::size_t kCounts = 2;
+    // A phrase's record: its words and one number, its occurrences (x 32) + their category
+    // (slot x 2, + 1 in the custom region), or kMixed + an index into m_mixed when they lie
+    // in more than one category or are too many to count there: most phrases keep to one,
+    // and the counts of the others are kept aside.
+    static constexpr std::size_t kCounts = 1;
     static constexpr std::uint32_t kMixed = 0x80000000u;
+    static constexpr unsigned kCategoryBits = 5;
+    static constexpr std::uint32_t kCategoryMask = (1u << kCategoryBits) - 1;
+    static constexpr std::uint32_t kOneOccurrence = 1u << kCategoryBits;
     static constexpr std::size_t kCategories = 2 * kSlotCount;
+    static_assert(kCategories <= kCategoryMask + 1);
     std::size_t stride() const { return static_cast<std::size_t>(m_length) + kCounts; }
     // Count (0) and the ten categories (1 to 10, Title to Custom) of a phrase.
     using Counts = std::array<std::uint32_t, 11>;

@@ -283,6 +283,26 @@ TEST(Phrases, RepeatedTextCountsInProportion)
     }
 }
 
+TEST(Phrases, CountsPastWhatARecordHolds)
+{
+    // One phrase met 2^26 + 5 times in one category: the record's own count holds fewer,
+    // so the counts move aside and go on exactly.
+    AnalysisSettings settings;
+    PhraseCounter counter(2);
+    counter.begin(settings);
+    const std::int64_t words = (std::int64_t{1} << 26) + 6;
+    for (std::int64_t i = 0; i < words; ++i)
+        counter.word("Go", Body, false);
+    counter.end();
+    ASSERT_EQ(counter.distinct(), 1u);
+    const WordStats stats = counter.stats(0);
+    EXPECT_EQ(stats[Count].count, words - 1);
+    EXPECT_EQ(stats[Body].count, words - 1);
+    EXPECT_EQ(stats[Title].count, 0);
+    EXPECT_EQ(counter.count(0), words - 1);
+    EXPECT_EQ(counter.totals()[Count], words - 1);
+}
+
 TEST(Phrases, DistinctWordsStayBounded)
 {
     // 200,000 distinct words: one phrase each, no more. Long words alike in their first
