@@ -100,7 +100,6 @@ PhraseCounter::PhraseCounter(int length)
 
 void PhraseCounter::begin(const AnalysisSettings &settings)
 {
-    m_settings = &settings;
     m_fold = settings.CaseInsensitive != 0;
     m_filled = 0;
     m_category = -1;

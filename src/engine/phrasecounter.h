@@ -130,7 +130,6 @@ private:
     void grow();
 
     int m_length;
-    const AnalysisSettings *m_settings = nullptr;
     bool m_fold = true;
     int m_filled = 0; // words in the window
     int m_category = -1;
