@@ -287,6 +287,9 @@ TEST(Phrases, CountsPastWhatARecordHolds)
 {
     // One phrase met 2^26 + 5 times in one category: the record's own count holds fewer,
     // so the counts move aside and go on exactly.
+#ifndef NDEBUG
+    GTEST_SKIP() << "2^26 words take minutes without optimisation";
+#endif
     AnalysisSettings settings;
     PhraseCounter counter(2);
     counter.begin(settings);
