@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace zumvo {
@@ -285,19 +286,87 @@ TEST(Language, FromTheFirstHtmlElement)
         EXPECT_EQ(documentLanguage(c.html), c.expected) << c.html;
 }
 
+TEST(Phrases, RepeatedTextCountsInProportion)
+{
+    // Many copies of one piece: every phrase is counted copies x its count in one piece,
+    // whatever the counter's tables have grown to and however long the words are. The
+    // piece holds long words that differ only after their first 8 bytes, a phrase met in
+    // several categories, breaks of every kind and folded non-ASCII words.
+    const std::string piece =
+        "<title>Internationalisation Internationalization</title>"
+        "<h1>internationalisation internationalization</h1>"
+        "<p>internationalisation internationalization internationalisatioN. go go go "
+        "<b>red</b> shoes<div>\xC3\x84rger \xC3\xA4rger \xC3\xA4rger\xE2\x80\xA6 "
+        "after</div>";
+    const int copies = 3000;
+    const auto run = [](const std::string &page) {
+        AnalysisSettings settings;
+        PhraseCounter counter(2);
+        CWordRezidaro r;
+        r.SetPhraseCounter(&counter);
+        EXPECT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+        std::map<std::string, WordStats> out;
+        for (std::size_t p = 0; p < counter.distinct(); ++p)
+            out[counter.text(p)] = counter.stats(p);
+        return out;
+    };
+    std::string page;
+    for (int i = 0; i < copies; ++i)
+        page += piece;
+    const auto once = run(piece);
+    const auto many = run(page);
+    ASSERT_EQ(many.size(), once.size());
+    EXPECT_EQ(once.at("internationalisation internationalization")[Count].count, 2);
+    EXPECT_EQ(once.at("internationalisation internationalization")[Header].count, 1);
+    for (const auto &[text, stats] : once) {
+        ASSERT_EQ(many.count(text), 1u) << text;
+        for (int s = Count; s < kSlotCount; ++s)
+            EXPECT_EQ(many.at(text)[static_cast<std::size_t>(s)].count,
+                      copies * stats[static_cast<std::size_t>(s)].count)
+                << text << " slot " << s;
+    }
+}
+
+TEST(Phrases, CountsPastWhatARecordHolds)
+{
+    // One phrase met 2^26 + 5 times in one category: the record's own count holds fewer,
+    // so the counts move aside and go on exactly.
+#ifndef NDEBUG
+    GTEST_SKIP() << "2^26 words take minutes without optimisation";
+#endif
+    AnalysisSettings settings;
+    PhraseCounter counter(2);
+    counter.begin(settings);
+    const std::int64_t words = (std::int64_t{1} << 26) + 6;
+    for (std::int64_t i = 0; i < words; ++i)
+        counter.word("Go", Body, false);
+    counter.end();
+    ASSERT_EQ(counter.distinct(), 1u);
+    const WordStats stats = counter.stats(0);
+    EXPECT_EQ(stats[Count].count, words - 1);
+    EXPECT_EQ(stats[Body].count, words - 1);
+    EXPECT_EQ(stats[Title].count, 0);
+    EXPECT_EQ(counter.count(0), words - 1);
+    EXPECT_EQ(counter.totals()[Count], words - 1);
+}
+
 TEST(Phrases, DistinctWordsStayBounded)
 {
-    // 200,000 distinct words: one phrase each, no more.
-    std::string page;
-    for (int i = 0; i < 200000; ++i)
-        page += "w" + std::to_string(i) + ' ';
-    AnalysisSettings settings;
-    PhraseCounter counter(3);
-    CWordRezidaro r;
-    r.SetPhraseCounter(&counter);
-    ASSERT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
-    EXPECT_EQ(counter.distinct(), 199998u);
-    EXPECT_EQ(counter.wordCount(), 200000u);
+    // 200,000 distinct words: one phrase each, no more. Long words alike in their first
+    // bytes are told apart by all their bytes.
+    for (const std::string prefix : {"w", "samebeginning"}) {
+        std::string page;
+        for (int i = 0; i < 200000; ++i)
+            page += prefix + std::to_string(i) + ' ';
+        AnalysisSettings settings;
+        PhraseCounter counter(3);
+        CWordRezidaro r;
+        r.SetPhraseCounter(&counter);
+        ASSERT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+        EXPECT_EQ(counter.distinct(), 199998u) << prefix;
+        EXPECT_EQ(counter.wordCount(), 200000u) << prefix;
+        EXPECT_EQ(counter.wordText(123456), prefix + "123456");
+    }
 }
 
 } // namespace
