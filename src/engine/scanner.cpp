@@ -95,6 +95,16 @@ void CWordRezidaro::Scan::run()
     killFinalS = settings.KillWordTerminalS != 0;
     noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
     minWordLength = settings.MinWordLength;
+    if (r.m_keyBuffer.size() < 64 + WordTable::kKeySlack) {
+        r.m_keyBuffer.resize(64 + WordTable::kKeySlack);
+        r.m_wordBuffer.resize(r.m_keyBuffer.size());
+    }
+    for (std::size_t k = 0; k < slotChoice.size(); ++k) {
+        const std::uint8_t choice = kSlotOfRegions[k];
+        slotChoice[k] = (choice & 0x80) != 0 && settings.Collect[choice & 0x7F] != 0
+                            ? choice
+                            : static_cast<std::uint8_t>(choice & 0x7F);
+    }
     const bool minus = settings.MinusJoin != 0;
     const bool underscore = settings.UnderscoreJoin != 0;
     const bool slash = settings.SlashJoin != 0;

@@ -314,6 +314,9 @@ struct CWordRezidaro::Scan : RegionFlags
         return found < stop;
     }
 
+    // kSlotOfRegions with the totals bit kept only where the slot is collected.
+    std::array<std::uint8_t, 256> slotChoice{};
+
     // The slot a word counts in now, and whether it counts in the totals too.
     int slot(bool &toTotal) const
     {
@@ -384,6 +387,58 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highBits = 0x8080808080808080u;
     const std::size_t size = w.size();
+    if (padded && size <= 8) {
+        // Most words: one 8-byte word in a register, no loop and no copy.
+        std::uint64_t x = 0;
+        std::memcpy(&x, w.data(), 8);
+        x &= ~std::uint64_t{0} >> (64 - 8 * size);
+        if (x & highBits)
+            return false;
+        if (s.noEmbeddedNumbers &&
+            ((x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9')) & highBits) != 0)
+            return true;
+        const auto n = static_cast<std::int64_t>(size);
+        const bool longEnough = n > s.minWordLength;
+        DocumentWordCount += longEnough ? 1 : 0;
+        DocumentCharCount += n;
+        const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
+        const std::size_t length = size - (finalS ? 1 : 0);
+        if (length == 0 || !longEnough)
+            return true;
+        const std::uint64_t upper =
+            (x + ones * (0x80 - 'A')) & ~(x + ones * (0x7F - 'Z')) & highBits;
+        const std::uint64_t key =
+            (x | ((upper >> 2) & s.foldMask)) & (~std::uint64_t{0} >> (64 - 8 * length));
+        WordTable::KeyHasher hasher;
+        hasher.add(key);
+        const std::uint32_t hash = hasher.finish(length);
+        const auto chars = static_cast<std::int64_t>(length);
+        if (m_words.size() >= kQueueFrom) {
+            std::memcpy(m_keyBuffer.data(), &key, 8);
+            bool toTotal = true;
+            const int slot = s.slot(toTotal);
+            queueWord(std::string_view(m_keyBuffer.data(), length), hash, s.InCustom, slot, toTotal,
+                      chars);
+            return true;
+        }
+        WordStats &record = m_words.findOrAddWord(key, static_cast<std::uint32_t>(length), hash,
+                                                  m_keyBuffer.data());
+        if (s.InCustom)
+            countIn(record, Custom, chars, true);
+        const std::uint8_t choice = s.slotChoice[s.key()];
+        const auto slot = static_cast<std::size_t>(choice & 0x7F);
+        addToCell(record[slot].count, 1);
+        addToCell(record[slot].chars, chars);
+        CategoryWordTotal[slot] += 1;
+        CategoryCharTotal[slot] += chars;
+        if (choice & 0x80) {
+            addToCell(record[Count].count, 1);
+            addToCell(record[Count].chars, chars);
+            CategoryWordTotal[Count] += 1;
+            CategoryCharTotal[Count] += chars;
+        }
+        return true;
+    }
     if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
         m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
         m_wordBuffer.resize(m_keyBuffer.size());
