@@ -214,7 +214,8 @@ void CWordRezidaro::Scan::runScalar()
                     (plainByte[byte(q)] || (commitsFirst[byte(q)] && !InLinkTarget))) {
                     // The whole word lies in the text and the byte after it commits it
                     // first: commit from the text, without a copy.
-                    commitInText(std::string_view(text + pos, q - pos));
+                    commitInText(std::string_view(text + pos, q - pos),
+                                 plainWords && !InLinkTarget);
                     pos = plainByte[byte(q)] ? q + 1 : q;
                     continue;
                 }

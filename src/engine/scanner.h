@@ -331,11 +331,11 @@ struct CWordRezidaro::Scan : RegionFlags
             r.commitWord(*this);
     }
     // A whole word that lies in the text, committed from there. Outside tags, scripts
-    // and link targets an ASCII word of a statistics analysis goes the short way.
-    [[gnu::always_inline]] void commitInText(std::string_view w)
+    // and link targets an ASCII word of a statistics analysis goes the short way: the
+    // callers know they are in the text, so they tell whether the way is open.
+    [[gnu::always_inline]] void commitInText(std::string_view w, bool shortWay)
     {
-        if (plainWords && !InLinkTarget && !InTag && !InScript &&
-            (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w)))
+        if (shortWay && (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w)))
             return;
         r.commitText(*this, w, true);
     }
