@@ -95,6 +95,18 @@ void CWordRezidaro::Scan::run()
     killFinalS = settings.KillWordTerminalS != 0;
     noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
     minWordLength = settings.MinWordLength;
+    // The names tag() tells apart by their first letter, and closing ones by their second.
+    for (int c = 0; c < 256; ++c) {
+        const char lower = lowerAscii(static_cast<char>(c));
+        tagLead[static_cast<std::size_t>(c)] =
+            c == '/'
+                ? 2
+                : (c != 0 && std::string_view("ibstamh!p").find(lower) != std::string_view::npos
+                       ? 1
+                       : 0);
+        closeLead[static_cast<std::size_t>(c)] =
+            c != 0 && std::string_view("stamh").find(lower) != std::string_view::npos ? 1 : 0;
+    }
     if (r.m_keyBuffer.size() < 64 + WordTable::kKeySlack) {
         r.m_keyBuffer.resize(64 + WordTable::kKeySlack);
         r.m_wordBuffer.resize(r.m_keyBuffer.size());

@@ -142,6 +142,10 @@ struct CWordRezidaro::Scan : RegionFlags
     // a tag's step leaves the word open): a whole word in the text before one is committed
     // from there, and the byte then takes its step.
     std::array<bool, 256> commitsFirst{};
+    // What a tag's first byte after '<' asks for: 0 nothing but the step into the tag, 1 a
+    // look by tag(), 2 a look at the next byte (a closing tag) in closeLead (1: tag()).
+    std::array<std::uint8_t, 256> tagLead{};
+    std::array<std::uint8_t, 256> closeLead{};
     bool custom = false;              // the custom region scan runs
     PhraseCounter *phrases = nullptr; // phrases are counted: the scalar path runs
     bool plainWords = false;          // statistics without the number filter: words need no check
@@ -345,6 +349,16 @@ struct CWordRezidaro::Scan : RegionFlags
     // hook costs the loops nothing but that compare.
     std::size_t firstStop() const { return r.m_progress ? std::min(end, pos + kScanSlice) : end; }
     bool nextSlice(std::size_t at, std::size_t &stop) const;
+
+    // True when the tag opening at p (a '<') needs no more than the step into it: no word
+    // to commit, no phrases, and a name tag() does nothing with.
+    [[gnu::always_inline]] bool plainTagAt(std::size_t p) const
+    {
+        const std::uint8_t lead = tagLead[static_cast<unsigned char>(text[p + 1])];
+        return (lead == 0 ||
+                (lead == 2 && closeLead[static_cast<unsigned char>(text[p + 2])] == 0)) &&
+               CurrentWord.empty() && phrases == nullptr;
+    }
 
     void run();
     void runScalar();
