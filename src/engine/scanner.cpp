@@ -95,17 +95,37 @@ void CWordRezidaro::Scan::run()
     killFinalS = settings.KillWordTerminalS != 0;
     noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
     minWordLength = settings.MinWordLength;
-    // The names tag() tells apart by their first letter, and closing ones by their second.
-    for (int c = 0; c < 256; ++c) {
-        const char lower = lowerAscii(static_cast<char>(c));
-        tagLead[static_cast<std::size_t>(c)] =
-            c == '/'
-                ? 2
-                : (c != 0 && std::string_view("ibstamh!p").find(lower) != std::string_view::npos
-                       ? 1
-                       : 0);
-        closeLead[static_cast<std::size_t>(c)] =
-            c != 0 && std::string_view("stamh").find(lower) != std::string_view::npos ? 1 : 0;
+    // The tags tag() looks at, by the bytes it tells them apart by (class 0: none; kCloseTag
+    // is only a lead). A class marks the bytes after its lead that need the look.
+    {
+        std::uint8_t classes = kCloseTag + 1;
+        const auto addClass = [&](std::array<std::uint8_t, 256> &lead, char letter,
+                                  const auto &needsLook) {
+            const std::uint8_t id = classes++;
+            lead[static_cast<unsigned char>(letter)] = id;
+            lead[static_cast<unsigned char>(letter - 'a' + 'A')] = id;
+            for (int c = 0; c < 256; ++c)
+                tagFollow[id][static_cast<std::size_t>(c)] = needsLook(static_cast<char>(c));
+        };
+        const auto is = [](char letter) {
+            return [letter](char c) { return lowerAscii(c) == letter; };
+        };
+        tagLead['/'] = kCloseTag;
+        addClass(tagLead, 'i', is('m')); // img
+        addClass(tagLead, 'b', is('r')); // br>
+        addClass(tagLead, 's', is('c')); // script
+        addClass(tagLead, 't', is('i')); // title>
+        addClass(tagLead, 'a', [](char c) { return !isAsciiAlnum(c) || lowerAscii(c) == 'r'; });
+        addClass(tagLead, 'm', is('e'));                           // meta
+        addClass(tagLead, 'h', [](char c) { return isDigit(c); }); // h1 to h6
+        addClass(tagLead, 'p', [](char c) { return c == '>'; });   // p>
+        addClass(closeLead, 's', is('c'));                         // /script
+        addClass(closeLead, 't', is('i'));                         // /title>
+        addClass(closeLead, 'a', [](char c) { return !isAsciiAlnum(c); });
+        addClass(closeLead, 'm', is('a')); // /map
+        addClass(closeLead, 'h', [](char c) { return isDigit(c); });
+        tagLead['!'] = classes; // comments: always
+        tagFollow[classes].fill(true);
     }
     if (r.m_keyBuffer.size() < 64 + WordTable::kKeySlack) {
         r.m_keyBuffer.resize(64 + WordTable::kKeySlack);

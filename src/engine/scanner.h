@@ -142,10 +142,13 @@ struct CWordRezidaro::Scan : RegionFlags
     // a tag's step leaves the word open): a whole word in the text before one is committed
     // from there, and the byte then takes its step.
     std::array<bool, 256> commitsFirst{};
-    // What a tag's first byte after '<' asks for: 0 nothing but the step into the tag, 1 a
-    // look by tag(), 2 a look at the next byte (a closing tag) in closeLead (1: tag()).
+    // Which tags tag() does something with, told by the bytes it tells them apart by:
+    // tagLead classes a tag's first byte (kCloseTag: '/', then closeLead classes the
+    // second), and tagFollow[class] marks the next bytes that need tag()'s look.
+    static constexpr std::uint8_t kCloseTag = 1;
     std::array<std::uint8_t, 256> tagLead{};
     std::array<std::uint8_t, 256> closeLead{};
+    std::array<std::array<bool, 256>, 16> tagFollow{};
     bool custom = false;              // the custom region scan runs
     PhraseCounter *phrases = nullptr; // phrases are counted: the scalar path runs
     bool plainWords = false;          // statistics without the number filter: words need no check
@@ -354,10 +357,13 @@ struct CWordRezidaro::Scan : RegionFlags
     // to commit, no phrases, and a name tag() does nothing with.
     [[gnu::always_inline]] bool plainTagAt(std::size_t p) const
     {
-        const std::uint8_t lead = tagLead[static_cast<unsigned char>(text[p + 1])];
-        return (lead == 0 ||
-                (lead == 2 && closeLead[static_cast<unsigned char>(text[p + 2])] == 0)) &&
-               CurrentWord.empty() && phrases == nullptr;
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        // The bytes read lie at most one past the NUL after the text, in the padding; a
+        // byte after the NUL is read only where its class makes it count for nothing.
+        const std::uint8_t lead = tagLead[byte(p + 1)];
+        const bool look = lead == kCloseTag ? tagFollow[closeLead[byte(p + 2)]][byte(p + 3)]
+                                            : tagFollow[lead][byte(p + 2)];
+        return !look && CurrentWord.empty() && phrases == nullptr;
     }
 
     void run();

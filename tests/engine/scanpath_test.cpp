@@ -125,6 +125,42 @@ TEST(ScanPaths, AgreeOnGeneratedDocumentsAcrossBlockEdges)
     }
 }
 
+// The block loop steps into most tags in line, by a table of the bytes that tell the
+// names apart: a name on either side of each of those bytes, in either case, opening and
+// closing, and cut off by the end of the text.
+TEST(ScanPaths, AgreeOnTheTagNamesTheScannerTellsApart)
+{
+    static const char *const names[] = {
+        "a",     "A",   "ab",  "a1",   "area", "AREA",   "arex",   "abbr", "b",  "br",
+        "BR",    "bx",  "s",   "span", "sc",   "script", "SCRIPT", "t",    "td", "title",
+        "TiTle", "ti",  "i",   "img",  "IMG",  "im",     "in",     "m",    "me", "meta",
+        "META",  "map", "MAP", "ma",   "h",    "h1",     "H6",     "h7",   "hr", "p",
+        "P",     "pre", "!",   "!--",  "x",    "",       "/",      "-",    "9",  "\xC3\xA9"};
+    for (const bool caseInsensitive : {false, true}) {
+        AnalysisSettings settings;
+        settings.CaseInsensitive = caseInsensitive;
+        for (const char *name : names) {
+            const std::string n = name;
+            // A title, a header, a link text or a comment is open (one at a time: each hides
+            // the next), so that a tag that ends one changes where the words after it count.
+            for (const char *open :
+                 {"<title>zero ", "<h2>zero ", "<a href=\"u\">zero ", "<!--zero "}) {
+                const std::string document =
+                    open + ("one <" + n) + ">two </" + n + " >three <" + n +
+                    " href=\"four five\" alt=\"six\" name=\"keywords\" content=\"seven\">eight</" +
+                    n + ">nine <" + n;
+                for (const std::string &d :
+                     {document, document.substr(0, document.size() - n.size() + 1),
+                      document + "> ten </" + n, document + "> ten </" + n.substr(0, 1)}) {
+                    const std::string difference =
+                        differenceOnAnyPath(d, AnalysisMode::Statistics, settings, "");
+                    EXPECT_TRUE(difference.empty()) << difference << "\n  document " << d;
+                }
+            }
+        }
+    }
+}
+
 TEST(ScanPaths, AgreeOnThePagesOfTheGoldenTests)
 {
     int pages = 0;
