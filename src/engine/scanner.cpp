@@ -90,7 +90,7 @@ inline std::uint32_t bits(Block a)
 void CWordRezidaro::Scan::run()
 {
     phrases = r.m_mode == AnalysisMode::Statistics ? r.m_phrases : nullptr;
-    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0 && !phrases;
+    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0;
     foldMask = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
     killFinalS = settings.KillWordTerminalS != 0;
     noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
@@ -204,15 +204,15 @@ void CWordRezidaro::Scan::run()
         }
     }
 
-    switch (phrases ? ScanPath::Scalar : scanPath()) {
+    switch (scanPath()) {
     case ScanPath::Scalar:
         runScalar();
         break;
     case ScanPath::Sse2:
-        sse2::runBlocks(*this);
+        phrases ? sse2::runBlocks<true>(*this) : sse2::runBlocks<false>(*this);
         break;
     case ScanPath::Avx2:
-        avx2::runBlocks(*this);
+        phrases ? avx2::runBlocks<true>(*this) : avx2::runBlocks<false>(*this);
         break;
     }
     commit();

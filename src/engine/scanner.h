@@ -150,7 +150,7 @@ struct CWordRezidaro::Scan : RegionFlags
     std::array<std::uint8_t, 256> closeLead{};
     std::array<std::array<bool, 256>, 16> tagFollow{};
     bool custom = false;              // the custom region scan runs
-    PhraseCounter *phrases = nullptr; // phrases are counted: the scalar path runs
+    PhraseCounter *phrases = nullptr; // phrases are counted
     bool plainWords = false;          // statistics without the number filter: words need no check
     // Settings the word path reads, kept at hand.
     std::uint64_t foldMask = 0; // all ones when case is folded
@@ -340,11 +340,22 @@ struct CWordRezidaro::Scan : RegionFlags
     // A whole word that lies in the text, committed from there. Outside tags, scripts
     // and link targets an ASCII word of a statistics analysis goes the short way: the
     // callers know they are in the text, so they tell whether the way is open.
+    // Phrases: whether phrases may be counted (the block loop is built with and without).
+    template <bool Phrases = true>
     [[gnu::always_inline]] void commitInText(std::string_view w, bool shortWay)
     {
-        if (shortWay && (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w)))
+        if (!shortWay) {
+            r.commitText(*this, w, true);
             return;
-        r.commitText(*this, w, true);
+        }
+        if (Phrases && phrases) {
+            // As the general path does: before the filters, outside link targets.
+            bool toTotal = true;
+            phrases->word(w, slot(toTotal), InCustom);
+        }
+        if (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w))
+            return;
+        r.commitText(*this, w, true, Phrases && phrases != nullptr);
     }
 
     // The loops run while pos is below stop, the end of the text or, with a progress hook,

@@ -143,12 +143,13 @@ void CWordRezidaro::commitWord(Scan &s)
     commitText(s, m_word);
 }
 
-void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
+void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded, bool phraseCounted)
 {
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
 
-    if (m_phrases && m_mode == AnalysisMode::Statistics && !(s.InLinkTarget && isLinkNoise(w))) {
+    if (m_phrases && m_mode == AnalysisMode::Statistics && !phraseCounted &&
+        !(s.InLinkTarget && isLinkNoise(w))) {
         // Before the filters: they neither drop nor change a phrase's words.
         bool toTotal = true;
         m_phrases->word(w, s.slot(toTotal), s.InCustom);

@@ -91,8 +91,10 @@ private:
     void reset(AnalysisMode mode);
     void scan(const char *text, std::size_t size, AnalysisSettings &settings);
     void commitWord(Scan &s);
-    // padded: the word lies in the document, whose padding may be read past its end.
-    void commitText(const Scan &s, std::string_view w, bool padded = false);
+    // padded: the word lies in the document, whose padding may be read past its end;
+    // phraseCounted: the phrase counter has had the word already.
+    void commitText(const Scan &s, std::string_view w, bool padded = false,
+                    bool phraseCounted = false);
     bool commitAscii(const Scan &s, std::string_view w, bool padded);
     // The same, built into the scanner's loop (defined in scanner.h).
     inline bool commitAsciiInline(const Scan &s, std::string_view w, bool padded);
