@@ -21,18 +21,18 @@ ENGINE="$BUILD/bench/bench_engine_files"
 PLAIN="$BUILD/bench/plain_word_counter"
 export LC_ALL=C
 
-echo "== callgrind, $(stat -c %s "$DATA/real10.html") bytes"
+echo "== callgrind, $(stat -L -c %s "$DATA/real10.html") bytes"
 for path in scalar sse2 avx2; do
     ZUMVO_SCAN_PATH=$path valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-        "$ENGINE" "$DATA/real10.html" 2>&1 | awk -v p=$path -v n="$(stat -c %s "$DATA/real10.html")" \
+        "$ENGINE" "$DATA/real10.html" 2>&1 | awk -v p=$path -v n="$(stat -L -c %s "$DATA/real10.html")" \
         '/refs:/ { gsub(",", "", $4); printf "%-7s %6.1f instructions per byte\n", p, $4 / n }'
 done
 if [ -n "${BASELINE:-}" ]; then
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$BASELINE" "$DATA/real10.html" 2>&1 |
-        awk -v n="$(stat -c %s "$DATA/real10.html")" '/refs:/ { gsub(",", "", $4); printf "before  %6.1f instructions per byte\n", $4 / n }'
+        awk -v n="$(stat -L -c %s "$DATA/real10.html")" '/refs:/ { gsub(",", "", $4); printf "before  %6.1f instructions per byte\n", $4 / n }'
 fi
 valgrind --tool=callgrind --callgrind-out-file=/dev/null wc -w "$DATA/real10.html" 2>&1 |
-    awk -v n="$(stat -c %s "$DATA/real10.html")" '/refs:/ { gsub(",", "", $4); printf "wc -w   %6.1f instructions per byte\n", $4 / n }'
+    awk -v n="$(stat -L -c %s "$DATA/real10.html")" '/refs:/ { gsub(",", "", $4); printf "wc -w   %6.1f instructions per byte\n", $4 / n }'
 
 # CPU seconds of one command (user + system).
 cpu() { /usr/bin/time -f "%U %S" "$@" 2>&1 >/dev/null | tail -n 1 | awk '{ print $1 + $2 }'; }

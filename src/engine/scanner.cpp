@@ -90,11 +90,53 @@ inline std::uint32_t bits(Block a)
 void CWordRezidaro::Scan::run()
 {
     phrases = r.m_mode == AnalysisMode::Statistics ? r.m_phrases : nullptr;
-    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0 && !phrases;
+    plainWords = r.m_mode == AnalysisMode::Statistics && settings.NoNumericWords == 0;
     foldMask = settings.CaseInsensitive != 0 ? ~std::uint64_t{0} : 0;
     killFinalS = settings.KillWordTerminalS != 0;
     noEmbeddedNumbers = settings.NoWordsWithEmbeddedNumbers != 0;
     minWordLength = settings.MinWordLength;
+    // The tags tag() looks at, by the bytes it tells them apart by (class 0: none; kCloseTag
+    // is only a lead). A class marks the bytes after its lead that need the look.
+    {
+        std::uint8_t classes = kCloseTag + 1;
+        const auto addClass = [&](std::array<std::uint8_t, 256> &lead, char letter,
+                                  const auto &needsLook) {
+            const std::uint8_t id = classes++;
+            lead[static_cast<unsigned char>(letter)] = id;
+            lead[static_cast<unsigned char>(letter - 'a' + 'A')] = id;
+            for (int c = 0; c < 256; ++c)
+                tagFollow[id][static_cast<std::size_t>(c)] = needsLook(static_cast<char>(c));
+        };
+        const auto is = [](char letter) {
+            return [letter](char c) { return lowerAscii(c) == letter; };
+        };
+        tagLead['/'] = kCloseTag;
+        addClass(tagLead, 'i', is('m')); // img
+        addClass(tagLead, 'b', is('r')); // br>
+        addClass(tagLead, 's', is('c')); // script
+        addClass(tagLead, 't', is('i')); // title>
+        addClass(tagLead, 'a', [](char c) { return !isAsciiAlnum(c) || lowerAscii(c) == 'r'; });
+        addClass(tagLead, 'm', is('e'));                           // meta
+        addClass(tagLead, 'h', [](char c) { return isDigit(c); }); // h1 to h6
+        addClass(tagLead, 'p', [](char c) { return c == '>'; });   // p>
+        addClass(closeLead, 's', is('c'));                         // /script
+        addClass(closeLead, 't', is('i'));                         // /title>
+        addClass(closeLead, 'a', [](char c) { return !isAsciiAlnum(c); });
+        addClass(closeLead, 'm', is('a')); // /map
+        addClass(closeLead, 'h', [](char c) { return isDigit(c); });
+        tagLead['!'] = classes; // comments: always
+        tagFollow[classes].fill(true);
+    }
+    if (r.m_keyBuffer.size() < 64 + WordTable::kKeySlack) {
+        r.m_keyBuffer.resize(64 + WordTable::kKeySlack);
+        r.m_wordBuffer.resize(r.m_keyBuffer.size());
+    }
+    for (std::size_t k = 0; k < slotChoice.size(); ++k) {
+        const std::uint8_t choice = kSlotOfRegions[k];
+        slotChoice[k] = (choice & 0x80) != 0 && settings.Collect[choice & 0x7F] != 0
+                            ? choice
+                            : static_cast<std::uint8_t>(choice & 0x7F);
+    }
     const bool minus = settings.MinusJoin != 0;
     const bool underscore = settings.UnderscoreJoin != 0;
     const bool slash = settings.SlashJoin != 0;
@@ -162,15 +204,15 @@ void CWordRezidaro::Scan::run()
         }
     }
 
-    switch (phrases ? ScanPath::Scalar : scanPath()) {
+    switch (scanPath()) {
     case ScanPath::Scalar:
         runScalar();
         break;
     case ScanPath::Sse2:
-        sse2::runBlocks(*this);
+        phrases ? sse2::runBlocks<true>(*this) : sse2::runBlocks<false>(*this);
         break;
     case ScanPath::Avx2:
-        avx2::runBlocks(*this);
+        phrases ? avx2::runBlocks<true>(*this) : avx2::runBlocks<false>(*this);
         break;
     }
     commit();
@@ -204,7 +246,8 @@ void CWordRezidaro::Scan::runScalar()
                     (plainByte[byte(q)] || (commitsFirst[byte(q)] && !InLinkTarget))) {
                     // The whole word lies in the text and the byte after it commits it
                     // first: commit from the text, without a copy.
-                    commitInText(std::string_view(text + pos, q - pos));
+                    commitInText(std::string_view(text + pos, q - pos),
+                                 plainWords && !InLinkTarget);
                     pos = plainByte[byte(q)] ? q + 1 : q;
                     continue;
                 }

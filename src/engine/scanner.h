@@ -142,8 +142,15 @@ struct CWordRezidaro::Scan : RegionFlags
     // a tag's step leaves the word open): a whole word in the text before one is committed
     // from there, and the byte then takes its step.
     std::array<bool, 256> commitsFirst{};
+    // Which tags tag() does something with, told by the bytes it tells them apart by:
+    // tagLead classes a tag's first byte (kCloseTag: '/', then closeLead classes the
+    // second), and tagFollow[class] marks the next bytes that need tag()'s look.
+    static constexpr std::uint8_t kCloseTag = 1;
+    std::array<std::uint8_t, 256> tagLead{};
+    std::array<std::uint8_t, 256> closeLead{};
+    std::array<std::array<bool, 256>, 16> tagFollow{};
     bool custom = false;              // the custom region scan runs
-    PhraseCounter *phrases = nullptr; // phrases are counted: the scalar path runs
+    PhraseCounter *phrases = nullptr; // phrases are counted
     bool plainWords = false;          // statistics without the number filter: words need no check
     // Settings the word path reads, kept at hand.
     std::uint64_t foldMask = 0; // all ones when case is folded
@@ -314,6 +321,9 @@ struct CWordRezidaro::Scan : RegionFlags
         return found < stop;
     }
 
+    // kSlotOfRegions with the totals bit kept only where the slot is collected.
+    std::array<std::uint8_t, 256> slotChoice{};
+
     // The slot a word counts in now, and whether it counts in the totals too.
     int slot(bool &toTotal) const
     {
@@ -328,13 +338,24 @@ struct CWordRezidaro::Scan : RegionFlags
             r.commitWord(*this);
     }
     // A whole word that lies in the text, committed from there. Outside tags, scripts
-    // and link targets an ASCII word of a statistics analysis goes the short way.
-    [[gnu::always_inline]] void commitInText(std::string_view w)
+    // and link targets an ASCII word of a statistics analysis goes the short way: the
+    // callers know they are in the text, so they tell whether the way is open.
+    // Phrases: whether phrases may be counted (the block loop is built with and without).
+    template <bool Phrases = true>
+    [[gnu::always_inline]] void commitInText(std::string_view w, bool shortWay)
     {
-        if (plainWords && !InLinkTarget && !InTag && !InScript &&
-            (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w)))
+        if (!shortWay) {
+            r.commitText(*this, w, true);
             return;
-        r.commitText(*this, w, true);
+        }
+        if (Phrases && phrases) {
+            // As the general path does: before the filters, outside link targets.
+            bool toTotal = true;
+            phrases->word(w, slot(toTotal), InCustom);
+        }
+        if (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w))
+            return;
+        r.commitText(*this, w, true, Phrases && phrases != nullptr);
     }
 
     // The loops run while pos is below stop, the end of the text or, with a progress hook,
@@ -342,6 +363,19 @@ struct CWordRezidaro::Scan : RegionFlags
     // hook costs the loops nothing but that compare.
     std::size_t firstStop() const { return r.m_progress ? std::min(end, pos + kScanSlice) : end; }
     bool nextSlice(std::size_t at, std::size_t &stop) const;
+
+    // True when the tag opening at p (a '<') needs no more than the step into it: no word
+    // to commit, no phrases, and a name tag() does nothing with.
+    [[gnu::always_inline]] bool plainTagAt(std::size_t p) const
+    {
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        // The bytes read lie at most one past the NUL after the text, in the padding; a
+        // byte after the NUL is read only where its class makes it count for nothing.
+        const std::uint8_t lead = tagLead[byte(p + 1)];
+        const bool look = lead == kCloseTag ? tagFollow[closeLead[byte(p + 2)]][byte(p + 3)]
+                                            : tagFollow[lead][byte(p + 2)];
+        return !look && CurrentWord.empty() && phrases == nullptr;
+    }
 
     void run();
     void runScalar();
@@ -374,91 +408,89 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
     }
 }
 
-// A word of a statistics analysis, read once, 8 bytes at a time: its key (lowered when
-// case is folded), hash, ASCII check and digit check in one loop, one probe, its counts in
-// line. False, with nothing counted, for a word with a byte from 0x80 up: that takes the
-// general path. Bytes past a padded word's end may be read (never used).
-[[gnu::always_inline]] inline bool CWordRezidaro::commitAsciiInline(const Scan &s,
-                                                                    std::string_view w, bool padded)
+// A word of a statistics analysis of up to 16 bytes, read as two 8-byte words (bytes
+// past its end zero): its key (lowered when case is folded), hash, ASCII check and digit
+// check in registers, one probe, its counts in line. False, with nothing counted, for a
+// word with a byte from 0x80 up: that takes the general path.
+[[gnu::always_inline]] inline bool CWordRezidaro::commitWords(const Scan &s, std::string_view w,
+                                                              std::uint64_t x0, std::uint64_t x1)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highBits = 0x8080808080808080u;
     const std::size_t size = w.size();
-    if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
-        m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
-        m_wordBuffer.resize(m_keyBuffer.size());
-    }
-    const char *source = w.data();
-    if (!padded) {
-        std::memcpy(m_wordBuffer.data(), source, size);
-        source = m_wordBuffer.data();
-    }
-    char *key = m_keyBuffer.data();
-    const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
-    const std::size_t length = size - (finalS ? 1 : 0);
-    const std::uint64_t fold = s.foldMask;
-
-    WordTable::KeyHasher hasher;
-    std::uint64_t high = 0;
-    std::uint64_t digits = 0;
-    if (size <= 8) {
-        // Most words: one 8-byte word, no loop.
-        std::uint64_t x = 0;
-        std::memcpy(&x, source, 8);
-        x &= ~std::uint64_t{0} >> (64 - 8 * size);
-        high = x;
-        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
-        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
-        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
-        digits = (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
-        const std::uint64_t lowered = x | ((upper >> 2) & fold);
-        std::memcpy(key, &lowered, 8);
-        if (length != 0)
-            hasher.add(lowered & (~std::uint64_t{0} >> (64 - 8 * length)));
-    }
-    for (std::size_t i = 0; size > 8 && i < size; i += 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, source + i, 8);
-        if (size - i < 8)
-            x &= WordTable::lowBytes(size - i);
-        high |= x;
-        // Per byte, valid while every byte is below 0x80: the top bit says >= 'A', > 'Z', ...
-        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
-        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
-        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
-        digits |= (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
-        const std::uint64_t lowered = x | ((upper >> 2) & fold);
-        std::memcpy(key + i, &lowered, 8);
-        if (i < length)
-            hasher.add(length - i < 8 ? lowered & WordTable::lowBytes(length - i) : lowered);
-    }
-    if (high & highBits)
+    if ((x0 | x1) & highBits)
         return false;
-    if (s.noEmbeddedNumbers && (digits & highBits))
+    const auto digitBytes = [](std::uint64_t x) {
+        return (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9')) & highBits;
+    };
+    if (s.noEmbeddedNumbers && (digitBytes(x0) | digitBytes(x1)) != 0)
         return true;
-
     const auto n = static_cast<std::int64_t>(size);
     const bool longEnough = n > s.minWordLength;
-    if (longEnough)
-        ++DocumentWordCount;
+    DocumentWordCount += longEnough ? 1 : 0;
     DocumentCharCount += n;
+    const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
+    const std::size_t length = size - (finalS ? 1 : 0);
     if (length == 0 || !longEnough)
         return true;
-
-    const std::string_view k(key, length);
+    const auto lowered = [&s](std::uint64_t x) {
+        const std::uint64_t upper =
+            (x + ones * (0x80 - 'A')) & ~(x + ones * (0x7F - 'Z')) & highBits;
+        return x | ((upper >> 2) & s.foldMask);
+    };
+    std::uint64_t key0 = lowered(x0);
+    std::uint64_t key1 = 0;
+    WordTable::KeyHasher hasher;
+    if (length <= 8) {
+        key0 &= ~std::uint64_t{0} >> (64 - 8 * length);
+        hasher.add(key0);
+    } else {
+        key1 = lowered(x1) & (~std::uint64_t{0} >> (128 - 8 * length));
+        hasher.add(key0);
+        hasher.add(key1);
+    }
     const std::uint32_t hash = hasher.finish(length);
-    const auto chars = static_cast<std::int64_t>(length % 65536);
-    bool toTotal = true;
-    const int slot = s.slot(toTotal);
+    const auto chars = static_cast<std::int64_t>(length);
     if (m_words.size() >= kQueueFrom) {
-        queueWord(k, hash, s.InCustom, slot, toTotal, chars);
+        std::memcpy(m_keyBuffer.data(), &key0, 8);
+        std::memcpy(m_keyBuffer.data() + 8, &key1, 8);
+        bool toTotal = true;
+        const int slot = s.slot(toTotal);
+        queueWord(std::string_view(m_keyBuffer.data(), length), hash, s.InCustom, slot, toTotal,
+                  chars);
         return true;
     }
-    WordStats &record = m_words.findOrAddPadded(k, hash);
+    WordStats &record = m_words.findOrAddWord(key0, key1, static_cast<std::uint32_t>(length), hash,
+                                              m_keyBuffer.data());
     if (s.InCustom)
         countIn(record, Custom, chars, true);
-    countIn(record, slot, chars, toTotal);
+    const std::uint8_t choice = s.slotChoice[s.key()];
+    const auto slot = static_cast<std::size_t>(choice & 0x7F);
+    addToCell(record[slot].count, 1);
+    addToCell(record[slot].chars, chars);
+    CategoryWordTotal[slot] += 1;
+    CategoryCharTotal[slot] += chars;
+    if (choice & 0x80) {
+        addToCell(record[Count].count, 1);
+        addToCell(record[Count].chars, chars);
+        CategoryWordTotal[Count] += 1;
+        CategoryCharTotal[Count] += chars;
+    }
     return true;
+}
+
+// The same for any word, read once, 8 bytes at a time; the common words of up to 8 bytes
+// in line, longer ones out of line (commitAscii). Bytes past a padded word's end may be
+// read (never used).
+[[gnu::always_inline]] inline bool CWordRezidaro::commitAsciiInline(const Scan &s,
+                                                                    std::string_view w, bool padded)
+{
+    if (padded && w.size() <= 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, w.data(), 8);
+        return commitWords(s, w, x & (~std::uint64_t{0} >> (64 - 8 * w.size())), 0);
+    }
+    return commitAscii(s, w, padded);
 }
 
 } // namespace zumvo

@@ -143,12 +143,13 @@ void CWordRezidaro::commitWord(Scan &s)
     commitText(s, m_word);
 }
 
-void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
+void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded, bool phraseCounted)
 {
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
 
-    if (m_phrases && m_mode == AnalysisMode::Statistics && !(s.InLinkTarget && isLinkNoise(w))) {
+    if (m_phrases && m_mode == AnalysisMode::Statistics && !phraseCounted &&
+        !(s.InLinkTarget && isLinkNoise(w))) {
         // Before the filters: they neither drop nor change a phrase's words.
         bool toTotal = true;
         m_phrases->word(w, s.slot(toTotal), s.InCustom);
@@ -196,7 +197,96 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded)
 
 bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
 {
-    return commitAsciiInline(s, w, padded);
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    const std::size_t size = w.size();
+    if (padded && size <= 2 * 8) {
+        std::uint64_t x0 = 0;
+        std::uint64_t x1 = 0;
+        std::memcpy(&x0, w.data(), 8);
+        if (size <= 8) {
+            x0 &= ~std::uint64_t{0} >> (64 - 8 * size);
+        } else {
+            std::memcpy(&x1, w.data() + 8, 8);
+            x1 &= ~std::uint64_t{0} >> (128 - 8 * size);
+        }
+        return commitWords(s, w, x0, x1);
+    }
+    if (m_keyBuffer.size() < size + WordTable::kKeySlack) {
+        m_keyBuffer.resize(size + WordTable::kKeySlack + 64);
+        m_wordBuffer.resize(m_keyBuffer.size());
+    }
+    const char *source = w.data();
+    if (!padded) {
+        std::memcpy(m_wordBuffer.data(), source, size);
+        source = m_wordBuffer.data();
+    }
+    char *key = m_keyBuffer.data();
+    const bool finalS = s.killFinalS && (w.back() == 's' || w.back() == 'S');
+    const std::size_t length = size - (finalS ? 1 : 0);
+    const std::uint64_t fold = s.foldMask;
+
+    WordTable::KeyHasher hasher;
+    std::uint64_t high = 0;
+    std::uint64_t digits = 0;
+    if (size <= 8) {
+        // Most words: one 8-byte word, no loop.
+        std::uint64_t x = 0;
+        std::memcpy(&x, source, 8);
+        x &= ~std::uint64_t{0} >> (64 - 8 * size);
+        high = x;
+        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
+        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
+        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        digits = (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
+        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        std::memcpy(key, &lowered, 8);
+        if (length != 0)
+            hasher.add(lowered & (~std::uint64_t{0} >> (64 - 8 * length)));
+    }
+    for (std::size_t i = 0; size > 8 && i < size; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, source + i, 8);
+        if (size - i < 8)
+            x &= WordTable::lowBytes(size - i);
+        high |= x;
+        // Per byte, valid while every byte is below 0x80: the top bit says >= 'A', > 'Z', ...
+        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
+        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
+        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        digits |= (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
+        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        std::memcpy(key + i, &lowered, 8);
+        if (i < length)
+            hasher.add(length - i < 8 ? lowered & WordTable::lowBytes(length - i) : lowered);
+    }
+    if (high & highBits)
+        return false;
+    if (s.noEmbeddedNumbers && (digits & highBits))
+        return true;
+
+    const auto n = static_cast<std::int64_t>(size);
+    const bool longEnough = n > s.minWordLength;
+    if (longEnough)
+        ++DocumentWordCount;
+    DocumentCharCount += n;
+    if (length == 0 || !longEnough)
+        return true;
+
+    const std::string_view k(key, length);
+    const std::uint32_t hash = hasher.finish(length);
+    const auto chars = static_cast<std::int64_t>(length % 65536);
+    bool toTotal = true;
+    const int slot = s.slot(toTotal);
+    if (m_words.size() >= kQueueFrom) {
+        queueWord(k, hash, s.InCustom, slot, toTotal, chars);
+        return true;
+    }
+    WordStats &record = m_words.findOrAddPadded(k, hash);
+    if (s.InCustom)
+        countIn(record, Custom, chars, true);
+    countIn(record, slot, chars, toTotal);
+    return true;
 }
 
 // The characters taken are U+0080 to U+00BF (C2 80 to C2 BF: the no-break space, the

@@ -91,11 +91,14 @@ private:
     void reset(AnalysisMode mode);
     void scan(const char *text, std::size_t size, AnalysisSettings &settings);
     void commitWord(Scan &s);
-    // padded: the word lies in the document, whose padding may be read past its end.
-    void commitText(const Scan &s, std::string_view w, bool padded = false);
+    // padded: the word lies in the document, whose padding may be read past its end;
+    // phraseCounted: the phrase counter has had the word already.
+    void commitText(const Scan &s, std::string_view w, bool padded = false,
+                    bool phraseCounted = false);
     bool commitAscii(const Scan &s, std::string_view w, bool padded);
     // The same, built into the scanner's loop (defined in scanner.h).
     inline bool commitAsciiInline(const Scan &s, std::string_view w, bool padded);
+    inline bool commitWords(const Scan &s, std::string_view w, std::uint64_t x0, std::uint64_t x1);
     inline void countIn(WordStats &record, int slot, std::int64_t n, bool toTotal);
     // A statistics word whose bytes from 0x80 up are caseless punctuation only: the
     // general path's counts without its decoding. False, with nothing counted, otherwise.

@@ -79,6 +79,36 @@ public:
         return insert<true>(key, hash);
     }
     static constexpr std::size_t kKeySlack = 16;
+    // Same, for a key of 1 to 16 bytes held in two 8-byte words (bytes past its end zero);
+    // scratch, with kKeySlack bytes after 16, takes it when it is new.
+    WordStats &findOrAddWord(std::uint64_t word0, std::uint64_t word1, std::uint32_t length,
+                             std::uint32_t hash, char *scratch)
+    {
+        if ((m_count + 1) * 2 <= m_indexSize) {
+            Slot *const index = indexSlots();
+            const std::size_t mask = m_indexSize - 1;
+            std::size_t slot = hash & mask;
+            for (; index[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
+                if (index[slot].hash != hash)
+                    continue;
+                Entry &e = entry(index[slot].entryPlusOne - 1);
+                // A stored key of up to 16 bytes is zero after its end; a longer one differs
+                // in length, whatever its first 16 bytes hold.
+                std::uint64_t stored0 = 0;
+                std::uint64_t stored1 = 0;
+                std::memcpy(&stored0, e.key.bytes, 8);
+                std::memcpy(&stored1, e.key.bytes + 8, 8);
+                if (e.length == length && ((stored0 ^ word0) | (stored1 ^ word1)) == 0)
+                    return e.stats;
+            }
+            std::memcpy(scratch, &word0, 8);
+            std::memcpy(scratch + 8, &word1, 8);
+            return add(index[slot], std::string_view(scratch, length), hash);
+        }
+        std::memcpy(scratch, &word0, 8);
+        std::memcpy(scratch + 8, &word1, 8);
+        return insert<true>(std::string_view(scratch, length), hash);
+    }
     const WordStats *find(std::string_view key) const;
     // Hints that a lookup of this hash follows soon: fetch its index slot, or the record
     // its slot points to (without reading the record).

@@ -183,23 +183,28 @@ TEST(ReferenceScanner, EngineAgreesOnGeneratedPages)
 
 TEST(ReferenceScanner, EngineAgreesOnManyDistinctWords)
 {
-    // Past 65536 distinct words the engine applies its counts a few words late.
-    std::string doc = "<title>Big list</title><meta name=\"keywords\" content=\"w1 w2\">";
-    for (int i = 0; i < 70000; ++i) {
-        std::string word;
-        for (int v = i; v > 0 || word.empty(); v /= 26)
-            word += static_cast<char>((i % 7 == 0 ? 'A' : 'a') + v % 26);
-        doc += i % 1000 == 0 ? "<a href=\"x/" + word + "\">" + word + "</a> " : word + ' ';
-        if (i % 5000 == 0)
-            doc += "[[ custom " + word + " ]] <h2>" + word + "</h2>";
-    }
-    AnalysisSettings settings;
-    settings.Collect[Custom] = 1;
-    settings.CustomEndString = "[[";
-    settings.CustomStartString = "]]";
-    for (int caseInsensitive : {0, 1}) {
-        settings.CaseInsensitive = caseInsensitive;
-        EXPECT_EQ(reference::compareWithEngine(doc, AnalysisMode::Statistics, settings, {}), "");
+    // Past 65536 distinct words the engine applies its counts a few words late; words of up
+    // to 8 bytes, and of 9 to 16 (kept in two 8-byte words), take that way in line.
+    for (const std::string prefix : {"", "Longer"}) {
+        std::string doc = "<title>Big list</title><meta name=\"keywords\" content=\"w1 w2\">";
+        for (int i = 0; i < 70000; ++i) {
+            std::string word;
+            for (int v = i; v > 0 || word.empty(); v /= 26)
+                word += static_cast<char>((i % 7 == 0 ? 'A' : 'a') + v % 26);
+            word = prefix + word;
+            doc += i % 1000 == 0 ? "<a href=\"x/" + word + "\">" + word + "</a> " : word + ' ';
+            if (i % 5000 == 0)
+                doc += "[[ custom " + word + " ]] <h2>" + word + "</h2>";
+        }
+        AnalysisSettings settings;
+        settings.Collect[Custom] = 1;
+        settings.CustomEndString = "[[";
+        settings.CustomStartString = "]]";
+        for (int caseInsensitive : {0, 1}) {
+            settings.CaseInsensitive = caseInsensitive;
+            EXPECT_EQ(reference::compareWithEngine(doc, AnalysisMode::Statistics, settings, {}), "")
+                << prefix;
+        }
     }
 }
 

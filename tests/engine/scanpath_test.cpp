@@ -1,6 +1,8 @@
 // The block scanners against their byte-by-byte twin and the reference scanner: a wrong
 // bit in a class mask shows as a difference here.
 #include "engine/bytescan.h"
+#include "engine/phrasecounter.h"
+#include "enginetesting.h"
 #include "reference/referencescanner.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,136 @@ TEST(ScanPaths, AgreeOnGeneratedDocumentsAcrossBlockEdges)
         const auto mode = static_cast<AnalysisMode>(pick(4));
         const std::string d = differenceOnAnyPath(document, mode, settings, "word x");
         ASSERT_TRUE(d.empty()) << d << "\n  round " << round;
+    }
+}
+
+// The block loop steps into most tags in line, by a table of the bytes that tell the
+// names apart: a name on either side of each of those bytes, in either case, opening and
+// closing, and cut off by the end of the text.
+TEST(ScanPaths, AgreeOnTheTagNamesTheScannerTellsApart)
+{
+    static const char *const names[] = {
+        "a",     "A",   "ab",  "a1",   "area", "AREA",   "arex",   "abbr", "b",  "br",
+        "BR",    "bx",  "s",   "span", "sc",   "script", "SCRIPT", "t",    "td", "title",
+        "TiTle", "ti",  "i",   "img",  "IMG",  "im",     "in",     "m",    "me", "meta",
+        "META",  "map", "MAP", "ma",   "h",    "h1",     "H6",     "h7",   "hr", "p",
+        "P",     "pre", "!",   "!--",  "x",    "",       "/",      "-",    "9",  "\xC3\xA9"};
+    for (const bool caseInsensitive : {false, true}) {
+        AnalysisSettings settings;
+        settings.CaseInsensitive = caseInsensitive;
+        for (const char *name : names) {
+            const std::string n = name;
+            // A title, a header, a link text or a comment is open (one at a time: each hides
+            // the next), so that a tag that ends one changes where the words after it count.
+            for (const char *open :
+                 {"<title>zero ", "<h2>zero ", "<a href=\"u\">zero ", "<!--zero "}) {
+                const std::string document =
+                    open + ("one <" + n) + ">two </" + n + " >three <" + n +
+                    " href=\"four five\" alt=\"six\" name=\"keywords\" content=\"seven\">eight</" +
+                    n + ">nine <" + n;
+                for (const std::string &d :
+                     {document, document.substr(0, document.size() - n.size() + 1),
+                      document + "> ten </" + n, document + "> ten </" + n.substr(0, 1)}) {
+                    const std::string difference =
+                        differenceOnAnyPath(d, AnalysisMode::Statistics, settings, "");
+                    EXPECT_TRUE(difference.empty()) << difference << "\n  document " << d;
+                }
+            }
+        }
+    }
+}
+
+// The word table and the totals of a run.
+std::string wordsAndTotals(const CWordRezidaro &r)
+{
+    std::string out = testing::dump(r.Words());
+    out += std::to_string(r.DocumentWordCount) + ' ' + std::to_string(r.DocumentCharCount);
+    for (const std::int64_t total : r.CategoryWordTotal)
+        out += ' ' + std::to_string(total);
+    return out;
+}
+
+// A run on one path: with a phrase length, its phrases with their cells and then its
+// words; without, its words.
+std::string runOn(ScanPath path, const std::string &document, AnalysisSettings settings, int length)
+{
+    forceScanPath(path);
+    PhraseCounter counter(length > 0 ? length : 2);
+    CWordRezidaro r;
+    if (length > 0)
+        r.SetPhraseCounter(&counter);
+    EXPECT_TRUE(r.AnalyzeBytes(document, AnalysisMode::Statistics, settings));
+    std::string out;
+    if (length > 0)
+        for (std::size_t p = 0; p < counter.distinct(); ++p)
+            out += counter.text(p) + ": " + testing::cells(counter.stats(p)) + '\n';
+    return out + "--\n" + wordsAndTotals(r);
+}
+
+// Phrase runs take the block paths too, with sentence punctuation as a step of its own:
+// every path counts the same phrases, and the same words as without phrases.
+TEST(ScanPaths, PhraseRunsAgreeOnEveryPath)
+{
+    static const char *const pieces[] = {"word",
+                                         "Upper",
+                                         "x",
+                                         "42",
+                                         " ",
+                                         "  \n",
+                                         ". ",
+                                         ",",
+                                         ";",
+                                         ":",
+                                         "!",
+                                         "?",
+                                         "...",
+                                         "<b>",
+                                         "</b>",
+                                         "<div>",
+                                         "</div>",
+                                         "<br>",
+                                         "<p>",
+                                         "<!--",
+                                         "-->",
+                                         "<a href=\"u.html\">",
+                                         "</a>",
+                                         "<img alt=\"A. b\">",
+                                         "&amp;",
+                                         "\"",
+                                         "<script>x. y</script>",
+                                         "-",
+                                         "/",
+                                         "[[",
+                                         "]]",
+                                         "\xC3\xA9t\xC3\xA9",
+                                         "wordswordswords",
+                                         "\xE2\x80\x94"};
+    std::mt19937 random(23);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    PathGuard guard;
+    for (int round = 0; round < 400; ++round) {
+        AnalysisSettings settings;
+        settings.MinusJoin = pick(2);
+        settings.SlashJoin = pick(2);
+        settings.CaseInsensitive = pick(2);
+        settings.KillWordTerminalS = pick(2);
+        settings.NoNumericWords = pick(4) == 0;
+        settings.MinWordLength = pick(3);
+        settings.Collect[Custom] = pick(2);
+        settings.CustomEndString = pick(2) ? "[[" : "";
+        settings.CustomStartString = "]]";
+        std::string document;
+        const int count = 1 + pick(80);
+        for (int k = 0; k < count; ++k)
+            document += pieces[pick(static_cast<int>(std::size(pieces)))];
+        const int length = 2 + pick(2);
+        const std::string expected = runOn(ScanPath::Scalar, document, settings, length);
+        const std::string words = runOn(ScanPath::Scalar, document, settings, 0);
+        ASSERT_EQ(expected.substr(expected.find("--\n")), words)
+            << "phrases change no word count, round " << round << ": " << document;
+        for (const ScanPath path : pathsHere())
+            ASSERT_EQ(runOn(path, document, settings, length), expected)
+                << scanPathName(path) << ", round " << round << ": " << document;
     }
 }
 

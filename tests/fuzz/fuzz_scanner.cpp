@@ -2,6 +2,7 @@
 // word and count for count and on every way over the bytes, what the plain reference
 // scanner gives; the engine's UTF-8 decoders must read the document as ICU does.
 #include "engine/bytescan.h"
+#include "engine/phrasecounter.h"
 #include "reference/referencescanner.h"
 
 #include <cstdint>
@@ -35,6 +36,36 @@ struct Input
         return t;
     }
 };
+
+// A statistics run with phrases of length counted (length 0: none): the phrases and their
+// counts, then the words and their counts in table order.
+std::string phraseRun(std::string_view document, const AnalysisSettings &settings, int length)
+{
+    PhraseCounter counter(length > 0 ? length : 2);
+    CWordRezidaro r;
+    if (length > 0)
+        r.SetPhraseCounter(&counter);
+    AnalysisSettings s = settings;
+    r.AnalyzeBytes(document, AnalysisMode::Statistics, s);
+    std::string out;
+    const auto addCells = [&out](const WordStats &stats) {
+        for (const CategoryCount &c : stats)
+            out += ' ' + std::to_string(c.count) + '/' + std::to_string(c.chars);
+        out += '\n';
+    };
+    if (length > 0) {
+        for (std::size_t p = 0; p < counter.distinct(); ++p) {
+            out += counter.text(p);
+            addCells(counter.stats(p));
+        }
+    }
+    out += "--\n";
+    r.Words().forEach([&](std::string_view w, const WordStats &stats) {
+        out += w;
+        addCells(stats);
+    });
+    return out + std::to_string(r.DocumentWordCount);
+}
 
 void fail(const std::string &what)
 {
@@ -80,6 +111,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         forceScanPath(std::nullopt);
         if (!d.empty())
             fail(std::string(scanPathName(path)) + " scan: " + d);
+    }
+    // With the last option bit, a phrase run: the same phrases on every path, and the same
+    // words as without phrases.
+    if (mode == AnalysisMode::Statistics && (options >> 7) != 0) {
+        const int length = 2 + static_cast<int>((flags >> 10) % 3);
+        forceScanPath(ScanPath::Scalar);
+        const std::string words = phraseRun(document, settings, 0);
+        const std::string scalarPhrases = phraseRun(document, settings, length);
+        if (scalarPhrases.substr(scalarPhrases.find("--\n")) != words)
+            fail("phrases change the words:\n" + scalarPhrases + "\nwithout:\n" + words);
+        for (const ScanPath path : {ScanPath::Sse2, ScanPath::Avx2}) {
+            if (path == ScanPath::Avx2 && fastestScanPath() != ScanPath::Avx2)
+                continue;
+            forceScanPath(path);
+            const std::string got = phraseRun(document, settings, length);
+            if (got != scalarPhrases)
+                fail(std::string(scanPathName(path)) + " phrases:\n" + got + "\nscalar:\n" +
+                     scalarPhrases);
+        }
+        forceScanPath(std::nullopt);
     }
     for (std::string_view text : {document, std::string_view(keywords)})
         if (const std::string d = reference::decoderDifference(text); !d.empty())
