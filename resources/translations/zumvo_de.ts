@@ -1439,6 +1439,18 @@ x N je 100 Wörter des Dokuments.
         <source>A language tag such as de or pt-BR; empty: the language of your locale</source>
         <translation>Ein Sprachkürzel wie de oder pt-BR; leer: die Sprache Ihres Gebietsschemas</translation>
     </message>
+    <message id="22150">
+        <source>Page patterns:</source>
+        <translation>Seitenmuster:</translation>
+    </message>
+    <message id="22151">
+        <source>The file names a folder added on the Compare page stands for, separated by ';': * stands for any characters, ? for one</source>
+        <translation>Die Dateinamen, für die ein auf der Seite Vergleich eingefügter Ordner steht, getrennt durch ';': * steht für beliebige Zeichen, ? für eines</translation>
+    </message>
+    <message id="22152">
+        <source>Please enter at least one page pattern, such as *.html. Patterns are separated by ';' and match file names, so they hold no '/'.</source>
+        <translation>Bitte geben Sie mindestens ein Seitenmuster ein, etwa *.html. Muster werden durch ';' getrennt und passen auf Dateinamen, enthalten also kein '/'.</translation>
+    </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>
         <translation>unbekannte Prüfung %1 (Regeln: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</translation>
