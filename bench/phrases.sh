@@ -79,6 +79,8 @@ compare() {
 }
 
 echo "program: $PROGRAM, $ROUNDS paired rounds, medians; $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg)"
+# The sizes read, so a figure never stands for a smaller file left in the data folder.
+echo "data: real.html $(($(stat -L -c %s "$DATA/real.html") / 1000000)) MB, distinct.txt $(($(stat -L -c %s "$DATA/distinct.txt") / 1000000)) MB"
 compare "phrases 2, real HTML" plain "$DATA/real.html" plain "--phrases --length 2 $DATA/real.html" 2
 compare "phrases 3, real HTML" plain "$DATA/real.html" plain "--phrases --length 3 $DATA/real.html" 2
 compare "phrases 2, 1,000,000 distinct" plain "$DATA/distinct.txt" plain "--phrases --length 2 $DATA/distinct.txt" 3

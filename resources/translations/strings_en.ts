@@ -417,7 +417,7 @@ The built-in English texts are used instead. The latest release with its languag
         <translation type="unfinished"></translation>
     </message>
     <message id="1094">
-        <source>When a file you look at is saved, the Statistics page analyses it again and the Compare page marks its row until the next comparison</source>
+        <source>When a file you look at is saved, the Statistics and Phrases pages analyse it again and the Compare page marks its row until the next comparison</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="5022">
@@ -1361,6 +1361,14 @@ density: Count x N per 100 words of the document.
     </message>
     <message id="22152">
         <source>Please enter at least one page pattern, such as *.html. Patterns are separated by ';' and match file names, so they hold no '/'.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22170">
+        <source>line %2 of the stop-word list %1 is not UTF-8 text: its word matches only the same bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22171">
+        <source>Word forms: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22001">

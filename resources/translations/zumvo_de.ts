@@ -430,8 +430,8 @@ Stattdessen werden die eingebauten englischen Texte verwendet. Die neueste Versi
         <translation>Zeichnet hinter jeden Prozentwert auf der Seite „Statistik“ einen Balken, gemessen am häufigsten Wort. Gedruckte und gespeicherte Berichte bleiben unverändert.</translation>
     </message>
     <message id="1094">
-        <source>When a file you look at is saved, the Statistics page analyses it again and the Compare page marks its row until the next comparison</source>
-        <translation>Wird eine angezeigte Datei gespeichert, analysiert die Seite „Statistik“ sie erneut, und die Seite „Vergleich“ markiert ihre Zeile bis zum nächsten Vergleich</translation>
+        <source>When a file you look at is saved, the Statistics and Phrases pages analyse it again and the Compare page marks its row until the next comparison</source>
+        <translation>Wird eine angezeigte Datei gespeichert, analysieren die Seiten „Statistik“ und „Phrasen“ sie erneut, und die Seite „Vergleich“ markiert ihre Zeile bis zum nächsten Vergleich</translation>
     </message>
     <message id="5022">
         <source>About</source>
@@ -1271,20 +1271,20 @@ punctuation and at every tag but the inline text tags. Percent is the
 density: Count x N per 100 words of the document.
 </source>
         <translation>Phrasen (die Seite Phrasen ohne Fenster):
-  --phrases        die Phrasen aus N Wörtern von DATEI auflisten und den
-                   Phrasen-Bericht schreiben, nach Anzahl absteigend sortiert
+  --phrases        listet die Phrasen aus N Wörtern von DATEI auf und schreibt
+                   den Phrasenbericht, nach Anzahl absteigend sortiert
   --length N       Wörter je Phrase, 2 bis 5 (Vorgabe 2)
-  --min-count K    Phrasen weglassen, die seltener als K-mal vorkommen,
-                   1 bis 1000000 (Vorgabe 2)
-  --language TAG   die Sprache der Seite, etwa de oder pt-BR (Vorgabe:
-                   lang des ersten html-Elements der Seite, sonst die
-                   Einstellung Standardsprache, sonst die des Gebietsschemas)
-  --stop-words on|off  on (Vorgabe): Phrasen weglassen, die mit
-                   einem Stoppwort der Sprache beginnen oder enden;
-                   off: auch sie auflisten
-Eine Phrase bleibt in einem Teil der Seite und endet an Satzzeichen und
-an jedem Tag außer den Inline-Text-Tags. Prozent ist die Dichte: Anzahl
-x N je 100 Wörter des Dokuments.
+  --min-count K    lässt Phrasen weg, die seltener als K-mal vorkommen, 1 bis
+                   1000000 (Vorgabe 2)
+  --language KÜRZEL die Sprache der Seite, etwa de oder pt-BR (Vorgabe: lang
+                   des ersten html-Elements der Seite, sonst die Einstellung
+                   Standardsprache, sonst die des Gebietsschemas)
+  --stop-words on|off  on (Vorgabe): lässt Phrasen weg, die mit einem
+                   Stoppwort der Sprache beginnen oder enden; off: listet
+                   auch sie auf
+Eine Phrase bleibt in einem Teil der Seite und endet an Satzzeichen und an
+jedem Tag außer den Inline-Text-Tags. Prozent ist die Dichte: Anzahl x N je
+100 Wörter des Dokuments.
 </translation>
     </message>
     <message id="22101">
@@ -1313,7 +1313,7 @@ x N je 100 Wörter des Dokuments.
     </message>
     <message id="22107">
         <source>$$ total phrases count $$</source>
-        <translation>$$ Phrasen gesamt $$</translation>
+        <translation>$$ Gesamtzahl der Phrasen $$</translation>
     </message>
     <message id="22108">
         <source> (language: %1)</source>
@@ -1333,7 +1333,7 @@ x N je 100 Wörter des Dokuments.
     </message>
     <message id="22112">
         <source>the Default language setting</source>
-        <translation>die Einstellung Standardsprache</translation>
+        <translation>die Einstellung „Standardsprache“</translation>
     </message>
     <message id="22113">
         <source>the language of the user&apos;s locale</source>
@@ -1341,7 +1341,7 @@ x N je 100 Wörter des Dokuments.
     </message>
     <message id="22114">
         <source>English, as nothing named a language</source>
-        <translation>Englisch, da nichts eine Sprache nannte</translation>
+        <translation>Englisch, da keine Sprache angegeben ist</translation>
     </message>
     <message id="22115">
         <source>Stop words: none for %1</source>
@@ -1365,7 +1365,7 @@ x N je 100 Wörter des Dokuments.
     </message>
     <message id="22120">
         <source>Phrases of %1 words seen at least %2 times: %3 listed of %4 distinct</source>
-        <translation>Phrasen aus %1 Wörtern, mindestens %2-mal gesehen: %3 aufgelistet von %4 verschiedenen</translation>
+        <translation>Phrasen aus %1 Wörtern, die mindestens %2-mal vorkommen: %3 von %4 verschiedenen aufgelistet</translation>
     </message>
     <message id="22121">
         <source>Percent: the share of the document&apos;s words the phrase covers, Count x %1 / %2 words x 100</source>
@@ -1373,7 +1373,7 @@ x N je 100 Wörter des Dokuments.
     </message>
     <message id="22122">
         <source>the stop-word list %1 was not read: %2</source>
-        <translation>die Stoppwortliste %1 wurde nicht gelesen: %2</translation>
+        <translation>die Stoppwortliste %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message id="22123">
         <source>larger than 16 MB</source>
@@ -1391,7 +1391,7 @@ x N je 100 Wörter des Dokuments.
         <source>       %1 --phrases [--length N] [--min-count K] [--language TAG]
              [--stop-words on|off] FILE -R REPORT -Q
 </source>
-        <translation>       %1 --phrases [--length N] [--min-count K] [--language TAG]
+        <translation>       %1 --phrases [--length N] [--min-count K] [--language KÜRZEL]
              [--stop-words on|off] DATEI -R BERICHT -Q
 </translation>
     </message>
@@ -1409,11 +1409,11 @@ x N je 100 Wörter des Dokuments.
     </message>
     <message id="22133">
         <source>&amp;Stop-word edges</source>
-        <translation>&amp;Stoppwort-Ränder</translation>
+        <translation>Ohne &amp;Stoppwörter am Rand</translation>
     </message>
     <message id="22134">
         <source>Phrase results</source>
-        <translation>Phrasen-Ergebnisse</translation>
+        <translation>Phrasenergebnisse</translation>
     </message>
     <message id="22135">
         <source>Default language:</source>
@@ -1450,6 +1450,14 @@ x N je 100 Wörter des Dokuments.
     <message id="22152">
         <source>Please enter at least one page pattern, such as *.html. Patterns are separated by ';' and match file names, so they hold no '/'.</source>
         <translation>Bitte geben Sie mindestens ein Seitenmuster ein, etwa *.html. Muster werden durch ';' getrennt und passen auf Dateinamen, enthalten also kein '/'.</translation>
+    </message>
+    <message id="22170">
+        <source>line %2 of the stop-word list %1 is not UTF-8 text: its word matches only the same bytes</source>
+        <translation>Zeile %2 der Stoppwortliste %1 ist kein UTF-8-Text: ihr Wort passt nur auf genau dieselben Bytes</translation>
+    </message>
+    <message id="22171">
+        <source>Word forms: %1</source>
+        <translation>Wortformen: %1</translation>
     </message>
     <message id="22001">
         <source>unknown check %1 (rules: title, description, heading, first-words=N, alt, density=MIN-MAX, unique-title)</source>

@@ -50,8 +50,9 @@ int writeBatchReport(AnalysisSettings &settings)
     const AnalysisResult analysis = analyzeStatistics(rezidaro, results, settings.CommandLineFile,
                                                       settings, loadString(159), loadString(158));
     if (analysis)
-        for (const QString &problem : applyStatisticWordOptions(rezidaro, results, settings))
-            reportMessage(errorMessage(problem));
+        for (const StopWordProblem &problem :
+             applyStatisticWordOptions(rezidaro, results, settings))
+            reportMessage(errorMessage(problem.text));
     if (!settings.DisableSorting)
         results.sort(0, true);
 
@@ -107,8 +108,8 @@ int runBatchPhrases(AnalysisSettings &settings, const CommandLine &cl)
         PhraseResults results;
         const AnalysisResult analysis =
             results.analyze(settings.CommandLineFile, settings, options);
-        for (const QString &problem : results.problems())
-            reportMessage(errorMessage(problem));
+        for (const StopWordProblem &problem : results.problems())
+            reportMessage(errorMessage(problem.text));
         QString fileText = phraseFileText(results, fileNameText(settings.CommandLineFile));
         if (!analysis) {
             fileText = fileNameText(settings.CommandLineFile) + loadString(21012);

@@ -50,6 +50,8 @@ CZumvoPS::CZumvoPS(AnalysisSettings &settings, AppContext &app, QWidget *parent)
     addPage(new CAnalysisOptionsPage(settings, app), loadString(21015));
     auto *options = new COptionsPage(settings, app);
     addPage(options, loadString(21016));
+    // The list to edit is the one the shown page's next analysis reads.
+    options->setPageSource([this] { return fileNameBytes(m_statisticPage->filePath()); });
     connect(options, &COptionsPage::stopWordFileEditRequested, this, [this](const QString &path) {
         launchFromPage(this, LaunchAction::EditAsText, path, m_settings, TextEditorForm::Program);
     });

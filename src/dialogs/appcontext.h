@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/stopwordfiles.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -32,6 +34,8 @@ public:
     // The settings store, for what a page keeps there itself (the Compare page's file list);
     // null where nothing is stored.
     SettingsStore *store = nullptr;
+    // The stop-word problems the pages told: each once, not at every analysis.
+    mutable ToldStopWordProblems toldStopWordProblems;
 
 private:
     bool m_batch = false;

@@ -114,7 +114,9 @@ void COptionsPage::editStopWords()
     m_settings.DefaultLanguage = edit(kDefaultLanguage)->text().trimmed().toStdString();
     m_settings.EditTextButtonRun = edit(kEditTextProgram)->text().toStdString();
     const std::string language =
-        chooseLanguage({}, {}, m_settings.DefaultLanguage, systemLocaleName()).language;
+        chooseLanguage({}, m_pageSource ? fileLanguage(m_pageSource()) : std::string(),
+                       m_settings.DefaultLanguage, systemLocaleName())
+            .language;
     QString error;
     const QString path =
         makeUserStopWordFile(language, shippedStopWordFolders(), userStopWordFolder(), &error);

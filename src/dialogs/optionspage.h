@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
+
 namespace zumvo {
 
 class AppContext;
@@ -56,9 +59,12 @@ public:
     void browseProgram(unsigned browseId);
     void browseProjectFolder();
     void changeFont();
-    // Makes the user's stop-word list of the Default language (else the locale's) from
-    // the shipped one when there is none, and asks for it to be opened in the text editor.
+    // Makes the user's stop-word list of the language the shown page's next analysis uses
+    // (its lang attribute, else the Default language, else the locale's) from the shipped
+    // one when there is none, and asks for it to be opened in the text editor.
     void editStopWords();
+    // The shown page's file (bytes, fileNameBytes), whose language comes first.
+    void setPageSource(std::function<std::string()> source) { m_pageSource = std::move(source); }
 
     // Logical dots per inch of the screen the page is on.
     int screenDpi() const;
@@ -78,6 +84,8 @@ private:
     void showFont(const QString &name, const QString &size);
     // Stores the typed page patterns; refuses, saying why, those that are not valid.
     bool takePagePatterns();
+
+    std::function<std::string()> m_pageSource;
 };
 
 } // namespace zumvo

@@ -81,6 +81,15 @@ UChar32 decodeAt(std::string_view w, std::size_t i, std::size_t &length)
     return value;
 }
 
+// A lower-case tag name of up to 8 letters as one number, its first letter lowest.
+constexpr std::uint64_t packName(std::string_view name)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        v |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return v;
+}
+
 } // namespace
 
 PhraseCounter::PhraseCounter(int length)
@@ -91,22 +100,40 @@ PhraseCounter::PhraseCounter(int length)
 
 void PhraseCounter::begin(const AnalysisSettings &settings)
 {
-    m_settings = &settings;
     m_fold = settings.CaseInsensitive != 0;
     m_filled = 0;
-    m_next = 0;
     m_category = -1;
-    m_words.clear();
+    for (std::size_t category = 0; category < kCategories; ++category) {
+        Counts &once = m_once[category];
+        once.fill(0);
+        const int slot = static_cast<int>(category / 2);
+        if (slot >= Title && slot <= Custom) {
+            const bool custom = (category & 1) != 0;
+            once[countIndex(slot)] = 1;
+            bool shown = settings.Collect[static_cast<std::size_t>(slot)] != 0;
+            if (custom) {
+                once[countIndex(Custom)] = 1;
+                shown = shown || settings.Collect[Custom] != 0;
+            }
+            once[0] = shown ? 1 : 0;
+        }
+    }
+    m_wordHead = 0;
+    m_wordsQueued = 0;
+    m_wordIndex.assign(1024, WordSlot{0, 0, 0, 0});
     m_wordBytes.clear();
     m_wordStart.assign(1, 0);
     m_wordChars.clear();
-    m_index.assign(1024, Slot{0, 0});
+    m_indexSize = 1024;
+    m_indexMemory = ZeroedMemory(m_indexSize * sizeof(Slot));
+    m_index = static_cast<Slot *>(m_indexMemory.data());
     m_records.clear();
     m_mixed.clear();
     m_distinct = 0;
     m_queueHead = 0;
     m_queued = 0;
     m_totals.fill(0);
+    m_occurrences.fill(0);
 }
 
 std::string_view PhraseCounter::tagName(std::string_view afterLessThan)
@@ -122,15 +149,33 @@ bool PhraseCounter::isInlineTag(std::string_view name)
 {
     if (name.empty() || name.size() > 6)
         return false;
-    char lowered[6];
+    // The name as one number, lower case: a name holds letters and digits only, and 0x20
+    // lowers a letter and leaves a digit as it is.
+    std::uint64_t v = 0;
     for (std::size_t i = 0; i < name.size(); ++i)
-        lowered[i] = lowerAscii(name[i]);
-    const std::string_view n(lowered, name.size());
-    for (std::string_view t : {"a", "b", "i", "em", "strong", "span", "code", "abbr", "small",
-                               "sub", "sup", "mark", "u", "s", "font", "q", "cite"})
-        if (n == t)
-            return true;
-    return false;
+        v |= std::uint64_t{static_cast<unsigned char>(name[i]) | 0x20u} << (8 * i);
+    switch (v) {
+    case packName("a"):
+    case packName("b"):
+    case packName("i"):
+    case packName("em"):
+    case packName("strong"):
+    case packName("span"):
+    case packName("code"):
+    case packName("abbr"):
+    case packName("small"):
+    case packName("sub"):
+    case packName("sup"):
+    case packName("mark"):
+    case packName("u"):
+    case packName("s"):
+    case packName("font"):
+    case packName("q"):
+    case packName("cite"):
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool PhraseCounter::endsWithClosingMark(std::string_view w)
@@ -169,62 +214,254 @@ bool PhraseCounter::hasLetterOrDigit(std::string_view w)
     return false;
 }
 
-std::uint32_t PhraseCounter::wordNumber(std::string_view key)
+namespace {
+
+// A word's hash and first 8 bytes, taken a byte at a time (so the pass that folds a word
+// makes them too): each 8 bytes, little-endian, are mixed in.
+struct WordHasher
 {
-    if (m_padded.size() < key.size() + WordTable::kKeySlack)
-        m_padded.resize(key.size() + WordTable::kKeySlack + 64);
-    std::memcpy(m_padded.data(), key.data(), key.size());
-    std::memset(m_padded.data() + key.size(), 0, WordTable::kKeySlack);
-    const std::string_view padded(m_padded.data(), key.size());
-    WordStats &entry = m_words.findOrAddPadded(padded, WordTable::keyHash(padded));
-    if (entry[Word].count == 0) {
-        // A new word: numbered in the order first seen, its text kept for the reports.
-        entry[Word].count = static_cast<std::int32_t>(m_wordChars.size() + 1);
-        m_wordBytes += key;
-        m_wordStart.push_back(m_wordBytes.size());
-        m_wordChars.push_back(
-            static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
+    std::uint64_t h;
+    std::uint64_t chunk = 0;
+    std::uint64_t prefix = 0;
+    explicit WordHasher(std::size_t length)
+        : h(0x243F6A8885A308D3u ^ length)
+    {}
+    void add(std::size_t i, unsigned char c)
+    {
+        chunk |= std::uint64_t{c} << (8 * (i & 7));
+        if ((i & 7) == 7)
+            mix(i);
     }
-    return static_cast<std::uint32_t>(entry[Word].count - 1);
+    void mix(std::size_t i)
+    {
+        if (i < 8)
+            prefix = chunk;
+        h = (h ^ chunk) * 0x9E3779B97F4A7C15u;
+        h ^= h >> 29;
+        chunk = 0;
+    }
+    // length: the bytes added, or 0 when every 8 of them were mixed in already.
+    std::uint64_t finish(std::size_t length)
+    {
+        if ((length & 7) != 0)
+            mix(length - 1);
+        const std::uint64_t x = h * 0xFF51AFD7ED558CCDu;
+        return x ^ (x >> 32);
+    }
+};
+
+// For 8 ASCII bytes at once: 0x80 in each byte that is an upper-case letter, and in each
+// that is a letter or digit. (For a byte from 0x80 up the answers mean nothing.)
+struct Bytes8
+{
+    std::uint64_t upper;
+    std::uint64_t alnum;
+};
+Bytes8 asciiKinds(std::uint64_t chunk)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    const std::uint64_t x = chunk & ~kHigh;
+    // x + (0x80 - lo) sets a byte's 0x80 when it is lo or above; no byte carries.
+    const auto inRange = [](std::uint64_t v, unsigned lo, unsigned hi) {
+        const std::uint64_t atLeastLo = v + kOnes * (0x80 - lo);
+        const std::uint64_t aboveHi = v + kOnes * (0x80 - hi - 1);
+        return atLeastLo & ~aboveHi & kHigh;
+    };
+    const std::uint64_t upper = inRange(x, 'A', 'Z');
+    const std::uint64_t lower = inRange(x, 'a', 'z');
+    const std::uint64_t digit = inRange(x, '0', '9');
+    return {upper, upper | lower | digit};
+}
+
+std::uint64_t wordHash(std::string_view key, std::uint64_t *prefix = nullptr)
+{
+    WordHasher hasher(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i)
+        hasher.add(i, static_cast<unsigned char>(key[i]));
+    const std::uint64_t h = hasher.finish(key.size());
+    if (prefix)
+        *prefix = hasher.prefix;
+    return h;
+}
+
+std::uint16_t wordTag(std::uint64_t hash)
+{
+    return static_cast<std::uint16_t>(hash >> 48);
+}
+
+std::uint16_t slotLength(std::size_t length)
+{
+    return static_cast<std::uint16_t>(std::min<std::size_t>(length, 0xFFFF));
+}
+
+} // namespace
+
+void PhraseCounter::growWords()
+{
+    std::vector<WordSlot> index(m_wordIndex.size() * 2, WordSlot{0, 0, 0, 0});
+    const std::size_t mask = index.size() - 1;
+    for (const WordSlot &slot : m_wordIndex) {
+        if (slot.numberPlusOne == 0)
+            continue;
+        const std::size_t n = slot.numberPlusOne - 1;
+        const std::string_view text =
+            std::string_view(m_wordBytes)
+                .substr(m_wordStart[n], m_wordStart[n + 1] - m_wordStart[n]);
+        std::size_t at = wordHash(text) & mask;
+        while (index[at].numberPlusOne != 0)
+            at = (at + 1) & mask;
+        index[at] = slot;
+    }
+    m_wordIndex.swap(index);
+}
+
+std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash,
+                                        std::uint64_t prefix)
+{
+    const std::size_t mask = m_wordIndex.size() - 1;
+    const std::uint16_t length = slotLength(key.size());
+    const std::uint16_t tag = wordTag(hash);
+    std::size_t at = hash & mask;
+    for (;; at = (at + 1) & mask) {
+        const WordSlot &slot = m_wordIndex[at];
+        if (slot.numberPlusOne == 0)
+            break;
+        if (slot.tag != tag || slot.length != length || slot.prefix != prefix)
+            continue;
+        const std::uint32_t n = slot.numberPlusOne - 1;
+        if (key.size() <= 8)
+            return n;
+        const std::size_t from = m_wordStart[n];
+        if (m_wordStart[n + 1] - from == key.size() &&
+            std::memcmp(m_wordBytes.data() + from + 8, key.data() + 8, key.size() - 8) == 0)
+            return n;
+    }
+    // A new word: numbered in the order first seen, its text kept for the reports.
+    const auto n = static_cast<std::uint32_t>(m_wordChars.size());
+    m_wordIndex[at] = WordSlot{n + 1, length, tag, prefix};
+    m_wordBytes += key;
+    m_wordStart.push_back(m_wordBytes.size());
+    m_wordChars.push_back(static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
+    if (m_wordChars.size() * 2 > m_wordIndex.size())
+        growWords();
+    return n;
 }
 
 void PhraseCounter::word(std::string_view w, int slot, bool custom)
 {
-    if (startsWithOpeningMark(w))
-        breakPhrase();
-    if (!hasLetterOrDigit(w)) {
+    if (m_wordsQueued == kWordQueue)
+        resolveWord();
+    PendingWord &p = m_wordQueue[(m_wordHead + m_wordsQueued) & (kWordQueue - 1)];
+    bool breakBefore = false;
+    bool breakAfter = false;
+    // An ASCII word is folded, hashed and its letters and digits found in one pass, 8
+    // bytes at a time.
+    const std::size_t size = w.size();
+    p.key.resize(size);
+    char *key = p.key.data();
+    const bool fold = m_fold;
+    std::uint64_t high = 0;
+    std::uint64_t alnum = 0;
+    WordHasher hasher(size);
+    const auto take = [&](std::uint64_t chunk, std::size_t last) {
+        const Bytes8 kinds = asciiKinds(chunk);
+        high |= chunk;
+        alnum |= kinds.alnum;
+        if (fold)
+            chunk |= kinds.upper >> 2; // 0x80 >> 2: the 0x20 that lowers a letter
+        hasher.chunk = chunk;
+        hasher.mix(last);
+        return chunk;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, w.data() + i, 8);
+        chunk = take(chunk, i + 7);
+        std::memcpy(key + i, &chunk, 8);
+    }
+    if (i < size) {
+        std::uint64_t chunk = 0;
+        for (std::size_t k = i; k < size; ++k)
+            chunk |= std::uint64_t{static_cast<unsigned char>(w[k])} << (8 * (k - i));
+        chunk = take(chunk, size - 1);
+        for (std::size_t k = i; k < size; ++k)
+            key[k] = static_cast<char>(chunk >> (8 * (k - i)));
+    }
+    std::uint64_t hash = hasher.finish(0);
+    std::uint64_t prefix = hasher.prefix;
+    if ((high & 0x8080808080808080u) != 0) {
+        breakBefore = startsWithOpeningMark(w);
+        alnum = hasLetterOrDigit(w) ? 1 : 0;
+        breakAfter = endsWithClosingMark(w);
+        if (fold) {
+            lowerUtf8(w, p.key);
+            hash = wordHash(p.key, &prefix);
+        }
+    }
+    if (alnum == 0) {
         breakPhrase();
         return;
     }
     const int category = slot * 2 + (custom ? 1 : 0);
     if (category != m_category)
-        breakPhrase();
+        breakBefore = true;
     m_category = category;
+    p.hash = hash;
+    p.prefix = prefix;
+    p.slot = slot;
+    p.custom = custom;
+    p.breakBefore = breakBefore;
+    p.breakAfter = breakAfter;
+    ++m_wordsQueued;
+    const std::size_t mask = m_wordIndex.size() - 1;
+    __builtin_prefetch(&m_wordIndex[p.hash & mask]);
+    // A long word met before is compared with its text: once its slot is at hand, fetch
+    // where the text lies, and then the text.
+    const auto longWordSeen = [&](std::size_t behind) -> const WordSlot * {
+        if (m_wordsQueued <= behind)
+            return nullptr;
+        const PendingWord &earlier =
+            m_wordQueue[(m_wordHead + m_wordsQueued - 1 - behind) & (kWordQueue - 1)];
+        if (earlier.key.size() <= 8)
+            return nullptr;
+        const WordSlot &found = m_wordIndex[earlier.hash & mask];
+        return found.numberPlusOne != 0 && found.tag == wordTag(earlier.hash) ? &found : nullptr;
+    };
+    if (const WordSlot *found = longWordSeen(kWordQueue / 2))
+        __builtin_prefetch(&m_wordStart[found->numberPlusOne - 1]);
+    if (const WordSlot *found = longWordSeen(kWordQueue * 3 / 4))
+        __builtin_prefetch(m_wordBytes.data() + m_wordStart[found->numberPlusOne - 1]);
+}
 
-    if (!m_fold) {
-        m_key.assign(w);
-    } else if (isAscii(w)) {
-        m_key.resize(w.size());
-        for (std::size_t i = 0; i < w.size(); ++i)
-            m_key[i] = lowerAscii(w[i]);
-    } else {
-        lowerUtf8(w, m_key);
-    }
-    m_ring[static_cast<std::size_t>(m_next)] = wordNumber(m_key);
-    m_next = (m_next + 1) % m_length;
+void PhraseCounter::resolveWord()
+{
+    PendingWord &p = m_wordQueue[m_wordHead];
+    m_wordHead = (m_wordHead + 1) & (kWordQueue - 1);
+    --m_wordsQueued;
+    if (p.breakBefore)
+        m_filled = 0;
+    // The window is the ring's last length() numbers, oldest first.
+    for (std::size_t k = 0; k + 1 < kMaxLength; ++k)
+        m_ring[k] = m_ring[k + 1];
+    m_ring[kMaxLength - 1] = wordNumber(p.key, p.hash, p.prefix);
     if (m_filled < m_length)
         ++m_filled;
     if (m_filled == m_length)
-        record(slot, custom);
-    if (endsWithClosingMark(w))
-        breakPhrase();
+        record(p.slot, p.custom);
+    if (p.breakAfter)
+        m_filled = 0;
 }
 
 void PhraseCounter::grow()
 {
-    std::vector<Slot> index(m_index.size() * 2, Slot{0, 0});
-    const std::size_t mask = index.size() - 1;
-    for (const Slot &slot : m_index) {
+    const std::size_t size = m_indexSize * 2;
+    ZeroedMemory memory(size * sizeof(Slot));
+    auto *index = static_cast<Slot *>(memory.data());
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < m_indexSize; ++i) {
+        const Slot slot = m_index[i];
         if (slot.phrasePlusOne == 0)
             continue;
         std::size_t at = slot.hash & mask;
@@ -232,7 +469,9 @@ void PhraseCounter::grow()
             at = (at + 1) & mask;
         index[at] = slot;
     }
-    m_index.swap(index);
+    m_indexMemory = std::move(memory);
+    m_index = index;
+    m_indexSize = size;
 }
 
 void PhraseCounter::record(int slot, bool custom)
@@ -243,16 +482,16 @@ void PhraseCounter::record(int slot, bool custom)
     // The window's words, oldest first, and their hash.
     std::uint64_t h = 0x243F6A8885A308D3u;
     const auto n = static_cast<std::size_t>(m_length);
+    const std::uint32_t *window = m_ring.data() + kMaxLength - n;
     for (std::size_t k = 0; k < n; ++k) {
-        p.key[k] = m_ring[(static_cast<std::size_t>(m_next) + k) % n];
+        p.key[k] = window[k];
         h = (h ^ p.key[k]) * 0x9E3779B97F4A7C15u;
         h ^= h >> 29;
     }
     p.hash = static_cast<std::uint32_t>(h ^ (h >> 32));
-    p.slot = slot;
-    p.custom = custom;
+    p.category = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
     ++m_queued;
-    const std::size_t mask = m_index.size() - 1;
+    const std::size_t mask = m_indexSize - 1;
     __builtin_prefetch(&m_index[p.hash & mask]);
     if (m_queued > kQueue / 2) {
         // Its slot is at hand by now: fetch the record it points to.
@@ -261,12 +500,30 @@ void PhraseCounter::record(int slot, bool custom)
         if (found.phrasePlusOne != 0)
             __builtin_prefetch(recordOf(found.phrasePlusOne - 1));
     }
+    if (m_queued > kQueue * 3 / 4) {
+        // And its record by now: a phrase met in several categories has its counts aside.
+        const Pending &later = m_queue[(m_queueHead + m_queued - 1 - kQueue * 3 / 4) % kQueue];
+        const Slot found = m_index[later.hash & mask];
+        if (found.phrasePlusOne != 0) {
+            const std::uint32_t state = recordOf(found.phrasePlusOne - 1)[n];
+            if ((state & kMixed) != 0)
+                __builtin_prefetch(&m_mixed[state & ~kMixed]);
+        }
+    }
 }
 
 void PhraseCounter::end()
 {
+    while (m_wordsQueued > 0)
+        resolveWord();
     while (m_queued > 0)
         apply();
+    m_totals.fill(0);
+    for (std::size_t category = 0; category < kCategories; ++category)
+        for (int s = Count; s < kSlotCount; ++s)
+            if (s != Percent)
+                m_totals[static_cast<std::size_t>(s)] +=
+                    m_occurrences[category] * m_once[category][countIndex(s)];
 }
 
 void PhraseCounter::apply()
@@ -276,10 +533,9 @@ void PhraseCounter::apply()
     --m_queued;
     const auto &key = p.key;
     const std::uint32_t hash = p.hash;
-    const int slot = p.slot;
-    const bool custom = p.custom;
+    const std::uint32_t here = p.category;
     const auto n = static_cast<std::size_t>(m_length);
-    const std::size_t mask = m_index.size() - 1;
+    const std::size_t mask = m_indexSize - 1;
     std::uint32_t *record = nullptr;
     std::size_t phrase = 0;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -287,12 +543,13 @@ void PhraseCounter::apply()
         if (found.phrasePlusOne == 0) {
             phrase = m_distinct++;
             if ((phrase & (kChunk - 1)) == 0)
-                m_records.push_back(std::make_unique<std::uint32_t[]>(kChunk * stride()));
+                m_records.push_back(
+                    std::make_unique_for_overwrite<std::uint32_t[]>(kChunk * stride()));
             record = recordOf(phrase);
             std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
-            record[n + 1] = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
+            record[n] = here; // no occurrence yet
             m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
-            if (m_distinct * 4 > m_index.size() * 3) // linear probing stays short up to 3/4
+            if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
                 grow();
             break;
         }
@@ -309,47 +566,28 @@ void PhraseCounter::apply()
             break;
         }
     }
-    std::uint32_t *occurrences = record + n;
-    std::uint32_t &category = record[n + 1];
-    const std::uint32_t here = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
-    if (category == here) {
-        occurrences[0] += 1;
+    std::uint32_t &state = record[n];
+    // Below kMixed - kOneOccurrence the count has room for one more.
+    if ((state & kCategoryMask) == here && state < kMixed - kOneOccurrence) {
+        state += kOneOccurrence;
     } else {
-        Counts &mixed = m_mixed[static_cast<std::uint32_t>(phrase)];
-        if (category != kMixed) {
-            addCategory(mixed, category, occurrences[0]);
-            category = kMixed;
+        if ((state & kMixed) == 0) {
+            m_mixed.push_back(Counts{});
+            addCategory(m_mixed.back(), state & kCategoryMask, state >> kCategoryBits);
+            state = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
         }
-        addCategory(mixed, here, 1);
+        addCategory(m_mixed[state & ~kMixed], here, 1);
     }
-    Counts once{};
-    addCategory(once, here, 1);
-    for (int s = Count; s < kSlotCount; ++s)
-        if (s != Percent)
-            m_totals[static_cast<std::size_t>(s)] += once[countIndex(s)];
-}
-
-void PhraseCounter::addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const
-{
-    const int slot = static_cast<int>(category / 2);
-    const bool custom = (category & 1) != 0;
-    counts[countIndex(slot)] += n;
-    bool shown = m_settings->Collect[static_cast<std::size_t>(slot)] != 0;
-    if (custom) {
-        counts[countIndex(Custom)] += n;
-        shown = shown || m_settings->Collect[Custom] != 0;
-    }
-    if (shown)
-        counts[0] += n;
+    ++m_occurrences[here];
 }
 
 PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const
 {
-    const std::uint32_t *record = recordOf(phrase) + m_length;
-    if (record[1] == kMixed)
-        return m_mixed.at(static_cast<std::uint32_t>(phrase));
+    const std::uint32_t state = recordOf(phrase)[m_length];
+    if ((state & kMixed) != 0)
+        return m_mixed[state & ~kMixed];
     Counts out{};
-    addCategory(out, record[1], record[0]);
+    addCategory(out, state & kCategoryMask, state >> kCategoryBits);
     return out;
 }
 
@@ -387,10 +625,11 @@ WordStats PhraseCounter::stats(std::size_t phrase) const
 
 std::size_t PhraseCounter::memoryUsed() const
 {
-    return m_index.capacity() * sizeof(Slot) + m_mixed.size() * (sizeof(Counts) + 32) +
-           m_records.size() * kChunk * stride() * sizeof(std::uint32_t) + m_wordBytes.capacity() +
+    return m_indexSize * sizeof(Slot) + m_mixed.capacity() * sizeof(Counts) +
+           m_records.size() * kChunk * stride() * sizeof(std::uint32_t) +
+           m_wordIndex.capacity() * sizeof(WordSlot) + m_wordBytes.capacity() +
            m_wordStart.capacity() * sizeof(std::size_t) +
-           m_wordChars.capacity() * sizeof(std::uint32_t) + m_words.size() * 128;
+           m_wordChars.capacity() * sizeof(std::uint32_t);
 }
 
 std::vector<std::uint32_t> listPhrases(const PhraseCounter &counter, int minCount,

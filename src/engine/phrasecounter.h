@@ -6,13 +6,13 @@
 // itself breaks at a category change and at the Unicode marks of a word.
 #include "engine/analysissettings.h"
 #include "engine/wordtable.h"
+#include "engine/zeroedmemory.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zumvo {
@@ -38,7 +38,14 @@ public:
     // The end of the document: every phrase is counted (call before reading any).
     void end();
     // Sentence punctuation, a block tag, the end of a category: no phrase spans it.
-    void breakPhrase() { m_filled = 0; }
+    void breakPhrase()
+    {
+        // Words wait a little for their numbers: the break comes after the last of them.
+        if (m_wordsQueued != 0)
+            m_wordQueue[(m_wordHead + m_wordsQueued - 1) & (kWordQueue - 1)].breakAfter = true;
+        else
+            m_filled = 0;
+    }
     // A tag starting at the bytes after '<' (up to its end or the text's): breaks unless
     // it is an inline text tag.
     void tag(std::string_view afterLessThan)
@@ -55,17 +62,21 @@ public:
     WordStats stats(std::size_t phrase) const;
     std::int32_t count(std::size_t phrase) const
     {
-        return static_cast<std::int32_t>(counts(phrase)[0]);
+        const std::uint32_t state = recordOf(phrase)[m_length];
+        if ((state & kMixed) != 0)
+            return static_cast<std::int32_t>(m_mixed[state & ~kMixed][0]);
+        return static_cast<std::int32_t>((state >> kCategoryBits) *
+                                         m_once[state & kCategoryMask][0]);
     }
     // The words of a phrase as word numbers (wordText gives their text).
     const std::uint32_t *words(std::size_t phrase) const { return recordOf(phrase); }
-    std::size_t wordCount() const { return m_wordStart.size() - 1; }
+    std::size_t wordCount() const { return m_wordChars.size(); }
     std::string_view wordText(std::uint32_t word) const
     {
         return std::string_view(m_wordBytes)
             .substr(m_wordStart[word], m_wordStart[word + 1] - m_wordStart[word]);
     }
-    // Occurrences per slot (Count as above).
+    // Occurrences per slot (Count as above), after end().
     const std::array<std::int64_t, kSlotCount> &totals() const { return m_totals; }
     // Memory held by the counter, in bytes (for the benchmarks and the details).
     std::size_t memoryUsed() const;
@@ -86,37 +97,74 @@ public:
     static bool hasLetterOrDigit(std::string_view w);
 
 private:
-    // A phrase's record: its words, its occurrences and their category (slot x 2, + 1 in
-    // the custom region), or kMixed when they lie in more than one: most phrases keep to
-    // one, and the counts of the others are kept aside.
-    static constexpr std::size_t kCounts = 2;
-    static constexpr std::uint32_t kMixed = 0xFFFFFFFFu;
+    // A phrase's record: its words and one number, its occurrences (x 32) + their category
+    // (slot x 2, + 1 in the custom region), or kMixed + an index into m_mixed when they lie
+    // in more than one category or are too many to count there: most phrases keep to one,
+    // and the counts of the others are kept aside.
+    static constexpr std::size_t kCounts = 1;
+    static constexpr std::uint32_t kMixed = 0x80000000u;
+    static constexpr unsigned kCategoryBits = 5;
+    static constexpr std::uint32_t kCategoryMask = (1u << kCategoryBits) - 1;
+    static constexpr std::uint32_t kOneOccurrence = 1u << kCategoryBits;
+    static constexpr std::size_t kCategories = 2 * kSlotCount;
+    static_assert(kCategories <= kCategoryMask + 1);
     std::size_t stride() const { return static_cast<std::size_t>(m_length) + kCounts; }
     // Count (0) and the ten categories (1 to 10, Title to Custom) of a phrase.
     using Counts = std::array<std::uint32_t, 11>;
     Counts counts(std::size_t phrase) const;
-    void addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const;
+    void addCategory(Counts &counts, std::uint32_t category, std::uint32_t n) const
+    {
+        const Counts &once = m_once[category];
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            counts[i] += once[i] * n;
+    }
     static std::size_t countIndex(int slot)
     {
         return slot == Count ? 0 : static_cast<std::size_t>(slot - 2);
     }
-    std::uint32_t wordNumber(std::string_view key);
+    void resolveWord();
+    std::uint32_t wordNumber(std::string_view key, std::uint64_t hash, std::uint64_t prefix);
+    void growWords();
     void record(int slot, bool custom);
     void apply();
     void grow();
 
     int m_length;
-    const AnalysisSettings *m_settings = nullptr;
     bool m_fold = true;
     int m_filled = 0; // words in the window
-    int m_next = 0;   // ring position of the next word
     int m_category = -1;
-    std::array<std::uint32_t, kMaxLength> m_ring{}; // word numbers of the window
-    std::string m_key;                              // scratch: a folded word
-    std::vector<char> m_padded; // the same, with the word table's slack after it
+    std::array<std::uint32_t, kMaxLength> m_ring{}; // word numbers, the newest last
+    // One occurrence's counts in each category (what the settings show).
+    std::array<Counts, kCategories> m_once{};
 
-    // Words: the table gives a word's number (in its Word cell), the arena its text.
-    WordTable m_words;
+    // A word is numbered a few words after it is met: meanwhile its index slot (and for a
+    // long word its text) is fetched from memory in the background.
+    struct PendingWord
+    {
+        std::string key; // folded
+        std::uint64_t hash = 0;
+        std::uint64_t prefix = 0; // the first 8 bytes
+        int slot = 0;
+        bool custom = false;
+        bool breakBefore = false;
+        bool breakAfter = false;
+    };
+    static constexpr std::size_t kWordQueue = 16;
+    std::array<PendingWord, kWordQueue> m_wordQueue{};
+    std::size_t m_wordHead = 0;
+    std::size_t m_wordsQueued = 0;
+
+    // Words: open addressing on the folded text's hash, at most half full; a slot holds the
+    // word's number + 1 (0: empty), its length, 16 more bits of the hash and its first 8
+    // bytes, so a short word is found in its slot alone. The text lies in one arena.
+    struct WordSlot
+    {
+        std::uint32_t numberPlusOne;
+        std::uint16_t length; // 0xFFFF: that long or longer
+        std::uint16_t tag;
+        std::uint64_t prefix;
+    };
+    std::vector<WordSlot> m_wordIndex;
     std::string m_wordBytes;
     std::vector<std::size_t> m_wordStart{0}; // one more than there are words
     std::vector<std::uint32_t> m_wordChars;
@@ -129,15 +177,16 @@ private:
         std::uint32_t hash;
         std::uint32_t phrasePlusOne;
     };
-    std::vector<Slot> m_index;
+    ZeroedMemory m_indexMemory;
+    Slot *m_index = nullptr;
+    std::size_t m_indexSize = 0;
     // A phrase is counted a few phrases after it is met: meanwhile its index slot and then
     // its record are fetched from memory in the background.
     struct Pending
     {
         std::array<std::uint32_t, kMaxLength> key;
         std::uint32_t hash;
-        int slot;
-        bool custom;
+        std::uint32_t category;
     };
     static constexpr std::size_t kQueue = 16;
     std::array<Pending, kQueue> m_queue{};
@@ -152,7 +201,8 @@ private:
         return m_records[phrase >> kChunkBits].get() + (phrase & (kChunk - 1)) * stride();
     }
     std::size_t m_distinct = 0;
-    std::unordered_map<std::uint32_t, Counts> m_mixed; // by phrase number
+    std::vector<Counts> m_mixed; // by the index in a mixed phrase's record
+    std::array<std::int64_t, kCategories> m_occurrences{}; // phrases met, by category
     std::array<std::int64_t, kSlotCount> m_totals{};
 };
 

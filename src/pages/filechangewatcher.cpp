@@ -103,8 +103,12 @@ void FileChangeWatcher::takeLooks()
         const Look &look = m_looks[m_looked];
         m_listed.insert(look.path);
         auto known = m_states.find(look.path);
+        // One without a watch of its own may have come unseen, when its folder was missing
+        // too: it takes the new look.
         if (known == m_states.end())
             known = m_states.insert(look.path, look.state);
+        else if (!known->regular)
+            *known = look.state;
         const QString folder = folderOfFile(look.path);
         if (!m_listedFolders.contains(folder)) {
             m_listedFolders.insert(folder);

@@ -2,6 +2,7 @@
 
 #include "dialogs/appcontext.h"
 #include "dialogs/messages.h"
+#include "pages/filechangewatcher.h"
 #include "pages/pathlabel.h"
 #include "pages/statisticids.h"
 #include "reportlist/reportlistctrl.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -46,8 +48,10 @@ CPhrasePage::CPhrasePage(AnalysisSettings &settings, const AppContext &app, QWid
     : CReportPage(parent)
     , m_settings(settings)
     , m_app(app)
+    , m_watcher(new FileChangeWatcher(this))
 {
     setObjectName(QStringLiteral("phrasePage"));
+    connect(m_watcher, &FileChangeWatcher::fileChanged, this, [this] { reanalyseChangedFile(); });
     buildControls();
     updateControls();
 }
@@ -189,23 +193,57 @@ bool CPhrasePage::isAnalysing() const
 
 void CPhrasePage::RunAnalysisNow()
 {
+    analyseNow(false);
+}
+
+void CPhrasePage::analyseNow(bool live)
+{
     if (isAnalysing())
         m_run->cancel();
     setAnalysing(false);
+    watchInputs();
     WaitCursor wait;
     auto results = std::make_unique<PhraseResults>();
     AnalysisSettings settings = m_settings;
     const AnalysisResult outcome = results->analyze(fileNameBytes(m_filePath), settings, options());
-    showResults(std::move(results), outcome);
+    showResults(std::move(results), outcome, live);
 }
 
 void CPhrasePage::RunAnalysis()
 {
+    analyse(false);
+}
+
+void CPhrasePage::watchInputs()
+{
+    // Watched from before the read, so a save during the analysis is not missed; the list of
+    // the language last found, which the next analysis most likely finds again.
+    QStringList files;
+    if (!m_filePath.isEmpty()) {
+        files.append(m_filePath);
+        if (const QString list = userStopWordFile(m_results->language().language);
+            m_lastAnalysis && !list.isEmpty())
+            files.append(list);
+    }
+    m_watcher->setFiles(files);
+}
+
+void CPhrasePage::reanalyseChangedFile()
+{
+    // A hidden page analyses again when it is next shown.
+    if (!m_settings.LiveResults || m_filePath.isEmpty() || !isVisible())
+        return;
+    analyse(true);
+}
+
+void CPhrasePage::analyse(bool live)
+{
     const std::string path = fileNameBytes(m_filePath);
     if (!analyseInBackground(path)) {
-        RunAnalysisNow();
+        analyseNow(live);
         return;
     }
+    watchInputs();
     if (!m_run) {
         m_run = new BackgroundRunner(this);
         connect(m_run, &BackgroundRunner::progressed, this, [this](qint64 done, qint64 total) {
@@ -225,9 +263,9 @@ void CPhrasePage::RunAnalysis()
                 });
             return run;
         },
-        [this](PhraseRun &run) {
+        [this, live](PhraseRun &run) {
             setAnalysing(false);
-            showResults(std::move(run.results), run.outcome);
+            showResults(std::move(run.results), run.outcome, live);
         });
     setAnalysing(true);
     emit longOperationStarted();
@@ -254,16 +292,23 @@ void CPhrasePage::setAnalysing(bool running)
     }
 }
 
-void CPhrasePage::showResults(std::unique_ptr<PhraseResults> results, AnalysisResult outcome)
+void CPhrasePage::showResults(std::unique_ptr<PhraseResults> results, AnalysisResult outcome,
+                              bool live)
 {
+    const int scrolled = m_list->verticalScrollBar()->value();
+    std::string selected;
+    bool hadSelection = false;
+    if (const std::vector<int> rows = m_list->GetSelectedItems();
+        live && !rows.empty() && rows.front() < m_results->wordRowCount()) {
+        selected = m_results->row(rows.front()).phrase;
+        hadSelection = true;
+    }
     // The list lets go of the old results before they go.
     m_list->SetResults(nullptr);
     m_results = std::move(results);
     m_list->SetResults(m_results.get());
     m_lastAnalysis = outcome;
     m_fileText = outcome ? phraseFileText(*m_results, m_filePath) : m_filePath + loadString(21012);
-    for (const QString &problem : m_results->problems())
-        reportMessage(errorMessage(problem), this);
     // A sort the user chose stays for the next analysis.
     if (outcome && m_sortColumn >= 0 && m_sortColumn < m_results->columnCount() &&
         !m_settings.DisableSorting)
@@ -271,6 +316,21 @@ void CPhrasePage::showResults(std::unique_ptr<PhraseResults> results, AnalysisRe
     m_list->AutoSizeColumns(-1, m_settings.AutoSizeColumns);
     m_list->scrollToTop();
     updateControls();
+    // The list of the language found now is watched too.
+    watchInputs();
+    if (live) {
+        m_list->verticalScrollBar()->setValue(scrolled);
+        for (int row = 0; hadSelection && row < m_results->wordRowCount(); ++row)
+            if (m_results->row(row).phrase == selected) {
+                m_list->SetItemState(row, StateSelected | StateFocused,
+                                     StateSelected | StateFocused);
+                m_list->EnsureVisible(row);
+                break;
+            }
+    }
+    // Told over the list as it now is, not over one half made.
+    for (const QString &problem : m_app.toldStopWordProblems.untold(m_results->problems()))
+        reportMessage(errorMessage(problem), this);
 }
 
 void CPhrasePage::onColumnClicked(int column)
@@ -291,6 +351,8 @@ void CPhrasePage::ShowDetails(int row)
         for (int c = 0; c < m_results->columnCount(); ++c)
             text += m_results->column(c).header + QLatin1String(": ") + m_results->cell(row, c) +
                     QLatin1Char('\n');
+        if (const QString forms = m_results->rowTip(row); !forms.isEmpty())
+            text += forms + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
     text += textFromBytes(m_results->details());

@@ -21,6 +21,7 @@ namespace zumvo {
 class AppContext;
 class BackgroundRunner;
 class CReportListCtrl;
+class FileChangeWatcher;
 class PathLabel;
 
 // The "Phrases" page: the phrases of N words of the Statistics page's file, with their
@@ -47,6 +48,9 @@ public:
     bool isAnalysing() const;
     bool cancelAnalysis();
     bool lastAnalysisSucceeded() const { return m_lastAnalysis.ok(); }
+    // Watches the file and the user's stop-word list of its language: a save analyses the
+    // page again while it is shown and LiveResults is on.
+    const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
 
     // The phrase's counts per shown category and the analysis's details, in a message.
     void ShowDetails(int row = -1);
@@ -76,7 +80,12 @@ private:
     PhraseOptions options() const;
     // Takes the boxes' values into the settings; analyses again when they changed.
     void boxesChanged();
-    void showResults(std::unique_ptr<PhraseResults> results, AnalysisResult outcome);
+    // A live analysis (a watched file was saved) keeps the selected phrase and the place.
+    void analyse(bool live);
+    void analyseNow(bool live);
+    void watchInputs();
+    void reanalyseChangedFile();
+    void showResults(std::unique_ptr<PhraseResults> results, AnalysisResult outcome, bool live);
     void setAnalysing(bool running);
     void onColumnClicked(int column);
     void updateControls();
@@ -86,6 +95,7 @@ private:
     std::function<QString()> m_fileSource;
     std::unique_ptr<PhraseResults> m_results = std::make_unique<PhraseResults>();
     BackgroundRunner *m_run = nullptr;
+    FileChangeWatcher *m_watcher = nullptr;
     CReportListCtrl *m_list = nullptr;
     PathLabel *m_fileLabel = nullptr;
     QLabel *m_totalLabel = nullptr;

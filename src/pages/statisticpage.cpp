@@ -387,7 +387,7 @@ void CStatisticPage::analyse(bool live, bool now)
     // A run under way read the file as it was, or the options as they were: it starts again.
     dropRun();
     // Watched from before the read, so a save during the analysis is not missed.
-    m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
+    watchInputs();
     StatisticRequest request{fileNameBytes(m_filePath), m_settings, loadString(159),
                              loadString(158)};
     request.sortColumn = m_sortColumn;
@@ -421,12 +421,13 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
             }
         }
     });
-    for (const QString &problem : analysis.problems)
-        reportMessage(errorMessage(problem), this);
     if (m_lastAnalysis)
         FillList();
     if (m_lastAnalysis) {
         rememberFile(m_filePath);
+        // The list of the language found now is watched too.
+        m_stopWordList = analysis.userStopWordList;
+        watchInputs();
         m_totalWordsText = QString::number(m_rezidaro->DocumentWordCount);
         m_fileText = m_filePath;
     } else {
@@ -442,6 +443,9 @@ void CStatisticPage::showAnalysis(StatisticAnalysis &analysis, bool live, const 
     updateControls();
     m_shownFilePath = m_filePath;
     m_shownFileText = m_fileText;
+    // Told over the list as it now is, not over one half made.
+    for (const QString &problem : m_app.toldStopWordProblems.untold(analysis.problems))
+        reportMessage(errorMessage(problem), this);
     if (!live)
         return;
     m_list->verticalScrollBar()->setValue(place.scrolled);
@@ -472,6 +476,17 @@ CStatisticPage::KeptPlace CStatisticPage::keptPlace() const
         place.word = std::string(row.word);
     }
     return place;
+}
+
+void CStatisticPage::watchInputs()
+{
+    QStringList files;
+    if (!m_filePath.isEmpty()) {
+        files.append(m_filePath);
+        if (m_settings.HideStopWords && !m_stopWordList.isEmpty())
+            files.append(m_stopWordList);
+    }
+    m_watcher->setFiles(files);
 }
 
 void CStatisticPage::reanalyseChangedFile()

@@ -60,7 +60,8 @@ public:
     bool isAnalysing() const;
     // Stops a run under way; the list stays as it was. False when none ran.
     bool cancelAnalysis();
-    // Watches the shown file; a save re-analyses it while LiveResults is on.
+    // Watches the shown file, and the user's stop-word list while stop words are hidden; a
+    // save re-analyses it while LiveResults is on.
     const FileChangeWatcher &liveWatcher() const { return *m_watcher; }
     void EnableFileCommands(bool enable);
     void SelectFile();
@@ -141,6 +142,7 @@ private:
     // The shown file changed on disk: analysed again, keeping the sort, the selected word
     // and the place in the list.
     void reanalyseChangedFile();
+    void watchInputs();
     void onColumnClicked(int column);
     void showPopupMenu(const QPoint &globalPos);
     void updateControls();
@@ -163,6 +165,7 @@ private:
     int m_fileLabelRightMargin = 0;
     QLabel *m_totalLabel = nullptr;
     FileChangeWatcher *m_watcher = nullptr;
+    QString m_stopWordList; // the user's list the last analysis used, to watch
     QMenu *m_popupMenu = nullptr;
     QMenu *m_recentMenu = nullptr;
     RecentFiles m_recent;

@@ -65,7 +65,7 @@ bool CStatisticPage::cancelAnalysis()
     // The list shows the file it showed: so do the file line and the watcher.
     if (m_filePath != m_shownFilePath) {
         m_filePath = m_shownFilePath;
-        m_watcher->setFiles(m_filePath.isEmpty() ? QStringList() : QStringList{m_filePath});
+        watchInputs();
     }
     m_fileText = m_shownFileText;
     updateControls();

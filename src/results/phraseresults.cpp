@@ -258,6 +258,8 @@ void PhraseResults::makeDetails(const LoadedStopWords &stop, const QString &form
         lines << loadString(22116).arg(QString::number(stop.words.size()),
                                        files.join(QLatin1String(", ")));
     }
+    for (const StopWordProblem &problem : stop.problems)
+        lines << problem.text;
     if (!m_stopWordEdges)
         lines << loadString(22117);
     lines << loadString(22120).arg(QString::number(m_length), QString::number(m_minCount),
@@ -397,6 +399,12 @@ std::vector<int> PhraseResults::sort(int column, bool ascending)
         [&](int r) { return leadingNumber(cellBytes(r, column, scratch)); });
     applyOrder(m_rows, order);
     return order;
+}
+
+QString PhraseResults::rowTip(int position) const
+{
+    return position >= 0 && position < m_phraseRows ? groupedFormsTip(formsOf(row(position)))
+                                                    : QString();
 }
 
 const std::vector<std::string_view> &PhraseResults::formsOf(const PhraseRow &row) const

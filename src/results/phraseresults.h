@@ -98,6 +98,8 @@ public:
     std::string_view cellBytes(int position, int column, std::string &scratch) const override;
     std::optional<CellNumber> cellNumber(int position, int column) const override;
     RowFlags rowFlags(int position) const override;
+    // A grouped row's tip names its forms.
+    QString rowTip(int position) const override;
     std::vector<int> sort(int column, bool ascending) override;
     // The forms grouped into a row (most frequent first); empty when not grouped.
     const std::vector<std::string_view> &formsOf(const PhraseRow &row) const;
@@ -112,8 +114,9 @@ public:
     std::size_t stopWordCount() const { return m_stopWordCount; }
     bool stopWordEdges() const { return m_stopWordEdges; }
     bool grouped() const { return m_grouped; }
-    // Why a user's list could not be read, for standard error or a message.
-    const QStringList &problems() const { return m_problems; }
+    // Lists that could not be read or are not UTF-8 text, for standard error or a message;
+    // the details name them too.
+    const QList<StopWordProblem> &problems() const { return m_problems; }
     // The details block (CR LF line ends), naming the language and its stop words.
     const std::string &details() const { return m_details; }
 
@@ -147,7 +150,7 @@ private:
     std::array<std::int64_t, kSlotCount> m_totals{};
     LanguageChoice m_language;
     std::size_t m_stopWordCount = 0;
-    QStringList m_problems;
+    QList<StopWordProblem> m_problems;
     std::string m_details;
 };
 

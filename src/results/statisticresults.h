@@ -94,6 +94,8 @@ public:
     std::string_view cellBytes(int position, int column, std::string &scratch) const override;
     std::optional<CellNumber> cellNumber(int position, int column) const override;
     RowFlags rowFlags(int position) const override;
+    // A grouped row's tip names its forms.
+    QString rowTip(int position) const override;
     // The Percent column while density bars are on and a word has a count.
     int densityColumn() const override { return m_densityColumn; }
 
@@ -143,5 +145,8 @@ private:
     std::deque<WordStats> m_groupStats;                 // summed counts of grouped rows
     std::vector<std::vector<std::string_view>> m_forms; // their words
 };
+
+// The tip of a row that groups word forms: the forms, most frequent first; empty for none.
+QString groupedFormsTip(const std::vector<std::string_view> &forms);
 
 } // namespace zumvo

@@ -18,8 +18,10 @@ bool analyseInBackground(const std::string &path)
            st.st_size >= kBackgroundAnalysisBytes;
 }
 
-QStringList applyStatisticWordOptions(const CWordRezidaro &rezidaro, StatisticResults &results,
-                                      const AnalysisSettings &settings)
+QList<StopWordProblem> applyStatisticWordOptions(const CWordRezidaro &rezidaro,
+                                                 StatisticResults &results,
+                                                 const AnalysisSettings &settings,
+                                                 QString *userList)
 {
     if (!settings.HideStopWords && !settings.GroupWordForms)
         return {};
@@ -33,12 +35,16 @@ QStringList applyStatisticWordOptions(const CWordRezidaro &rezidaro, StatisticRe
     LoadedStopWords stop;
     if (settings.HideStopWords) {
         stop = loadStopWords(language.language, shippedStopWordFolders(), userStopWordFolder());
+        if (userList)
+            *userList = userStopWordFile(language.language);
         int hidden = 0;
         for (int r = 0; r < results.wordRowCount(); ++r)
             hidden += stop.words.contains(results.row(r).word) ? 1 : 0;
         lines += loadString(22125).arg(QString::number(hidden), QString::number(stop.words.size()),
                                        name) +
                  QLatin1String("\r\n");
+        for (const StopWordProblem &problem : std::as_const(stop.problems))
+            lines += problem.text + QLatin1String("\r\n");
     }
     WordForms forms(settings.GroupWordForms ? language.language : std::string());
     if (settings.GroupWordForms)
@@ -73,8 +79,8 @@ StatisticAnalysis runStatisticAnalysis(const StatisticRequest &request,
         buildStatisticResults(*analysis.rezidaro, analysis.results, analysis.outcome, settings,
                               request.totalWordsLabel, request.totalCharactersLabel);
     if (analysis.outcome)
-        analysis.problems =
-            applyStatisticWordOptions(*analysis.rezidaro, analysis.results, settings);
+        analysis.problems = applyStatisticWordOptions(*analysis.rezidaro, analysis.results,
+                                                      settings, &analysis.userStopWordList);
     if (analysis.outcome && settings.DisableSorting == 0)
         analysis.results.sort(request.sortColumn, request.sortAscending);
     analysis.customEndString = settings.CustomEndString;

@@ -4,6 +4,7 @@
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "results/statisticresults.h"
+#include "results/stopwordfiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,8 +28,11 @@ struct StatisticAnalysis
     // The opening marker as the analyser trimmed it (the page keeps the trimmed text).
     std::string customEndString;
     bool cancelled = false;
-    // Stop-word lists that exist but could not be read.
-    QStringList problems;
+    // Stop-word lists that could not be read, or are not UTF-8 text.
+    QList<StopWordProblem> problems;
+    // The user's stop-word list of the page's language (it need not exist) when stop words
+    // are hidden: the page watches it as it watches the page.
+    QString userStopWordList;
 };
 
 // What an analysis needs, read on the page's thread before it starts.
@@ -50,9 +54,12 @@ inline constexpr std::int64_t kBackgroundAnalysisBytes = std::int64_t{4} << 20;
 bool analyseInBackground(const std::string &path);
 
 // Hide stop words and Group word forms on a complete analysis, as the settings ask (both
-// off: nothing changes); the details name the language. The lists that could not be read.
-QStringList applyStatisticWordOptions(const CWordRezidaro &rezidaro, StatisticResults &results,
-                                      const AnalysisSettings &settings);
+// off: nothing changes); the details name the language and the lists' problems, which are
+// returned too. userList, when given, receives the user's list of the language used.
+QList<StopWordProblem> applyStatisticWordOptions(const CWordRezidaro &rezidaro,
+                                                 StatisticResults &results,
+                                                 const AnalysisSettings &settings,
+                                                 QString *userList = nullptr);
 
 // Analyses as the page and a report run do (analyzeStatistics), on any thread. progress hears
 // of the scan (bytes done of the page's size) and, returning false, stops it: the analysis is

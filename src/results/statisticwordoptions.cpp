@@ -3,6 +3,7 @@
 #include "engine/wordforms.h"
 #include "results/bytestext.h"
 #include "results/statisticresults.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <string>
@@ -72,6 +73,22 @@ void StatisticResults::applyWordOptions(const AnalysisSettings &settings,
     m_wordRows = static_cast<int>(words.size());
     words.insert(words.end(), totals.begin(), totals.end());
     m_rows.swap(words);
+}
+
+QString groupedFormsTip(const std::vector<std::string_view> &forms)
+{
+    if (forms.empty())
+        return {};
+    QStringList texts;
+    for (std::string_view form : forms)
+        texts.append(textFromBytes(form));
+    return loadString(22171).arg(texts.join(QLatin1String(", ")));
+}
+
+QString StatisticResults::rowTip(int position) const
+{
+    return position >= 0 && position < m_wordRows ? groupedFormsTip(formsOf(row(position)))
+                                                  : QString();
 }
 
 const std::vector<std::string_view> &StatisticResults::formsOf(const ResultRow &row) const

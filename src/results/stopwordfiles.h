@@ -2,6 +2,9 @@
 
 #include "engine/stopwords.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,9 @@ struct LanguageChoice
 // taken as its primary subtag; one that is no language tag is passed over.
 LanguageChoice chooseLanguage(std::string_view forced, std::string_view page,
                               std::string_view defaultSetting, std::string_view localeName);
+// The language of the page at path (bytes, fileNameBytes): its first <html> element's lang
+// within the file's start; empty when it names none or the file cannot be read.
+std::string fileLanguage(const std::string &path);
 // The locale's name for chooseLanguage (QLocale::system()).
 std::string systemLocaleName();
 
@@ -32,6 +38,27 @@ std::string systemLocaleName();
 QStringList shippedStopWordFolders();
 // The user's own lists: <config>/Brellix/stopwords.
 QString userStopWordFolder();
+// The user's list of language in that folder (it need not exist); empty without a language.
+QString userStopWordFile(const std::string &language);
+
+// A list file that exists but could not be read, or holds what is not UTF-8 text.
+struct StopWordProblem
+{
+    QString text;   // the file and what is wrong, for a message and the details
+    QByteArray key; // the text and the file's state when read: a saved file is a new problem
+};
+
+// The stop-word problems already told in one run of the program: each is told once, not at
+// every analysis, until its file changes.
+class ToldStopWordProblems
+{
+public:
+    // The texts of the problems not told before, which count as told from now on.
+    QStringList untold(const QList<StopWordProblem> &problems);
+
+private:
+    QSet<QByteArray> m_told;
+};
 
 // A language's stop words: the first shipped <language>.txt found, and the user's own,
 // which adds to it, or replaces it when its first line is "#replace".
@@ -41,7 +68,7 @@ struct LoadedStopWords
     QString shippedFile; // empty when there is none
     QString userFile;    // empty when there is none
     bool replaced = false;
-    QStringList problems; // files that exist but could not be read, with the reason
+    QList<StopWordProblem> problems;
 };
 LoadedStopWords loadStopWords(const std::string &language, const QStringList &shippedFolders,
                               const QString &userFolder);

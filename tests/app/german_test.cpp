@@ -120,11 +120,11 @@ TEST(GermanWindow, EveryPageSpeaksGerman)
         const char *text; // a button or group of the page
     };
     const Case cases[] = {
-        {0, "Datei &wählen ..."},        {0, "Quell&text"},
-        {1, "Hin&zufügen ..."},          {1, "&Entfernen"},
-        {2, "&Stoppwort-Ränder"},        {2, "Details anzeigen"},
-        {3, "Reine &Zahlen ignorieren"}, {3, "Für jede Spalte zusätzlich zeigen"},
-        {4, "&Tooltips anzeigen"},       {4, "Druckoptionen"},
+        {0, "Datei &wählen ..."},         {0, "Quell&text"},
+        {1, "Hin&zufügen ..."},           {1, "&Entfernen"},
+        {2, "Ohne &Stoppwörter am Rand"}, {2, "Details anzeigen"},
+        {3, "Reine &Zahlen ignorieren"},  {3, "Für jede Spalte zusätzlich zeigen"},
+        {4, "&Tooltips anzeigen"},        {4, "Druckoptionen"},
         {4, "Stopp&wörter bearbeiten…"},
     };
     for (const Case &c : cases) {

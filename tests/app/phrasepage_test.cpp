@@ -4,19 +4,24 @@
 #include "clifixture.h"
 #include "dialogs/appcontext.h"
 #include "dialogs/optionspage.h"
+#include "pages/filechangewatcher.h"
 #include "pages/phrasepage.h"
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
 #include "results/statisticrun.h"
+#include "results/usermessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace zumvo;
 
@@ -48,6 +53,21 @@ struct PhrasePageFixture : CliFixture
             qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 };
+
+QStringList phrasesOf(const CPhrasePage &page)
+{
+    QStringList out;
+    for (int r = 0; r < page.results().wordRowCount(); ++r)
+        out << page.results().cell(r, 0);
+    return out;
+}
+
+QStringList g_told;
+
+void recordBox(const UserMessage &message, QObject *)
+{
+    g_told.append(message.text);
+}
 
 } // namespace
 
@@ -173,6 +193,14 @@ TEST(PhrasePage, EditStopWordsMakesTheUserListFromTheShippedOne)
     QTest::mouseClick(edit, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
     EXPECT_EQ(f.read("config/Brellix/stopwords/nl.txt"), QByteArray("#replace\nmijn\n"));
+
+    // The shown page's lang attribute comes first: its list is the one its analysis reads.
+    f.write("fr.html", "<!-- x --><html lang=\"fr-CA\"><p>les chaussures</p></html>");
+    sheet.statisticPage()->setFilePath(f.path("fr.html"));
+    QFile::remove(args);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
+    EXPECT_EQ(f.read("rec.args"), f.path("config/Brellix/stopwords/fr.txt").toUtf8() + '\n');
 }
 
 // Hide stop words and Group word forms apply to the window's Statistics analysis too.
@@ -197,6 +225,55 @@ TEST(PhrasePage, StatisticsPageHidesStopWordsAndGroupsForms)
     EXPECT_EQ(words().size(), 1) << words().join(u'|').toStdString();
 }
 
+// A row that groups word forms names them in its tip, on both pages.
+TEST(PhrasePage, GroupedRowsNameTheirFormsInTheTip)
+{
+    PhrasePageFixture f;
+    f.write("page.html", "<html lang=\"en\"><p>Red shoes. Red shoe. Red shoes. Blue hats. Blue "
+                         "hats.</p></html>");
+    f.settings.GroupWordForms = 1;
+    CPhrasePage phrases(f.settings, f.app);
+    phrases.setFilePath(f.path("page.html"));
+    phrases.RunAnalysisNow();
+    ASSERT_EQ(phrasesOf(phrases), (QStringList{"red shoes", "blue hats"}));
+    const ReportListModel *model = phrases.list()->reportModel();
+    EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Word forms: red shoes, red shoe"));
+    EXPECT_FALSE(model->index(1, 0).data(Qt::ToolTipRole).isValid());
+
+    CStatisticPage statistics(f.settings, f.app);
+    statistics.setFilePath(f.path("page.html"));
+    statistics.RunAnalysisNow();
+    const ReportListModel *words = statistics.list()->reportModel();
+    int shoes = -1;
+    for (int r = 0; r < statistics.results().wordRowCount(); ++r)
+        if (statistics.results().cellText(r, 0) == QStringLiteral("shoes"))
+            shoes = r;
+    ASSERT_GE(shoes, 0);
+    EXPECT_EQ(words->index(shoes, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Word forms: shoes, shoe"));
+}
+
+// With stop words hidden, saving the user's list of the page's language analyses again.
+TEST(PhrasePage, StatisticsPageFollowsTheStopWordListWhileHidingStopWords)
+{
+    PhrasePageFixture f;
+    f.write("config/Brellix/stopwords/en.txt", "");
+    f.settings.HideStopWords = 1;
+    CStatisticPage page(f.settings, f.app);
+    page.setFilePath(f.path("page.html"));
+    page.RunAnalysisNow();
+    const auto hasShoes = [&] {
+        for (int r = 0; r < page.results().wordRowCount(); ++r)
+            if (page.results().cellText(r, 0) == QStringLiteral("shoes"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(hasShoes());
+    f.write("config/Brellix/stopwords/en.txt", "shoes\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hasShoes(); }, 5000));
+}
+
 // A large page is analysed off the window's thread and gives the rows a small one would.
 TEST(PhrasePage, LargePageIsAnalysedInTheBackground)
 {
@@ -216,4 +293,89 @@ TEST(PhrasePage, LargePageIsAnalysedInTheBackground)
     ASSERT_EQ(page.results().wordRowCount(), 1);
     EXPECT_EQ(page.results().cell(0, 0), QStringLiteral("red shoes"));
     EXPECT_EQ(page.results().row(0).stats->at(Count).count, repeats);
+}
+
+// Shown, the page analyses again when its file or the user's stop-word list of its language
+// is saved, keeping the selected phrase; hidden, or with LiveResults off, it waits.
+TEST(PhrasePage, FollowsSavesOfTheFileAndTheStopWordList)
+{
+    PhrasePageFixture f;
+    f.settings.PhraseMinCount = 1;
+    // The user's list exists, as Edit stop words leaves it.
+    f.write("config/Brellix/stopwords/en.txt", "");
+    CPhrasePage page(f.settings, f.app);
+    page.setFilePath(f.path("page.html"));
+    page.show();
+    page.RunAnalysisNow();
+    ASSERT_TRUE(phrasesOf(page).contains(QStringLiteral("red shoes")));
+    const int row = int(phrasesOf(page).indexOf(QStringLiteral("red shoes")));
+    page.list()->SetItemState(row, StateSelected | StateFocused, StateSelected | StateFocused);
+    const auto selected = [&] {
+        const std::vector<int> rows = page.list()->GetSelectedItems();
+        return rows.size() == 1 ? page.results().cell(rows.front(), 0) : QString();
+    };
+
+    // Saved by renaming a new file over it, as many editors do.
+    f.write("new.html", "<html lang=\"en\"><p>Big red hats. Big red shoes. Green hats.</p>");
+    ASSERT_EQ(std::rename(QFile::encodeName(f.path("new.html")).constData(),
+                          QFile::encodeName(f.path("page.html")).constData()),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return phrasesOf(page).contains(QStringLiteral("green hats")); }, 5000));
+    EXPECT_EQ(selected(), QStringLiteral("red shoes"));
+
+    f.write("config/Brellix/stopwords/en.txt", "red\n");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !phrasesOf(page).contains(QStringLiteral("red shoes")); }, 5000))
+        << phrasesOf(page).join(u'|').toStdString();
+    EXPECT_TRUE(phrasesOf(page).contains(QStringLiteral("green hats")));
+
+    // LiveResults off: the list stays as it is.
+    f.settings.LiveResults = 0;
+    QSignalSpy told(&page.liveWatcher(), &FileChangeWatcher::fileChanged);
+    f.write("page.html", "<html lang=\"en\"><p>Blue boots.</p>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.count() == 1; }, 5000));
+    EXPECT_TRUE(phrasesOf(page).contains(QStringLiteral("green hats")));
+
+    // Hidden: nothing is analysed until the page is shown again.
+    f.settings.LiveResults = 1;
+    page.hide();
+    f.write("page.html", "<html lang=\"en\"><p>Yellow boots.</p>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.count() == 2; }, 5000));
+    EXPECT_TRUE(phrasesOf(page).contains(QStringLiteral("green hats")));
+    page.show();
+    EXPECT_EQ(phrasesOf(page), QStringList{QStringLiteral("yellow boots")});
+}
+
+// A problem with the user's stop-word list is told once, by whichever page meets it first;
+// the details keep naming it. A saved list with a problem again is told again.
+TEST(PhrasePage, StopWordProblemIsToldOnce)
+{
+    PhrasePageFixture f;
+    f.write("config/Brellix/stopwords/en.txt", "red\nf\xFCr\n");
+    f.settings.HideStopWords = 1;
+    const MessagePresenter previous = setMessagePresenter(&recordBox);
+    g_told.clear();
+    CPhrasePage phrases(f.settings, f.app);
+    phrases.setFilePath(f.path("page.html"));
+    CStatisticPage statistics(f.settings, f.app);
+    statistics.setFilePath(f.path("page.html"));
+    for (int run = 0; run < 3; ++run) {
+        phrases.RunAnalysisNow();
+        statistics.RunAnalysisNow();
+    }
+    EXPECT_EQ(g_told.size(), 1) << g_told.join(u'|').toStdString();
+    const QByteArray problem = "line 2 of the stop-word list " +
+                               QFile::encodeName(f.path("config/Brellix/stopwords/en.txt"));
+    EXPECT_TRUE(g_told.value(0).toUtf8().startsWith(problem)) << g_told.value(0).toStdString();
+    EXPECT_TRUE(QByteArray::fromStdString(phrases.results().details()).contains(problem));
+    EXPECT_TRUE(QByteArray::fromStdString(statistics.results().details()).contains(problem));
+    // The words that are UTF-8 are used all the same.
+    EXPECT_FALSE(phrasesOf(phrases).contains(QStringLiteral("red shoes")));
+
+    f.write("config/Brellix/stopwords/en.txt", "red\nf\xFCr\nmehr\n");
+    phrases.RunAnalysisNow();
+    phrases.RunAnalysisNow();
+    EXPECT_EQ(g_told.size(), 2);
+    setMessagePresenter(previous);
 }

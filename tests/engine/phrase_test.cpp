@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace zumvo {
@@ -111,6 +112,11 @@ TEST(Phrases, FollowTheRules)
          "\xCF\x8C\xCF\x87\xCE\xB9",
          "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\xCD\xBE: Count=1/10 "
          "Body=1/10\n"},
+        {"Greek folds",
+         "\xCE\x9A\xCE\x91\xCE\x9B\xCE\x97 \xCE\x9C\xCE\x95\xCE\xA1\xCE\x91. "
+         "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xB5\xCF\x81\xCE\xB1",
+         "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xCE\xBC\xCE\xB5\xCF\x81\xCE\xB1: Count=2/18 "
+         "Body=2/18\n"},
         {"Turkish: İ and I fold as words do, dotless ı stays itself",
          "\xC4\xB0yi g\xC3\xBCn. iyi G\xC3\x9CN. \xC4\xB1s\xC4\xB1k bar. IS\xC4\xB1K bar",
          "is\xC4\xB1k bar: Count=1/8 Body=1/8\niyi g\xC3\xBCn: Count=2/14 Body=2/14\n"
@@ -163,6 +169,45 @@ TEST(Phrases, ListedByCountAndStopWordEdges)
     EXPECT_EQ(listed, std::vector<std::string>{"red shoes"});
     EXPECT_EQ(listPhrases(counter, 2, nullptr).size(), 4u);
     EXPECT_EQ(listPhrases(counter, 1, nullptr).size(), 5u);
+}
+
+// A phrase is listed unless its first or last word is a stop word; one inside it stays.
+TEST(Phrases, StopWordEdges)
+{
+    const struct
+    {
+        const char *text;
+        int length;
+        const char *language;
+        const char *expected; // the listed phrases (K = 1), sorted, '|' between
+    } cases[] = {
+        {"the red shoes", 2, "en", "red shoes"},
+        {"shoes of the", 2, "en", ""},
+        {"city of london", 3, "en", "city of london"},
+        {"the city of london", 3, "en", "city of london"},
+        {"THE Red. Of The", 2, "en", ""},
+        {"red of shoes", 2, "en", ""},
+        {"go the go", 3, "en", "go the go"},
+        {"Die roten Schuhe", 2, "de", "roten schuhe"},
+    };
+    for (const auto &c : cases) {
+        AnalysisSettings settings;
+        PhraseCounter counter(c.length);
+        CWordRezidaro r;
+        r.SetPhraseCounter(&counter);
+        ASSERT_TRUE(r.AnalyzeBytes(c.text, AnalysisMode::Statistics, settings));
+        StopWords stop;
+        stop.setLanguage(c.language);
+        stop.addList("the\nof\ndie\n");
+        std::vector<std::string> listed;
+        for (std::uint32_t p : listPhrases(counter, 1, &stop))
+            listed.push_back(counter.text(p));
+        std::sort(listed.begin(), listed.end());
+        std::string joined;
+        for (const std::string &phrase : listed)
+            joined += (joined.empty() ? "" : "|") + phrase;
+        EXPECT_EQ(joined, c.expected) << c.text;
+    }
 }
 
 TEST(StopWordList, MatchesWithoutRegardToCase)
@@ -241,19 +286,87 @@ TEST(Language, FromTheFirstHtmlElement)
         EXPECT_EQ(documentLanguage(c.html), c.expected) << c.html;
 }
 
+TEST(Phrases, RepeatedTextCountsInProportion)
+{
+    // Many copies of one piece: every phrase is counted copies x its count in one piece,
+    // whatever the counter's tables have grown to and however long the words are. The
+    // piece holds long words that differ only after their first 8 bytes, a phrase met in
+    // several categories, breaks of every kind and folded non-ASCII words.
+    const std::string piece =
+        "<title>Internationalisation Internationalization</title>"
+        "<h1>internationalisation internationalization</h1>"
+        "<p>internationalisation internationalization internationalisatioN. go go go "
+        "<b>red</b> shoes<div>\xC3\x84rger \xC3\xA4rger \xC3\xA4rger\xE2\x80\xA6 "
+        "after</div>";
+    const int copies = 3000;
+    const auto run = [](const std::string &page) {
+        AnalysisSettings settings;
+        PhraseCounter counter(2);
+        CWordRezidaro r;
+        r.SetPhraseCounter(&counter);
+        EXPECT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+        std::map<std::string, WordStats> out;
+        for (std::size_t p = 0; p < counter.distinct(); ++p)
+            out[counter.text(p)] = counter.stats(p);
+        return out;
+    };
+    std::string page;
+    for (int i = 0; i < copies; ++i)
+        page += piece;
+    const auto once = run(piece);
+    const auto many = run(page);
+    ASSERT_EQ(many.size(), once.size());
+    EXPECT_EQ(once.at("internationalisation internationalization")[Count].count, 2);
+    EXPECT_EQ(once.at("internationalisation internationalization")[Header].count, 1);
+    for (const auto &[text, stats] : once) {
+        ASSERT_EQ(many.count(text), 1u) << text;
+        for (int s = Count; s < kSlotCount; ++s)
+            EXPECT_EQ(many.at(text)[static_cast<std::size_t>(s)].count,
+                      copies * stats[static_cast<std::size_t>(s)].count)
+                << text << " slot " << s;
+    }
+}
+
+TEST(Phrases, CountsPastWhatARecordHolds)
+{
+    // One phrase met 2^26 + 5 times in one category: the record's own count holds fewer,
+    // so the counts move aside and go on exactly.
+#ifndef NDEBUG
+    GTEST_SKIP() << "2^26 words take minutes without optimisation";
+#endif
+    AnalysisSettings settings;
+    PhraseCounter counter(2);
+    counter.begin(settings);
+    const std::int64_t words = (std::int64_t{1} << 26) + 6;
+    for (std::int64_t i = 0; i < words; ++i)
+        counter.word("Go", Body, false);
+    counter.end();
+    ASSERT_EQ(counter.distinct(), 1u);
+    const WordStats stats = counter.stats(0);
+    EXPECT_EQ(stats[Count].count, words - 1);
+    EXPECT_EQ(stats[Body].count, words - 1);
+    EXPECT_EQ(stats[Title].count, 0);
+    EXPECT_EQ(counter.count(0), words - 1);
+    EXPECT_EQ(counter.totals()[Count], words - 1);
+}
+
 TEST(Phrases, DistinctWordsStayBounded)
 {
-    // 200,000 distinct words: one phrase each, no more.
-    std::string page;
-    for (int i = 0; i < 200000; ++i)
-        page += "w" + std::to_string(i) + ' ';
-    AnalysisSettings settings;
-    PhraseCounter counter(3);
-    CWordRezidaro r;
-    r.SetPhraseCounter(&counter);
-    ASSERT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
-    EXPECT_EQ(counter.distinct(), 199998u);
-    EXPECT_EQ(counter.wordCount(), 200000u);
+    // 200,000 distinct words: one phrase each, no more. Long words alike in their first
+    // bytes are told apart by all their bytes.
+    for (const std::string prefix : {"w", "samebeginning"}) {
+        std::string page;
+        for (int i = 0; i < 200000; ++i)
+            page += prefix + std::to_string(i) + ' ';
+        AnalysisSettings settings;
+        PhraseCounter counter(3);
+        CWordRezidaro r;
+        r.SetPhraseCounter(&counter);
+        ASSERT_TRUE(r.AnalyzeBytes(page, AnalysisMode::Statistics, settings));
+        EXPECT_EQ(counter.distinct(), 199998u) << prefix;
+        EXPECT_EQ(counter.wordCount(), 200000u) << prefix;
+        EXPECT_EQ(counter.wordText(123456), prefix + "123456");
+    }
 }
 
 } // namespace

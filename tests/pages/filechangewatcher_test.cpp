@@ -110,6 +110,20 @@ TEST(FileChangeWatcher, RemovedFileIsToldOnceAndAgainWhenItReturns)
     ASSERT_TRUE(f.waitFor(f.page, 2));
 }
 
+// A file listed while its folder is missing is watched once it is there and listed again.
+TEST(FileChangeWatcher, FileInAFolderMadeLaterIsWatchedWhenListedAgain)
+{
+    WatchFixture f;
+    const QString list = f.dir.filePath(QStringLiteral("later/list.txt"));
+    f.watcher.setFiles({f.page, list, f.control});
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(QStringLiteral("later")));
+    ASSERT_TRUE(writeFile(list, "one"));
+    f.settleAll();
+    f.watcher.setFiles({f.page, list, f.control});
+    ASSERT_TRUE(writeFile(list, "two"));
+    EXPECT_TRUE(f.waitFor(list, 1));
+}
+
 TEST(FileChangeWatcher, FileReplacedByAFolderIsToldOnce)
 {
     WatchFixture f;
