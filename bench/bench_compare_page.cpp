@@ -5,9 +5,12 @@
 //
 // BM_ComparePage_Site: a site of 10,000 real pages under 20 folders (copies of the HTML
 // pages of kCorpus and the project's samples) taken through every step a web author takes,
-// each step's longest gap a counter: Add folder, Add files, the comparison, a sort, the
-// checks, "Failed checks only" on and off, saving the list (settings file written), and the
-// next start's page with the stored list (start_ms: until the list is shown).
+// each step's longest gap a counter: Add folder and Add files (each up to the rows shown,
+// then compare_after_* for the comparison they start), the comparison again, a sort, the
+// checks set, "Failed checks only" on and off, leaving the page (save_list: the list stored
+// and QSettings writing its file at the next turn; save_list_again: nothing changed), and the
+// next start's page with the stored list (start_ms: until the list is shown). exit_sync_ms is
+// the settings file's checked write at the end, once the window is gone.
 #include "app/qtsettingsstore.h"
 #include "dialogs/appcontext.h"
 #include "engine/memorysettingsstore.h"
