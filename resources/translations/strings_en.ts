@@ -1351,6 +1351,18 @@ density: Count x N per 100 words of the document.
         <source>A language tag such as de or pt-BR; empty: the language of your locale</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="22150">
+        <source>Page patterns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22151">
+        <source>The file names a folder added on the Compare page stands for, separated by ';': * stands for any characters, ? for one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22152">
+        <source>Please enter at least one page pattern, such as *.html. Patterns are separated by ';' and match file names, so they hold no '/'.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="22170">
         <source>line %2 of the stop-word list %1 is not UTF-8 text: its word matches only the same bytes</source>
         <translation type="unfinished"></translation>

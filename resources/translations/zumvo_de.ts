@@ -1439,6 +1439,18 @@ jedem Tag außer den Inline-Text-Tags. Prozent ist die Dichte: Anzahl x N je
         <source>A language tag such as de or pt-BR; empty: the language of your locale</source>
         <translation>Ein Sprachkürzel wie de oder pt-BR; leer: die Sprache Ihres Gebietsschemas</translation>
     </message>
+    <message id="22150">
+        <source>Page patterns:</source>
+        <translation>Seitenmuster:</translation>
+    </message>
+    <message id="22151">
+        <source>The file names a folder added on the Compare page stands for, separated by ';': * stands for any characters, ? for one</source>
+        <translation>Die Dateinamen, für die ein auf der Seite Vergleich eingefügter Ordner steht, getrennt durch ';': * steht für beliebige Zeichen, ? für eines</translation>
+    </message>
+    <message id="22152">
+        <source>Please enter at least one page pattern, such as *.html. Patterns are separated by ';' and match file names, so they hold no '/'.</source>
+        <translation>Bitte geben Sie mindestens ein Seitenmuster ein, etwa *.html. Muster werden durch ';' getrennt und passen auf Dateinamen, enthalten also kein '/'.</translation>
+    </message>
     <message id="22170">
         <source>line %2 of the stop-word list %1 is not UTF-8 text: its word matches only the same bytes</source>
         <translation>Zeile %2 der Stoppwortliste %1 ist kein UTF-8-Text: ihr Wort passt nur auf genau dieselben Bytes</translation>

@@ -1,5 +1,6 @@
 #include "dialogs/optionspage.h"
 
+#include "dialogs/appcontext.h"
 #include "dialogs/dialogtemplate.h"
 #include "dialogs/filefilter.h"
 #include "dialogs/folderpicker.h"
@@ -7,6 +8,7 @@
 #include "engine/analysissettings.h"
 #include "engine/optionrules.h"
 #include "results/bytestext.h"
+#include "results/pagefolder.h"
 #include "results/stopwordfiles.h"
 #include "results/usermessage.h"
 #include "texts/texts.h"
@@ -63,6 +65,8 @@ constexpr TemplateItem kTemplate[] = {
     {TemplateItem::Label, 0, 22135, 8, 222, 70, 9, "defaultLanguageCaption"},
     {TemplateItem::LineEdit, kDefaultLanguage, 0, 80, 220, 40, 13, "defaultLanguage"},
     {TemplateItem::PushButton, kEditStopWords, 22136, 128, 219, 110, 14, "editStopWords"},
+    {TemplateItem::Label, 0, 22150, 246, 222, 54, 9, "pagePatternsCaption"},
+    {TemplateItem::LineEdit, kPagePatterns, 0, 302, 220, 104, 13, "pagePatterns"},
 };
 constexpr int kTemplateWidth = 410;
 constexpr int kTemplateHeight = 238;
@@ -145,6 +149,9 @@ void COptionsPage::showSettings()
     edit(kEditTextProgram)->setText(text(s.EditTextButtonRun));
     edit(kProjectFolder)->setText(text(s.ProjectPath));
     edit(kDefaultLanguage)->setText(text(s.DefaultLanguage));
+    edit(kPagePatterns)
+        ->setText(
+            text(m_app.store ? pagePatterns(*m_app.store) : std::string(kDefaultPagePatterns)));
     showFont(text(s.PrintFontName),
              QString::number(pointSizeForHeight(s.PrintFontHeight, screenDpi())));
     onPrintFontBox();
@@ -260,6 +267,25 @@ bool COptionsPage::OnKillActive()
         m_settings.StatisticsDirty = 1;
     }
     setProjectFolder(edit(kProjectFolder)->text());
+    return takePagePatterns();
+}
+
+bool COptionsPage::takePagePatterns()
+{
+    QLineEdit *patterns = edit(kPagePatterns);
+    const std::string typed = patterns->text().trimmed().toStdString();
+    if (!validPagePatterns(typed)) {
+        // The other options are taken; the stored patterns stay until these are put right.
+        reportMessage(
+            {UserMessage::Icon::Warning, QLatin1String(kProductShortName), loadString(22152)},
+            patterns);
+        patterns->setFocus();
+        patterns->selectAll();
+        return false;
+    }
+    // Written only when changed, so the default is not stored for every user.
+    if (m_app.store && typed != pagePatterns(*m_app.store))
+        m_app.store->setText(kOptionsSection, kPagePatternsKey, typed);
     return true;
 }
 

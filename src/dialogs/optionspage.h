@@ -37,12 +37,14 @@ inline constexpr unsigned kBrowseFolder = 11005;
 inline constexpr unsigned kChangeFont = 11006;
 inline constexpr unsigned kDefaultLanguage = 22140;
 inline constexpr unsigned kEditStopWords = 22142;
+inline constexpr unsigned kPagePatterns = 22151;
 } // namespace OptionsIds
 
 // The "Options" page: the programs the Open and Edit buttons start, the project folder,
-// column autosize, sorting, tool tips, print preview, the print font and live results. The check
-// boxes, Browse and Change Font act on the settings at once; typed text and the autosize choice are
-// taken when the page is left.
+// column autosize, sorting, tool tips, print preview, the print font, live results and the page
+// patterns of the Compare page's folders (kept in the store). The check boxes, Browse and Change
+// Font act on the settings at once; typed text and the autosize choice are taken when the page is
+// left, which page patterns that are not valid refuse.
 class COptionsPage : public CSettingsPage
 {
     Q_OBJECT
@@ -80,6 +82,8 @@ private:
     // Makes folder the project folder: stored with its final '/', and the current directory.
     void setProjectFolder(const QString &folder);
     void showFont(const QString &name, const QString &size);
+    // Stores the typed page patterns; refuses, saying why, those that are not valid.
+    bool takePagePatterns();
 
     std::function<std::string()> m_pageSource;
 };

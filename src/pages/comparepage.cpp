@@ -286,8 +286,12 @@ bool CCompare::OnKillActive()
     readControls();
     m_settings.Dadarav = m_dadaravText.toStdString();
     m_settings.SearchMode = m_searchModeIndex;
-    if (m_app.store)
-        saveFileList(*m_app.store, m_results.fileNames());
+    // Stored only when it changed since this page stored it: 10,000 names looked up at
+    // every change of page would hold up the window each time.
+    if (QStringList names = m_results.fileNames(); m_app.store && names != m_storedNames) {
+        saveFileList(*m_app.store, names);
+        m_storedNames = std::move(names);
+    }
     return true;
 }
 
@@ -369,9 +373,9 @@ void CCompare::AddFiles(const QStringList &paths)
     if (isComparing())
         return;
     const QString project = fileNameText(m_settings.ProjectPath);
-    int insertAt = 0;
     const QStringList names = m_results.fileNames();
     QSet<QString> listed(names.cbegin(), names.cend());
+    QStringList added;
     int repeated = 0;
     for (const QString &path : paths) {
         const QString name = listedName(path, project);
@@ -381,10 +385,11 @@ void CCompare::AddFiles(const QStringList &paths)
             continue;
         }
         listed.insert(name);
-        m_list->reportModel()->insertRows(insertAt, 1,
-                                          [&] { m_results.insertRow(insertAt, name); });
-        ++insertAt;
+        added.append(name);
     }
+    // One insertion: row by row, the view and the rows below would move for each.
+    m_list->reportModel()->insertRows(0, static_cast<int>(added.size()),
+                                      [&] { m_results.insertRows(0, added); });
     // Told once, however many: a folder added again repeats every page of it.
     if (repeated > 0)
         reportMessage(

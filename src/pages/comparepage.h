@@ -3,6 +3,7 @@
 #include "engine/analysissettings.h"
 #include "engine/wordrezidaro.h"
 #include "launcher/launcher.h"
+#include "pages/filechangewatcher.h"
 #include "pages/reportpage.h"
 #include "reports/statisticreport.h"
 #include "results/backgroundrunner.h"
@@ -36,7 +37,6 @@ namespace zumvo {
 class AppContext;
 class CompareRunner;
 class CReportListCtrl;
-class FileChangeWatcher;
 struct CompareOutcome;
 
 // The "Compare" page: a stored list of files, each with how often the keywords occur in it
@@ -145,7 +145,9 @@ private:
     // Hides the rows that passed while "Failed checks only" is on and checks are stored.
     void applyFailedFilter();
     void setRunning(bool running);
-    void watchListedFiles();
+    // Watches the listed files (names) as the comparison's job looked at them.
+    void watchListedFiles(const QStringList &names,
+                          const std::vector<FileChangeWatcher::Look> &looks);
     void markChangedFile(const QString &path);
     // The one selected row's file, or empty after the warning.
     // The selected rows; none selected says so.
@@ -182,12 +184,14 @@ private:
     int m_rowsDone = 0;
     bool m_showMore = false;
 
+    QStringList m_storedNames; // the list as last loaded or stored
     BackgroundRunner *m_folderRun = nullptr;
     QString m_lastFolder; // chosen in the folder picker
 
     FileChangeWatcher *m_watcher = nullptr;
-    // The listed name of each watched file, by its absolute path.
-    QHash<QString, QString> m_watchedNames;
+    // The watched files as listed, and made absolute, in list order.
+    QStringList m_watchedNames;
+    QStringList m_watchedPaths;
 
     // Dragging a row.
     bool m_dragging = false;

@@ -31,11 +31,9 @@ void CCompare::RunComparison()
     if (m_results.rowCount() == 0)
         return;
     cancelComparison();
-    watchListedFiles();
 
+    const QStringList names = m_results.fileNames();
     CompareRequest request;
-    for (const QString &name : m_results.fileNames())
-        request.files.push_back(fileNameBytes(name));
     request.dadaravText = m_dadaravText.toStdString();
     request.mode = compareMode(m_searchModeIndex);
     request.settings = m_settings;
@@ -46,13 +44,22 @@ void CCompare::RunComparison()
         m_run = new BackgroundRunner(this);
         connect(m_run, &BackgroundRunner::progressed, this, [this] { showRows(); });
     }
-    const int files = static_cast<int>(request.files.size());
+    const int files = static_cast<int>(names.size());
     // Each row comes in order as a part of the job; the window shows them as they come.
     m_run->start<CompareOutcome>(
-        [this, files, request = std::move(request)](BackgroundRunner::Control &control) {
+        [this, files, names, request = std::move(request)](BackgroundRunner::Control &control) {
+            // The files are looked at before any is read, so a save while the job reads is
+            // told; done here, a long list costs the window nothing.
+            control.post([this, names, looks = FileChangeWatcher::lookAt(names)] {
+                watchListedFiles(names, looks);
+            });
+            CompareRequest job = request;
+            job.files.reserve(static_cast<std::size_t>(names.size()));
+            for (const QString &name : names)
+                job.files.push_back(fileNameBytes(name));
             CompareRunner runner;
             runner.stopWith(control.cancelFlag());
-            return runner.run(request, [this, files, &control](int row, const CompareValues &v) {
+            return runner.run(job, [this, files, &control](int row, const CompareValues &v) {
                 control.post([this, row, v] { m_backlog.emplace_back(row, v); });
                 control.progress(row + 1, files);
             });
@@ -132,24 +139,26 @@ void CCompare::comparisonEnded(const CompareOutcome &outcome)
     emit comparisonFinished();
 }
 
-void CCompare::watchListedFiles()
+void CCompare::watchListedFiles(const QStringList &names,
+                                const std::vector<FileChangeWatcher::Look> &looks)
 {
-    // Watched from the start of the run, so a save while it reads is not missed.
-    m_watchedNames.clear();
-    QStringList paths;
-    for (const QString &name : m_results.fileNames()) {
-        const QString path = absoluteFileName(name);
-        m_watchedNames.insert(path, name);
-        paths.append(path);
-    }
-    m_watcher->setFiles(paths);
+    m_watchedNames = names;
+    m_watchedPaths.clear();
+    m_watchedPaths.reserve(names.size());
+    for (const FileChangeWatcher::Look &look : looks)
+        m_watchedPaths.append(look.path);
+    m_watcher->setLookedFiles(looks);
 }
 
 void CCompare::markChangedFile(const QString &path)
 {
     if (!m_settings.LiveResults)
         return;
-    const QString name = m_watchedNames.value(path);
+    // A look along the list: a change is rare, a table of 10,000 names is not free.
+    const qsizetype at = m_watchedPaths.indexOf(path);
+    if (at < 0)
+        return;
+    const QString &name = m_watchedNames[at];
     for (int row = 0, rows = m_results.rowCount(); row < rows; ++row) {
         if (m_results.row(row).fileName() == name) {
             m_results.setChanged(row, true);

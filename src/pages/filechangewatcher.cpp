@@ -21,7 +21,7 @@ FileChangeWatcher::FileChangeWatcher(QObject *parent)
     m_quiet->setInterval(kQuietMs);
     connect(m_quiet, &QTimer::timeout, this, &FileChangeWatcher::settle);
     m_adder->setInterval(0);
-    connect(m_adder, &QTimer::timeout, this, &FileChangeWatcher::watchSome);
+    connect(m_adder, &QTimer::timeout, this, &FileChangeWatcher::addSome);
     connect(m_watcher, &FileWatch::fileChanged, this, &FileChangeWatcher::onFileEvent);
     connect(m_watcher, &FileWatch::folderChanged, this, &FileChangeWatcher::onFolderEvent);
 }
@@ -47,44 +47,96 @@ FileChangeWatcher::DiskState FileChangeWatcher::stateOf(const QString &path)
 
 void FileChangeWatcher::setFiles(const QStringList &paths)
 {
+    setLookedFiles(lookAt(paths));
+}
+
+void FileChangeWatcher::setLookedFiles(const std::vector<Look> &looks)
+{
     m_quiet->stop();
     m_adder->stop();
     // A file watched since the last list needs no new look: its events keep its state. One
-    // with an event not yet settled, or still waiting for its watch, is looked at again.
-    QHash<QString, DiskState> known = std::exchange(m_states, {});
+    // with an event not yet settled, or still waiting for its watch, takes the new look.
     for (const QString &path : std::as_const(m_toWatch))
-        known.remove(path);
+        m_states.remove(path);
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        known.remove(it.key());
+        m_states.remove(it.key());
     m_pending.clear();
     m_toWatch.clear();
-    QSet<QString> folders;
-    QSet<QString> files;
-    for (const QString &path : paths) {
-        const QString absolute = absoluteFileName(path);
-        const auto was = known.constFind(absolute);
-        // One without a watch of its own may have come unseen, when its folder was missing
-        // too: it is looked at again.
-        const DiskState state = was != known.cend() && was->regular ? *was : stateOf(absolute);
-        m_states.insert(absolute, state);
-        folders.insert(folderOfFile(absolute));
-        // Only a regular file gets a watch of its own (see watch).
-        if (state.regular)
-            files.insert(absolute);
-    }
+    m_looks = looks;
+    m_looked = 0;
+    m_taking = true;
+    m_listed.clear();
+    m_listedFolders.clear();
+    addSome();
+}
 
-    // Watches still wanted stay, so comparing the same list again costs nothing here.
-    for (const QString &path : m_watcher->files())
-        if (!files.remove(path))
+std::vector<FileChangeWatcher::Look> FileChangeWatcher::lookAt(const QStringList &paths)
+{
+    std::vector<Look> looks;
+    looks.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString &path : paths) {
+        QString absolute = absoluteFileName(path);
+        const DiskState state = stateOf(absolute);
+        looks.push_back({std::move(absolute), state});
+    }
+    return looks;
+}
+
+void FileChangeWatcher::addSome()
+{
+    if (m_taking)
+        takeLooks();
+    // The first watches come at once, as a short list's all do.
+    if (!m_taking)
+        watchSome();
+    if (!m_taking && m_toWatch.isEmpty())
+        m_adder->stop();
+    else if (!m_adder->isActive())
+        m_adder->start();
+}
+
+void FileChangeWatcher::takeLooks()
+{
+    const std::size_t end =
+        std::min(m_looks.size(), m_looked + static_cast<std::size_t>(kWatchBatch));
+    for (; m_looked < end; ++m_looked) {
+        const Look &look = m_looks[m_looked];
+        m_listed.insert(look.path);
+        auto known = m_states.find(look.path);
+        // One without a watch of its own may have come unseen, when its folder was missing
+        // too: it takes the new look.
+        if (known == m_states.end())
+            known = m_states.insert(look.path, look.state);
+        else if (!known->regular)
+            *known = look.state;
+        const QString folder = folderOfFile(look.path);
+        if (!m_listedFolders.contains(folder)) {
+            m_listedFolders.insert(folder);
+            if (!m_watcher->watchesFolder(folder) && isFolder(folder))
+                m_watcher->addFolder(folder);
+        }
+        // Only a regular file gets a watch of its own (see watch).
+        if (known->regular && !m_watcher->watchesFile(look.path))
+            m_toWatch.append(look.path);
+    }
+    if (m_looked < m_looks.size())
+        return;
+    // The whole list is in: what it no longer holds is not watched. Watches still wanted
+    // stay, so comparing the same list again costs little.
+    for (auto it = m_states.begin(); it != m_states.end();)
+        it = m_listed.contains(it.key()) ? std::next(it) : m_states.erase(it);
+    for (const QString &path : m_watcher->files()) {
+        const auto known = m_states.constFind(path);
+        if (known == m_states.cend() || !known->regular)
             m_watcher->remove(path);
+    }
     for (const QString &path : m_watcher->folders())
-        if (!folders.remove(path))
+        if (!m_listedFolders.contains(path))
             m_watcher->remove(path);
-    for (const QString &folder : std::as_const(folders))
-        if (isFolder(folder))
-            m_watcher->addFolder(folder);
-    m_toWatch = files.values();
-    watchSome();
+    m_looks = {};
+    m_listed.clear();
+    m_listedFolders.clear();
+    m_taking = false;
 }
 
 void FileChangeWatcher::watchSome()
@@ -102,10 +154,6 @@ void FileChangeWatcher::watchSome()
             m_quiet->start();
         }
     }
-    if (m_toWatch.isEmpty())
-        m_adder->stop();
-    else if (!m_adder->isActive())
-        m_adder->start();
 }
 
 void FileChangeWatcher::watch(const QString &path, const DiskState &state)

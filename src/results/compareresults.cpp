@@ -134,6 +134,17 @@ void CompareResults::insertRow(int position, const QString &name)
     m_rows.insert(m_rows.begin() + position, std::move(row));
 }
 
+void CompareResults::insertRows(int position, const QStringList &names)
+{
+    std::vector<CompareRow> added(static_cast<std::size_t>(names.size()));
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        added[i].texts.append(names[static_cast<qsizetype>(i)]);
+        format(added[i]);
+    }
+    m_rows.insert(m_rows.begin() + position, std::make_move_iterator(added.begin()),
+                  std::make_move_iterator(added.end()));
+}
+
 void CompareResults::removeRow(int position)
 {
     m_rows.erase(m_rows.begin() + position);

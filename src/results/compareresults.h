@@ -117,6 +117,8 @@ public:
     void setFiles(const QStringList &names);
     QStringList fileNames() const;
     void insertRow(int position, const QString &name);
+    // Rows for names, in this order, before the row at position; one move of the rows after.
+    void insertRows(int position, const QStringList &names);
     void removeRow(int position);
     // Moves the row at from so that it ends at position to (positions after the move).
     void moveRow(int from, int to);

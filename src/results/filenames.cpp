@@ -79,6 +79,13 @@ std::string absoluteFileName(const std::string &folder, const std::string &name)
 
 QString absoluteFileName(const QString &name)
 {
+    // Most names are absolute with nothing to take out: a list of 10,000 files asks for
+    // each of them at every comparison.
+    if (name.startsWith(QLatin1Char('/')) && !name.endsWith(QLatin1Char('/')) &&
+        !name.endsWith(QLatin1String("/.")) && !name.endsWith(QLatin1String("/..")) &&
+        !name.contains(QLatin1String("//")) && !name.contains(QLatin1String("/./")) &&
+        !name.contains(QLatin1String("/../")))
+        return name;
     // A name already absolute needs no look at the working folder.
     const std::string folder = name.startsWith(QLatin1Char('/')) ? std::string() : currentFolder();
     return fileNameText(absoluteFileName(folder, fileNameBytes(name)));

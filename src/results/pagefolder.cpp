@@ -52,19 +52,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-bool hasPattern(std::string_view patterns)
-{
-    while (!patterns.empty()) {
-        const std::size_t semi = patterns.find(';');
-        if (!trimmed(patterns.substr(0, semi)).empty())
-            return true;
-        if (semi == std::string_view::npos)
-            break;
-        patterns.remove_prefix(semi + 1);
-    }
-    return false;
-}
-
 // How often the progress hook is called: often enough for a bar, rarely enough to cost
 // nothing against the system calls.
 constexpr std::size_t kProgressEvery = 512;
@@ -74,9 +61,24 @@ constexpr std::size_t kProgressEvery = 512;
 std::string pagePatterns(const SettingsStore &store)
 {
     const std::optional<std::string> stored = store.getText(kOptionsSection, kPagePatternsKey);
-    if (stored && hasPattern(*stored))
+    if (stored && validPagePatterns(*stored))
         return *stored;
     return std::string(kDefaultPagePatterns);
+}
+
+bool validPagePatterns(std::string_view patterns)
+{
+    bool any = false;
+    while (true) {
+        const std::size_t semi = patterns.find(';');
+        const std::string_view pattern = trimmed(patterns.substr(0, semi));
+        if (pattern.find('/') != std::string_view::npos)
+            return false;
+        any = any || !pattern.empty();
+        if (semi == std::string_view::npos)
+            return any;
+        patterns.remove_prefix(semi + 1);
+    }
 }
 
 bool matchesPagePatterns(std::string_view name, std::string_view patterns)

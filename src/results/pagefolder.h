@@ -23,8 +23,11 @@ namespace zumvo {
 inline constexpr std::string_view kPagePatternsKey = "PagePatterns";
 inline constexpr std::string_view kDefaultPagePatterns = "*.htm;*.html;*.xhtml";
 
-// The stored page patterns, or the default when none are stored or the text holds none.
+// The stored page patterns, or the default when none are stored or they are not valid.
 std::string pagePatterns(const SettingsStore &store);
+// Whether patterns holds at least one pattern and none with a '/' (which no file name
+// holds, so such a pattern would match nothing).
+bool validPagePatterns(std::string_view patterns);
 
 // Whether name (a file name without folders) matches one of the ';'-separated patterns:
 // '*' any run of bytes, '?' one byte, ASCII letters in either case. Blanks around a

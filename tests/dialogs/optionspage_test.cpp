@@ -5,7 +5,9 @@
 #include "dialogs/optionspage.h"
 #include "dialogs/printfontdialog.h"
 #include "engine/analysissettings.h"
+#include "engine/memorysettingsstore.h"
 #include "engine/optionrules.h"
+#include "results/pagefolder.h"
 #include "texts/texts.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -69,7 +72,7 @@ constexpr unsigned kControls[] = {
     kEnablePrintPreview, kEnableToolTips, kDisableSorting, kAutoSizeNone,    kAutoSizeHeader,
     kAutoSizeContents,   kAutoSizeBoth,   kOpenProgram,    kEnablePrintFont, kEditProgram,
     kEditTextProgram,    kProjectFolder,  kBrowseOpen,     kBrowseEdit,      kBrowseEditText,
-    kBrowseFolder,       kChangeFont,     kLiveResults,    kDensityBars};
+    kBrowseFolder,       kChangeFont,     kLiveResults,    kDensityBars,     kPagePatterns};
 
 } // namespace
 
@@ -381,4 +384,44 @@ TEST(OptionsPage, PrintFontDialogOffersWhatThePrintoutUses)
     EXPECT_TRUE(offered.contains(family));
     EXPECT_EQ(current, family) << "opens on the stored family";
     EXPECT_EQ(size, 12);
+}
+
+// Page patterns are kept in the store, and only when they differ from what is used; patterns
+// that would list no page are refused with a message, and the stored ones stay.
+TEST(OptionsPage, PagePatternsAreStoredOrRefused)
+{
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        bool taken;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"the default shown is not stored", QString::fromLatin1(kDefaultPagePatterns), true, {}},
+        {"trimmed and stored", QStringLiteral("  *.php; *.HTML "), true, "*.php; *.HTML"},
+        {"empty", QString(), false, {}},
+        {"no pattern between the separators", QStringLiteral(" ; ;"), false, {}},
+        {"a folder in a pattern", QStringLiteral("*.html;blog/*.html"), false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageFixture f;
+        MemorySettingsStore store;
+        f.app.store = &store;
+        f.show();
+        EXPECT_EQ(f.edit(kPagePatterns)->text(), QString::fromLatin1(kDefaultPagePatterns));
+        f.edit(kPagePatterns)->setText(c.typed);
+        QString told;
+        whenModalShown([&](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        EXPECT_EQ(f.page->OnKillActive(), c.taken);
+        QApplication::processEvents();
+        EXPECT_EQ(told, c.taken ? QString() : loadString(22152));
+        EXPECT_EQ(store.getText(kOptionsSection, kPagePatternsKey), c.stored);
+    }
 }

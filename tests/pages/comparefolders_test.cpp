@@ -2,6 +2,8 @@
 #include "../common/filedrops.h"
 #include "../common/modaldialogs.h"
 #include "dialogs/appcontext.h"
+#include "dialogs/dialogtemplate.h"
+#include "dialogs/optionspage.h"
 #include "engine/memorysettingsstore.h"
 #include "pages/checksdialog.h"
 #include "pages/compareids.h"
@@ -121,6 +123,27 @@ TEST(CompareFolders, AddFolderAddsItsPagesInPathOrderAndRefusesRepeatsOnce)
     EXPECT_EQ(page.fileNames().front(), QStringLiteral("site/new.html"));
     ASSERT_EQ(f.messages.size(), 1);
     EXPECT_EQ(f.messages[0], loadString(22023).arg(3));
+}
+
+// The patterns typed on the Options page are those Add folder lists pages by.
+TEST(CompareFolders, AddFolderTakesThePagePatternsOfTheOptions)
+{
+    FolderFixture f;
+    f.write(QStringLiteral("site/a.php"));
+    f.write(QStringLiteral("site/b.HTML"));
+    f.write(QStringLiteral("site/c.htm"));
+    {
+        COptionsPage options(f.settings, f.app);
+        options.show();
+        qobject_cast<QLineEdit *>(findControl(&options, OptionsIds::kPagePatterns))
+            ->setText(QStringLiteral("*.php;*.html"));
+        ASSERT_TRUE(options.OnKillActive());
+    }
+    CCompare &page = f.make();
+    page.AddFolders({f.dir.filePath(QStringLiteral("site"))});
+    f.waitDone();
+    EXPECT_EQ(page.fileNames(),
+              (QStringList{QStringLiteral("site/a.php"), QStringLiteral("site/b.HTML")}));
 }
 
 TEST(CompareFolders, AFolderWithoutPagesOrUnreadableSaysSoInOneBox)

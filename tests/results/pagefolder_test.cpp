@@ -45,6 +45,8 @@ TEST(PagePatterns, StoredOrDefault)
     EXPECT_EQ(pagePatterns(store), "*.htm;*.html;*.xhtml");
     store.setText(kOptionsSection, kPagePatternsKey, " ; ");
     EXPECT_EQ(pagePatterns(store), "*.htm;*.html;*.xhtml");
+    store.setText(kOptionsSection, kPagePatternsKey, "*.html;blog/*.html");
+    EXPECT_EQ(pagePatterns(store), "*.htm;*.html;*.xhtml") << "no file name holds a '/'";
     store.setText(kOptionsSection, kPagePatternsKey, "*.php");
     EXPECT_EQ(pagePatterns(store), "*.php");
 }
