@@ -59,6 +59,13 @@ double shownPercent(double percent)
     // printf rounds the exact binary value to two decimals, half to even. Times 100 the
     // value is still exact in long double, so rounding it there gives the same digits;
     // rounding a double product could meet a half that the exact value is not.
+    // The double product is off the exact one by at most half a unit in its last place, so
+    // away from a half it rounds the same; long double (slow: x87 and the rounding mode
+    // kept) is needed only near one.
+    const double product = percent * 100.0;
+    const double below = std::floor(product);
+    if (std::abs(product - below - 0.5) > 1e-6 && product < 1e12)
+        return (product - below < 0.5 ? below : below + 1.0) / 100.0;
     static_assert(std::numeric_limits<long double>::digits >= 60);
     const long double hundredths = std::nearbyintl(static_cast<long double>(percent) * 100.0L);
     return static_cast<double>(hundredths) / 100.0;
