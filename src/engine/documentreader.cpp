@@ -1,9 +1,13 @@
 #include "engine/documentreader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -30,6 +34,88 @@ std::size_t joinLineEnds(char *data, std::size_t size, std::size_t firstCr)
     return static_cast<std::size_t>(out - data);
 }
 
+// The mapped files' pages, [begin, end), for the SIGBUS handler; begin 0 is a free place.
+struct MappedFile
+{
+    std::atomic<std::uintptr_t> begin{0};
+    std::atomic<std::uintptr_t> end{0};
+    std::atomic<bool> lost{false};
+};
+constexpr int kMappedFiles = 16;
+MappedFile g_mapped[kMappedFiles];
+struct sigaction g_previousBusHandler;
+
+// A file truncated while mapped takes its pages with it, and touching them raises SIGBUS.
+// The pages from the one touched to the mapping's end become NUL bytes instead (mmap is a
+// plain system call here), and the document is marked. Any other SIGBUS goes where it went
+// before.
+void onBusError(int signal, siginfo_t *info, void *context)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    for (MappedFile &file : g_mapped) {
+        const std::uintptr_t begin = file.begin.load(std::memory_order_acquire);
+        const std::uintptr_t end = file.end.load(std::memory_order_acquire);
+        if (begin == 0 || at < begin || at >= end)
+            continue;
+        const std::uintptr_t page = at & ~(std::uintptr_t{DocumentBuffer::kPage} - 1);
+        if (::mmap(reinterpret_cast<void *>(page), end - page, PROT_READ,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+            break;
+        file.lost.store(true, std::memory_order_release);
+        return;
+    }
+    if (g_previousBusHandler.sa_flags & SA_SIGINFO) {
+        g_previousBusHandler.sa_sigaction(signal, info, context);
+    } else if (g_previousBusHandler.sa_handler == SIG_DFL ||
+               g_previousBusHandler.sa_handler == SIG_IGN) {
+        // The fault comes again on return and ends the process as it would have.
+        ::sigaction(SIGBUS, &g_previousBusHandler, nullptr);
+    } else {
+        g_previousBusHandler.sa_handler(signal);
+    }
+}
+
+bool handleBusErrors()
+{
+    static const bool installed = [] {
+        struct sigaction action = {};
+        action.sa_sigaction = onBusError;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_SIGINFO;
+        return ::sigaction(SIGBUS, &action, &g_previousBusHandler) == 0;
+    }();
+    return installed;
+}
+
+int takeMappedPlace(std::uintptr_t begin, std::uintptr_t end)
+{
+    static std::mutex places;
+    const std::lock_guard<std::mutex> lock(places);
+    for (int i = 0; i < kMappedFiles; ++i) {
+        MappedFile &file = g_mapped[i];
+        if (file.begin.load(std::memory_order_relaxed) != 0)
+            continue;
+        file.lost.store(false, std::memory_order_relaxed);
+        file.end.store(end, std::memory_order_relaxed);
+        file.begin.store(begin, std::memory_order_release);
+        return i;
+    }
+    return -1;
+}
+
+// Whether the text holds a byte that text mode changes: 0x1A or CR. One pass over pieces
+// that stay in cache for the second search.
+bool needsTextMode(const char *data, std::size_t size)
+{
+    constexpr std::size_t piece = std::size_t{64} << 10;
+    for (std::size_t at = 0; at < size; at += piece) {
+        const std::size_t n = std::min(piece, size - at);
+        if (std::memchr(data + at, 0x1A, n) || std::memchr(data + at, '\r', n))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::size_t applyTextMode(char *data, std::size_t size)
@@ -49,6 +135,10 @@ DocumentBuffer::~DocumentBuffer()
 
 void DocumentBuffer::release()
 {
+    if (m_slot >= 0) {
+        g_mapped[m_slot].begin.store(0, std::memory_order_release);
+        m_slot = -1;
+    }
     if (m_mapped)
         ::munmap(m_data, m_capacity);
     else
@@ -59,8 +149,61 @@ void DocumentBuffer::release()
     m_mapped = false;
 }
 
+bool DocumentBuffer::lostPages() const
+{
+    return m_slot >= 0 && g_mapped[m_slot].lost.load(std::memory_order_acquire);
+}
+
+bool DocumentBuffer::mapFile(int fd, std::size_t size)
+{
+    release();
+    // The whole pages are the file's; the last piece is read into memory of our own with the
+    // padding, so that a file growing meanwhile cannot take the place of the NUL bytes.
+    const std::size_t whole = size / kPage * kPage;
+    const std::size_t tail = size - whole;
+    const std::size_t total = whole + (tail + kDocumentPadding + kPage - 1) / kPage * kPage;
+    if (whole == 0 || !handleBusErrors())
+        return false;
+    void *p = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return false;
+    m_data = static_cast<char *>(p);
+    m_capacity = total;
+    m_populated = total;
+    m_mapped = true;
+    const auto begin = reinterpret_cast<std::uintptr_t>(p);
+    m_slot = takeMappedPlace(begin, begin + whole);
+    if (m_slot < 0 ||
+        ::mmap(p, whole, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == MAP_FAILED) {
+        release();
+        return false;
+    }
+    std::size_t got = 0;
+    char more = 0;
+    while (got < tail) {
+        const ssize_t n =
+            ::pread(fd, m_data + whole + got, tail - got, static_cast<off_t>(whole + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ssize_t beyond = 0;
+    do
+        beyond = ::pread(fd, &more, 1, static_cast<off_t>(size));
+    while (beyond < 0 && errno == EINTR);
+    if (got != tail || beyond != 0 || lostPages()) {
+        release();
+        return false;
+    }
+    return true;
+}
+
 bool DocumentBuffer::allocate(std::size_t capacity)
 {
+    if (m_slot >= 0)
+        release(); // a file's pages are not ours to read into
     if (!m_data || capacity > m_capacity) {
         // A buffer that has to grow serves a run of documents: it becomes whole huge pages,
         // at least one, as does any large one. Untouched parts cost nothing.
@@ -171,6 +314,16 @@ AnalysisResult readDocument(const std::string &path, DocumentBuffer &buffer, std
     // Pseudo-files (/proc/cpuinfo) give no size or a wrong one, and a file may grow while it
     // is read: the size is where reading starts, the end of the file where it stops.
     const auto stated = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    if (stated >= kMapDocumentFrom && buffer.mapFile(fd, stated)) {
+        // A file that text mode would change is read as any other.
+        if (!needsTextMode(buffer.data(), stated)) {
+            if (proceed && !proceed(stated, stated))
+                return failed(AnalysisFailure::ReadError, ECANCELED);
+            size = stated;
+            return {};
+        }
+        buffer.release();
+    }
     std::size_t capacity = stated > 0 ? stated : kUnsizedDocumentStart;
     if (!buffer.allocate(capacity + kDocumentPadding))
         return failed(AnalysisFailure::OutOfMemory, ENOMEM);

@@ -16,6 +16,7 @@ inline constexpr std::size_t kUnsizedDocumentStart = std::size_t{64} << 10;
 
 // Memory for a whole document, mapped and made present before the file is read into it:
 // large or growing buffers ask for transparent huge pages. Both spare page faults.
+// A large file may instead be mapped where its pages lie in the page cache (mapFile).
 class DocumentBuffer
 {
 public:
@@ -36,6 +37,15 @@ public:
     char *data() const { return m_data; }
     std::size_t capacity() const { return m_capacity; }
 
+    // The file's size bytes, read-only and followed by kDocumentPadding NUL bytes, without
+    // copying them or clearing memory for them. False when they cannot be mapped or the file
+    // no longer ends there; the buffer is then empty.
+    bool mapFile(int fd, std::size_t size);
+    bool holdsFile() const { return m_slot >= 0; }
+    // Whether the file shrank under the mapping: the pages it lost read as NUL bytes instead
+    // of ending the process with SIGBUS, and the text read is not the file's.
+    bool lostPages() const;
+
 private:
     void populate(std::size_t size);
 
@@ -43,7 +53,13 @@ private:
     std::size_t m_capacity = 0;
     std::size_t m_populated = 0; // bytes from the start known to be present
     bool m_mapped = false;
+    int m_slot = -1; // the mapped file's place among those the SIGBUS handler knows
 };
+
+// Files from this size on are mapped rather than read: clearing and copying 100 MB took
+// about a sixth of a report run's time. Smaller ones are read into a buffer kept between
+// documents, which costs less than mapping and unmapping each.
+inline constexpr std::size_t kMapDocumentFrom = std::size_t{8} << 20;
 
 // Text mode: the first 0x1A ends the text, CR LF becomes LF. Returns the new length.
 std::size_t applyTextMode(char *data, std::size_t size);

@@ -86,9 +86,13 @@ AnalysisResult CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode
     if (read)
         scan(m_buffer.data(), size, settings);
     m_progressHalf = false;
+    // A mapped file cut short meanwhile gave NUL bytes for its lost pages: no result.
+    const bool lost = m_buffer.lostPages();
     // Documents come one after another: the memory of a usual one is kept for the next.
-    if (m_buffer.capacity() > kKeptBuffer)
+    if (m_buffer.capacity() > kKeptBuffer || m_buffer.holdsFile())
         m_buffer.release();
+    if (lost)
+        return {AnalysisFailure::ReadError, EIO};
     return read;
 }
 

@@ -138,6 +138,70 @@ TEST(BadInput, PseudoFilesAreReadToTheirEnd)
     EXPECT_EQ(buffer.data()[size], '\0') << "padded";
 }
 
+// A large file is mapped, not read: the text, the text mode and the padding must come out
+// as reading gives them, whatever the last page holds.
+TEST(BadInput, LargeFilesGiveTheTextReadingGives)
+{
+    TempDir dir;
+    const std::string words = "<p>Word count ok</p>\n";
+    const auto page = DocumentBuffer::kPage;
+    struct Case
+    {
+        const char *name;
+        std::size_t size;
+        std::string insert; // at the middle
+    };
+    const Case cases[] = {
+        {"tail of one byte", kMapDocumentFrom + 1, ""},
+        {"whole pages", kMapDocumentFrom + 4 * page, ""},
+        {"padding beyond the last page", kMapDocumentFrom + page - 10, ""},
+        {"CR LF", kMapDocumentFrom + 100, "\r\n"},
+        {"end of text", kMapDocumentFrom + 100, std::string("x\x1Ay")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        while (bytes.size() < c.size)
+            bytes += words;
+        bytes.resize(c.size);
+        bytes.replace(c.size / 2, c.insert.size(), c.insert);
+        std::string expected = bytes;
+        expected.resize(applyTextMode(expected.data(), expected.size()));
+        const std::string path = dir.write("big.html", bytes);
+        DocumentBuffer buffer;
+        std::size_t size = 0;
+        ASSERT_TRUE(readDocument(path, buffer, size).ok());
+        ASSERT_EQ(size, expected.size());
+        EXPECT_TRUE(std::string_view(buffer.data(), size) == expected);
+        EXPECT_EQ(std::string(buffer.data() + size, kDocumentPadding),
+                  std::string(kDocumentPadding, '\0'));
+        // Reading into the same buffer afterwards gets memory it may write.
+        ASSERT_TRUE(readDocument(dir.write("small.html", "a\r\nb"), buffer, size).ok());
+        EXPECT_EQ(std::string(buffer.data(), size + 1), std::string("a\nb\0", 4));
+    }
+}
+
+TEST(BadInput, AFileCutShortWhileMappedCostsItsPagesNotTheProcess)
+{
+    TempDir dir;
+    const std::size_t size = kMapDocumentFrom + 3 * DocumentBuffer::kPage;
+    const std::string path = dir.write("big.html", std::string(size, 'w'));
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    DocumentBuffer buffer;
+    ASSERT_TRUE(buffer.mapFile(fd, size));
+    ::close(fd);
+    EXPECT_FALSE(buffer.lostPages());
+    ASSERT_EQ(::truncate(path.c_str(), DocumentBuffer::kPage), 0);
+    const volatile char *text = buffer.data();
+    EXPECT_EQ(text[0], 'w');
+    EXPECT_EQ(text[size / 2], '\0'); // SIGBUS without the handler
+    EXPECT_EQ(text[size - 2 * DocumentBuffer::kPage], '\0');
+    EXPECT_TRUE(buffer.lostPages());
+    buffer.release();
+    EXPECT_FALSE(buffer.lostPages());
+}
+
 // Analyses path with the rights of the user nobody when running as root.
 AnalysisResult analyzeAsUnprivileged(const std::string &path)
 {
