@@ -91,8 +91,10 @@ AnalysisResult CWordRezidaro::Analyze(const std::string &path, AnalysisMode mode
     // Documents come one after another: the memory of a usual one is kept for the next.
     if (m_buffer.capacity() > kKeptBuffer || m_buffer.holdsFile())
         m_buffer.release();
-    if (lost)
+    if (lost) {
+        reset(mode);
         return {AnalysisFailure::ReadError, EIO};
+    }
     return read;
 }
 

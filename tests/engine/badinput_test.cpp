@@ -202,6 +202,30 @@ TEST(BadInput, AFileCutShortWhileMappedCostsItsPagesNotTheProcess)
     EXPECT_FALSE(buffer.lostPages());
 }
 
+TEST(BadInput, AFileCutShortDuringItsAnalysisFailsIt)
+{
+    TempDir dir;
+    std::string text;
+    while (text.size() < kMapDocumentFrom + DocumentBuffer::kPage)
+        text += "<p>word</p>\n";
+    const std::string path = dir.write("big.html", text);
+    AnalysisSettings settings;
+    CWordRezidaro r;
+    bool cut = false;
+    // First heard when the file is in: cut it before the scan reaches its pages.
+    r.setScanProgress([&](std::size_t, std::size_t) {
+        if (!cut)
+            cut = ::truncate(path.c_str(), DocumentBuffer::kPage) == 0;
+        return true;
+    });
+    const AnalysisResult got = r.Analyze(path, AnalysisMode::Statistics, settings);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(static_cast<int>(got.failure), static_cast<int>(AnalysisFailure::ReadError));
+    EXPECT_EQ(got.error, EIO);
+    EXPECT_TRUE(r.Words().empty());
+    EXPECT_TRUE(r.Analyze(path, AnalysisMode::Statistics, settings).ok()) << "what is left";
+}
+
 // Analyses path with the rights of the user nobody when running as root.
 AnalysisResult analyzeAsUnprivileged(const std::string &path)
 {
