@@ -274,6 +274,34 @@ Bytes8 asciiKinds(std::uint64_t chunk)
     return {upper, upper | lower | digit};
 }
 
+// The bytes from i to the end of a word (1 to 7 of them) as one number, the first lowest,
+// read in at most two loads that stay inside the word.
+std::uint64_t loadTail(const char *w, std::size_t i, std::size_t size)
+{
+    const std::size_t rest = size - i;
+    if (size >= 8) {
+        std::uint64_t last;
+        std::memcpy(&last, w + size - 8, 8);
+        return last >> (8 * (8 - rest));
+    }
+    const char *s = w + i;
+    if (rest >= 4) {
+        std::uint32_t lo;
+        std::uint32_t hi;
+        std::memcpy(&lo, s, 4);
+        std::memcpy(&hi, s + rest - 4, 4);
+        return lo | (std::uint64_t{hi} << (8 * (rest - 4)));
+    }
+    if (rest >= 2) {
+        std::uint16_t lo;
+        std::uint16_t hi;
+        std::memcpy(&lo, s, 2);
+        std::memcpy(&hi, s + rest - 2, 2);
+        return lo | (std::uint64_t{hi} << (8 * (rest - 2)));
+    }
+    return static_cast<unsigned char>(s[0]);
+}
+
 std::uint64_t wordHash(std::string_view key, std::uint64_t *prefix = nullptr)
 {
     WordHasher hasher(key.size());
@@ -356,9 +384,10 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     bool breakBefore = false;
     bool breakAfter = false;
     // An ASCII word is folded, hashed and its letters and digits found in one pass, 8
-    // bytes at a time.
+    // bytes at a time; the key is rounded up to 8 bytes so each 8 are stored at once.
     const std::size_t size = w.size();
-    p.key.resize(size);
+    p.key.resize((size + 7) & ~std::size_t{7});
+    p.size = size;
     char *key = p.key.data();
     const bool fold = m_fold;
     std::uint64_t high = 0;
@@ -382,12 +411,8 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         std::memcpy(key + i, &chunk, 8);
     }
     if (i < size) {
-        std::uint64_t chunk = 0;
-        for (std::size_t k = i; k < size; ++k)
-            chunk |= std::uint64_t{static_cast<unsigned char>(w[k])} << (8 * (k - i));
-        chunk = take(chunk, size - 1);
-        for (std::size_t k = i; k < size; ++k)
-            key[k] = static_cast<char>(chunk >> (8 * (k - i)));
+        const std::uint64_t chunk = take(loadTail(w.data(), i, size), size - 1);
+        std::memcpy(key + i, &chunk, 8);
     }
     std::uint64_t hash = hasher.finish(0);
     std::uint64_t prefix = hasher.prefix;
@@ -397,6 +422,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         breakAfter = endsWithClosingMark(w);
         if (fold) {
             lowerUtf8(w, p.key);
+            p.size = p.key.size();
             hash = wordHash(p.key, &prefix);
         }
     }
@@ -424,7 +450,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
             return nullptr;
         const PendingWord &earlier =
             m_wordQueue[(m_wordHead + m_wordsQueued - 1 - behind) & (kWordQueue - 1)];
-        if (earlier.key.size() <= 8)
+        if (earlier.size <= 8)
             return nullptr;
         const WordSlot &found = m_wordIndex[earlier.hash & mask];
         return found.numberPlusOne != 0 && found.tag == wordTag(earlier.hash) ? &found : nullptr;
@@ -445,7 +471,7 @@ void PhraseCounter::resolveWord()
     // The window is the ring's last length() numbers, oldest first.
     for (std::size_t k = 0; k + 1 < kMaxLength; ++k)
         m_ring[k] = m_ring[k + 1];
-    m_ring[kMaxLength - 1] = wordNumber(p.key, p.hash, p.prefix);
+    m_ring[kMaxLength - 1] = wordNumber(std::string_view(p.key.data(), p.size), p.hash, p.prefix);
     if (m_filled < m_length)
         ++m_filled;
     if (m_filled == m_length)
@@ -479,15 +505,20 @@ void PhraseCounter::record(int slot, bool custom)
     if (m_queued == kQueue)
         apply();
     Pending &p = m_queue[(m_queueHead + m_queued) % kQueue];
-    // The window's words, oldest first, and their hash.
-    std::uint64_t h = 0x243F6A8885A308D3u;
+    // The window's words, oldest first, and their hash: each number times its place's
+    // odd constant (the products do not wait for one another), then one mix.
+    static constexpr std::array<std::uint64_t, kMaxLength> kPlace{
+        0x9E3779B97F4A7C15u, 0xBF58476D1CE4E5B9u, 0x94D049BB133111EBu, 0xD6E8FEB86659FD93u,
+        0xC2B2AE3D27D4EB4Fu};
+    std::uint64_t h = 0;
     const auto n = static_cast<std::size_t>(m_length);
     const std::uint32_t *window = m_ring.data() + kMaxLength - n;
     for (std::size_t k = 0; k < n; ++k) {
         p.key[k] = window[k];
-        h = (h ^ p.key[k]) * 0x9E3779B97F4A7C15u;
-        h ^= h >> 29;
+        h += (std::uint64_t{window[k]} + 1) * kPlace[k];
     }
+    h ^= h >> 31;
+    h *= 0xFF51AFD7ED558CCDu;
     p.hash = static_cast<std::uint32_t>(h ^ (h >> 32));
     p.category = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
     ++m_queued;

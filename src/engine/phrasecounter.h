@@ -141,7 +141,8 @@ private:
     // long word its text) is fetched from memory in the background.
     struct PendingWord
     {
-        std::string key; // folded
+        std::string key;      // folded, its size rounded up to 8
+        std::size_t size = 0; // the key's bytes
         std::uint64_t hash = 0;
         std::uint64_t prefix = 0; // the first 8 bytes
         int slot = 0;
