@@ -154,6 +154,11 @@ bool PhraseCounter::isInlineTag(std::string_view name)
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < name.size(); ++i)
         v |= std::uint64_t{static_cast<unsigned char>(name[i]) | 0x20u} << (8 * i);
+    return isInlineName(v);
+}
+
+bool PhraseCounter::isInlineName(std::uint64_t v)
+{
     switch (v) {
     case packName("a"):
     case packName("b"):
@@ -302,6 +307,28 @@ std::uint64_t loadTail(const char *w, std::size_t i, std::size_t size)
     return static_cast<unsigned char>(s[0]);
 }
 
+} // namespace
+
+bool PhraseCounter::isInlineTagAt(std::string_view afterLessThan)
+{
+    const std::size_t from = !afterLessThan.empty() && afterLessThan[0] == '/' ? 1 : 0;
+    if (afterLessThan.size() - from < 8)
+        return isInlineTag(tagName(afterLessThan));
+    // The name's bytes are the letters and digits before the first other byte of these 8.
+    std::uint64_t chunk;
+    std::memcpy(&chunk, afterLessThan.data() + from, 8);
+    const std::uint64_t other = ~(asciiKinds(chunk).alnum & ~chunk) & 0x8080808080808080u;
+    if (other == 0)
+        return false; // a name of 8 or more
+    const auto length = static_cast<unsigned>(__builtin_ctzll(other)) / 8;
+    if (length == 0)
+        return false;
+    const std::uint64_t mask = (std::uint64_t{1} << (8 * length)) - 1;
+    return isInlineName((chunk | 0x2020202020202020u) & mask);
+}
+
+namespace {
+
 std::uint64_t wordHash(std::string_view key, std::uint64_t *prefix = nullptr)
 {
     WordHasher hasher(key.size());
@@ -344,8 +371,8 @@ void PhraseCounter::growWords()
     m_wordIndex.swap(index);
 }
 
-std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash,
-                                        std::uint64_t prefix)
+[[gnu::always_inline]] inline std::uint32_t
+PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash, std::uint64_t prefix)
 {
     const std::size_t mask = m_wordIndex.size() - 1;
     const std::uint16_t length = slotLength(key.size());
@@ -365,9 +392,15 @@ std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash
             std::memcmp(m_wordBytes.data() + from + 8, key.data() + 8, key.size() - 8) == 0)
             return n;
     }
+    return addWord(key, at, tag, prefix);
+}
+
+[[gnu::noinline]] std::uint32_t PhraseCounter::addWord(std::string_view key, std::size_t at,
+                                                       std::uint16_t tag, std::uint64_t prefix)
+{
     // A new word: numbered in the order first seen, its text kept for the reports.
     const auto n = static_cast<std::uint32_t>(m_wordChars.size());
-    m_wordIndex[at] = WordSlot{n + 1, length, tag, prefix};
+    m_wordIndex[at] = WordSlot{n + 1, slotLength(key.size()), tag, prefix};
     m_wordBytes += key;
     m_wordStart.push_back(m_wordBytes.size());
     m_wordChars.push_back(static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
@@ -461,7 +494,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         __builtin_prefetch(m_wordBytes.data() + m_wordStart[found->numberPlusOne - 1]);
 }
 
-void PhraseCounter::resolveWord()
+[[gnu::always_inline]] inline void PhraseCounter::resolveWord()
 {
     PendingWord &p = m_wordQueue[m_wordHead];
     m_wordHead = (m_wordHead + 1) & (kWordQueue - 1);
@@ -500,7 +533,7 @@ void PhraseCounter::grow()
     m_indexSize = size;
 }
 
-void PhraseCounter::record(int slot, bool custom)
+[[gnu::always_inline]] inline void PhraseCounter::record(int slot, bool custom)
 {
     if (m_queued == kQueue)
         apply();
@@ -557,7 +590,7 @@ void PhraseCounter::end()
                     m_occurrences[category] * m_once[category][countIndex(s)];
 }
 
-void PhraseCounter::apply()
+[[gnu::always_inline]] inline void PhraseCounter::apply()
 {
     const Pending &p = m_queue[m_queueHead];
     m_queueHead = (m_queueHead + 1) % kQueue;
@@ -568,20 +601,10 @@ void PhraseCounter::apply()
     const auto n = static_cast<std::size_t>(m_length);
     const std::size_t mask = m_indexSize - 1;
     std::uint32_t *record = nullptr;
-    std::size_t phrase = 0;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot found = m_index[at];
         if (found.phrasePlusOne == 0) {
-            phrase = m_distinct++;
-            if ((phrase & (kChunk - 1)) == 0)
-                m_records.push_back(
-                    std::make_unique_for_overwrite<std::uint32_t[]>(kChunk * stride()));
-            record = recordOf(phrase);
-            std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
-            record[n] = here; // no occurrence yet
-            m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
-            if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
-                grow();
+            record = addPhrase(key, hash, here, at);
             break;
         }
         if (found.hash != hash)
@@ -593,23 +616,43 @@ void PhraseCounter::apply()
             differ |= key[k] ^ candidate[k];
         if (differ == 0) {
             record = candidate;
-            phrase = found.phrasePlusOne - 1;
             break;
         }
     }
     std::uint32_t &state = record[n];
     // Below kMixed - kOneOccurrence the count has room for one more.
-    if ((state & kCategoryMask) == here && state < kMixed - kOneOccurrence) {
+    if ((state & kCategoryMask) == here && state < kMixed - kOneOccurrence) [[likely]]
         state += kOneOccurrence;
-    } else {
-        if ((state & kMixed) == 0) {
-            m_mixed.push_back(Counts{});
-            addCategory(m_mixed.back(), state & kCategoryMask, state >> kCategoryBits);
-            state = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
-        }
-        addCategory(m_mixed[state & ~kMixed], here, 1);
-    }
+    else
+        addOccurrence(state, here);
     ++m_occurrences[here];
+}
+
+[[gnu::noinline]] std::uint32_t *
+PhraseCounter::addPhrase(const std::array<std::uint32_t, kMaxLength> &key, std::uint32_t hash,
+                         std::uint32_t category, std::size_t at)
+{
+    const std::size_t phrase = m_distinct++;
+    if ((phrase & (kChunk - 1)) == 0)
+        m_records.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kChunk * stride()));
+    std::uint32_t *record = recordOf(phrase);
+    const auto n = static_cast<std::size_t>(m_length);
+    std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
+    record[n] = category; // no occurrence yet
+    m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
+    if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
+        grow();
+    return record;
+}
+
+[[gnu::noinline]] void PhraseCounter::addOccurrence(std::uint32_t &state, std::uint32_t category)
+{
+    if ((state & kMixed) == 0) {
+        m_mixed.push_back(Counts{});
+        addCategory(m_mixed.back(), state & kCategoryMask, state >> kCategoryBits);
+        state = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
+    }
+    addCategory(m_mixed[state & ~kMixed], category, 1);
 }
 
 PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const

@@ -136,6 +136,40 @@ TEST(Phrases, FollowTheRules)
         EXPECT_EQ(countPhrases(c), c.expected) << c.name;
 }
 
+// The tag name read 8 bytes at once agrees with the name read a byte at a time, also
+// where a byte from 0x80 up (whose low bits look like a letter) or the text's end is near.
+TEST(Phrases, InlineTagsReadAtOnce)
+{
+    const struct
+    {
+        std::string afterLessThan;
+        bool inlineTag;
+    } cases[] = {
+        {"b>red</b>", true},
+        {"/SPAN>shoe", true},
+        {"strong class=x", true},
+        {"strongest>", false},
+        {"sub1 title", false},
+        {std::string("small\0\0\0", 8), true},
+        {"a\xC1\xAE class=x", true},
+        {"b\xE2\x80\x9C class", true},
+        {"\xC1>xxxxxxxx", false},
+        {"/ b>xxxxxxxx", false},
+        {"div class=x", false},
+        {"em", true},
+        {"/q", true},
+        {"", false},
+        {"/", false},
+    };
+    for (const auto &c : cases) {
+        const std::string_view text = c.afterLessThan;
+        EXPECT_EQ(PhraseCounter::isInlineTagAt(text), c.inlineTag) << text;
+        EXPECT_EQ(PhraseCounter::isInlineTagAt(text),
+                  PhraseCounter::isInlineTag(PhraseCounter::tagName(text)))
+            << text;
+    }
+}
+
 TEST(Phrases, TheScanStaysTheSame)
 {
     // Counting phrases leaves every word count as it was.
