@@ -508,7 +508,20 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     if (m_filled < m_length)
         ++m_filled;
     if (m_filled == m_length)
-        record(p.slot, p.custom);
+        switch (m_length) {
+        case 2:
+            record<2>(p.slot, p.custom);
+            break;
+        case 3:
+            record<3>(p.slot, p.custom);
+            break;
+        case 4:
+            record<4>(p.slot, p.custom);
+            break;
+        default:
+            record<5>(p.slot, p.custom);
+            break;
+        }
     if (p.breakAfter)
         m_filled = 0;
 }
@@ -533,10 +546,12 @@ void PhraseCounter::grow()
     m_indexSize = size;
 }
 
+template <std::size_t N>
 [[gnu::always_inline]] inline void PhraseCounter::record(int slot, bool custom)
 {
+    static_assert(N >= kMinLength && N <= kMaxLength);
     if (m_queued == kQueue)
-        apply();
+        apply<N>();
     Pending &p = m_queue[(m_queueHead + m_queued) % kQueue];
     // The window's words, oldest first, and their hash: each number times its place's
     // odd constant (the products do not wait for one another), then one mix.
@@ -544,7 +559,7 @@ void PhraseCounter::grow()
         0x9E3779B97F4A7C15u, 0xBF58476D1CE4E5B9u, 0x94D049BB133111EBu, 0xD6E8FEB86659FD93u,
         0xC2B2AE3D27D4EB4Fu};
     std::uint64_t h = 0;
-    const auto n = static_cast<std::size_t>(m_length);
+    constexpr std::size_t n = N;
     const std::uint32_t *window = m_ring.data() + kMaxLength - n;
     for (std::size_t k = 0; k < n; ++k) {
         p.key[k] = window[k];
@@ -580,8 +595,22 @@ void PhraseCounter::end()
 {
     while (m_wordsQueued > 0)
         resolveWord();
-    while (m_queued > 0)
-        apply();
+    while (m_queued > 0) {
+        switch (m_length) {
+        case 2:
+            apply<2>();
+            break;
+        case 3:
+            apply<3>();
+            break;
+        case 4:
+            apply<4>();
+            break;
+        default:
+            apply<5>();
+            break;
+        }
+    }
     m_totals.fill(0);
     for (std::size_t category = 0; category < kCategories; ++category)
         for (int s = Count; s < kSlotCount; ++s)
@@ -590,6 +619,7 @@ void PhraseCounter::end()
                     m_occurrences[category] * m_once[category][countIndex(s)];
 }
 
+template <std::size_t N>
 [[gnu::always_inline]] inline void PhraseCounter::apply()
 {
     const Pending &p = m_queue[m_queueHead];
@@ -598,7 +628,7 @@ void PhraseCounter::end()
     const auto &key = p.key;
     const std::uint32_t hash = p.hash;
     const std::uint32_t here = p.category;
-    const auto n = static_cast<std::size_t>(m_length);
+    constexpr std::size_t n = N;
     const std::size_t mask = m_indexSize - 1;
     std::uint32_t *record = nullptr;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {

@@ -134,7 +134,10 @@ private:
     std::uint32_t addWord(std::string_view key, std::size_t at, std::uint16_t tag,
                           std::uint64_t prefix);
     void growWords();
+    // N: length(), known to the compiler so the loops over a phrase's words unroll.
+    template <std::size_t N>
     void record(int slot, bool custom);
+    template <std::size_t N>
     void apply();
     std::uint32_t *addPhrase(const std::array<std::uint32_t, kMaxLength> &key, std::uint32_t hash,
                              std::uint32_t category, std::size_t at);
