@@ -507,7 +507,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     m_ring[kMaxLength - 1] = wordNumber(std::string_view(p.key.data(), p.size), p.hash, p.prefix);
     if (m_filled < m_length)
         ++m_filled;
-    if (m_filled == m_length)
+    if (m_filled == m_length) {
         switch (m_length) {
         case 2:
             record<2>(p.slot, p.custom);
@@ -522,6 +522,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
             record<5>(p.slot, p.custom);
             break;
         }
+    }
     if (p.breakAfter)
         m_filled = 0;
 }
