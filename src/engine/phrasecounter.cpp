@@ -154,6 +154,11 @@ bool PhraseCounter::isInlineTag(std::string_view name)
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < name.size(); ++i)
         v |= std::uint64_t{static_cast<unsigned char>(name[i]) | 0x20u} << (8 * i);
+    return isInlineName(v);
+}
+
+bool PhraseCounter::isInlineName(std::uint64_t v)
+{
     switch (v) {
     case packName("a"):
     case packName("b"):
@@ -274,6 +279,56 @@ Bytes8 asciiKinds(std::uint64_t chunk)
     return {upper, upper | lower | digit};
 }
 
+// The bytes from i to the end of a word (1 to 7 of them) as one number, the first lowest,
+// read in at most two loads that stay inside the word.
+std::uint64_t loadTail(const char *w, std::size_t i, std::size_t size)
+{
+    const std::size_t rest = size - i;
+    if (size >= 8) {
+        std::uint64_t last;
+        std::memcpy(&last, w + size - 8, 8);
+        return last >> (8 * (8 - rest));
+    }
+    const char *s = w + i;
+    if (rest >= 4) {
+        std::uint32_t lo;
+        std::uint32_t hi;
+        std::memcpy(&lo, s, 4);
+        std::memcpy(&hi, s + rest - 4, 4);
+        return lo | (std::uint64_t{hi} << (8 * (rest - 4)));
+    }
+    if (rest >= 2) {
+        std::uint16_t lo;
+        std::uint16_t hi;
+        std::memcpy(&lo, s, 2);
+        std::memcpy(&hi, s + rest - 2, 2);
+        return lo | (std::uint64_t{hi} << (8 * (rest - 2)));
+    }
+    return static_cast<unsigned char>(s[0]);
+}
+
+} // namespace
+
+bool PhraseCounter::isInlineTagAt(std::string_view afterLessThan)
+{
+    const std::size_t from = !afterLessThan.empty() && afterLessThan[0] == '/' ? 1 : 0;
+    if (afterLessThan.size() - from < 8)
+        return isInlineTag(tagName(afterLessThan));
+    // The name's bytes are the letters and digits before the first other byte of these 8.
+    std::uint64_t chunk;
+    std::memcpy(&chunk, afterLessThan.data() + from, 8);
+    const std::uint64_t other = ~(asciiKinds(chunk).alnum & ~chunk) & 0x8080808080808080u;
+    if (other == 0)
+        return false; // a name of 8 or more
+    const auto length = static_cast<unsigned>(__builtin_ctzll(other)) / 8;
+    if (length == 0)
+        return false;
+    const std::uint64_t mask = (std::uint64_t{1} << (8 * length)) - 1;
+    return isInlineName((chunk | 0x2020202020202020u) & mask);
+}
+
+namespace {
+
 std::uint64_t wordHash(std::string_view key, std::uint64_t *prefix = nullptr)
 {
     WordHasher hasher(key.size());
@@ -316,8 +371,8 @@ void PhraseCounter::growWords()
     m_wordIndex.swap(index);
 }
 
-std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash,
-                                        std::uint64_t prefix)
+[[gnu::always_inline]] inline std::uint32_t
+PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash, std::uint64_t prefix)
 {
     const std::size_t mask = m_wordIndex.size() - 1;
     const std::uint16_t length = slotLength(key.size());
@@ -337,9 +392,15 @@ std::uint32_t PhraseCounter::wordNumber(std::string_view key, std::uint64_t hash
             std::memcmp(m_wordBytes.data() + from + 8, key.data() + 8, key.size() - 8) == 0)
             return n;
     }
+    return addWord(key, at, tag, prefix);
+}
+
+[[gnu::noinline]] std::uint32_t PhraseCounter::addWord(std::string_view key, std::size_t at,
+                                                       std::uint16_t tag, std::uint64_t prefix)
+{
     // A new word: numbered in the order first seen, its text kept for the reports.
     const auto n = static_cast<std::uint32_t>(m_wordChars.size());
-    m_wordIndex[at] = WordSlot{n + 1, length, tag, prefix};
+    m_wordIndex[at] = WordSlot{n + 1, slotLength(key.size()), tag, prefix};
     m_wordBytes += key;
     m_wordStart.push_back(m_wordBytes.size());
     m_wordChars.push_back(static_cast<std::uint32_t>(isAscii(key) ? key.size() : utf8Length(key)));
@@ -356,9 +417,10 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     bool breakBefore = false;
     bool breakAfter = false;
     // An ASCII word is folded, hashed and its letters and digits found in one pass, 8
-    // bytes at a time.
+    // bytes at a time; the key is rounded up to 8 bytes so each 8 are stored at once.
     const std::size_t size = w.size();
-    p.key.resize(size);
+    p.key.resize((size + 7) & ~std::size_t{7});
+    p.size = size;
     char *key = p.key.data();
     const bool fold = m_fold;
     std::uint64_t high = 0;
@@ -382,12 +444,8 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         std::memcpy(key + i, &chunk, 8);
     }
     if (i < size) {
-        std::uint64_t chunk = 0;
-        for (std::size_t k = i; k < size; ++k)
-            chunk |= std::uint64_t{static_cast<unsigned char>(w[k])} << (8 * (k - i));
-        chunk = take(chunk, size - 1);
-        for (std::size_t k = i; k < size; ++k)
-            key[k] = static_cast<char>(chunk >> (8 * (k - i)));
+        const std::uint64_t chunk = take(loadTail(w.data(), i, size), size - 1);
+        std::memcpy(key + i, &chunk, 8);
     }
     std::uint64_t hash = hasher.finish(0);
     std::uint64_t prefix = hasher.prefix;
@@ -397,6 +455,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         breakAfter = endsWithClosingMark(w);
         if (fold) {
             lowerUtf8(w, p.key);
+            p.size = p.key.size();
             hash = wordHash(p.key, &prefix);
         }
     }
@@ -424,7 +483,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
             return nullptr;
         const PendingWord &earlier =
             m_wordQueue[(m_wordHead + m_wordsQueued - 1 - behind) & (kWordQueue - 1)];
-        if (earlier.key.size() <= 8)
+        if (earlier.size <= 8)
             return nullptr;
         const WordSlot &found = m_wordIndex[earlier.hash & mask];
         return found.numberPlusOne != 0 && found.tag == wordTag(earlier.hash) ? &found : nullptr;
@@ -435,7 +494,7 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         __builtin_prefetch(m_wordBytes.data() + m_wordStart[found->numberPlusOne - 1]);
 }
 
-void PhraseCounter::resolveWord()
+[[gnu::always_inline]] inline void PhraseCounter::resolveWord()
 {
     PendingWord &p = m_wordQueue[m_wordHead];
     m_wordHead = (m_wordHead + 1) & (kWordQueue - 1);
@@ -445,11 +504,25 @@ void PhraseCounter::resolveWord()
     // The window is the ring's last length() numbers, oldest first.
     for (std::size_t k = 0; k + 1 < kMaxLength; ++k)
         m_ring[k] = m_ring[k + 1];
-    m_ring[kMaxLength - 1] = wordNumber(p.key, p.hash, p.prefix);
+    m_ring[kMaxLength - 1] = wordNumber(std::string_view(p.key.data(), p.size), p.hash, p.prefix);
     if (m_filled < m_length)
         ++m_filled;
-    if (m_filled == m_length)
-        record(p.slot, p.custom);
+    if (m_filled == m_length) {
+        switch (m_length) {
+        case 2:
+            record<2>(p.slot, p.custom);
+            break;
+        case 3:
+            record<3>(p.slot, p.custom);
+            break;
+        case 4:
+            record<4>(p.slot, p.custom);
+            break;
+        default:
+            record<5>(p.slot, p.custom);
+            break;
+        }
+    }
     if (p.breakAfter)
         m_filled = 0;
 }
@@ -474,20 +547,27 @@ void PhraseCounter::grow()
     m_indexSize = size;
 }
 
-void PhraseCounter::record(int slot, bool custom)
+template <std::size_t N>
+[[gnu::always_inline]] inline void PhraseCounter::record(int slot, bool custom)
 {
+    static_assert(N >= kMinLength && N <= kMaxLength);
     if (m_queued == kQueue)
-        apply();
+        apply<N>();
     Pending &p = m_queue[(m_queueHead + m_queued) % kQueue];
-    // The window's words, oldest first, and their hash.
-    std::uint64_t h = 0x243F6A8885A308D3u;
-    const auto n = static_cast<std::size_t>(m_length);
+    // The window's words, oldest first, and their hash: each number times its place's
+    // odd constant (the products do not wait for one another), then one mix.
+    static constexpr std::array<std::uint64_t, kMaxLength> kPlace{
+        0x9E3779B97F4A7C15u, 0xBF58476D1CE4E5B9u, 0x94D049BB133111EBu, 0xD6E8FEB86659FD93u,
+        0xC2B2AE3D27D4EB4Fu};
+    std::uint64_t h = 0;
+    constexpr std::size_t n = N;
     const std::uint32_t *window = m_ring.data() + kMaxLength - n;
     for (std::size_t k = 0; k < n; ++k) {
         p.key[k] = window[k];
-        h = (h ^ p.key[k]) * 0x9E3779B97F4A7C15u;
-        h ^= h >> 29;
+        h += (std::uint64_t{window[k]} + 1) * kPlace[k];
     }
+    h ^= h >> 31;
+    h *= 0xFF51AFD7ED558CCDu;
     p.hash = static_cast<std::uint32_t>(h ^ (h >> 32));
     p.category = static_cast<std::uint32_t>(slot * 2 + (custom ? 1 : 0));
     ++m_queued;
@@ -516,8 +596,22 @@ void PhraseCounter::end()
 {
     while (m_wordsQueued > 0)
         resolveWord();
-    while (m_queued > 0)
-        apply();
+    while (m_queued > 0) {
+        switch (m_length) {
+        case 2:
+            apply<2>();
+            break;
+        case 3:
+            apply<3>();
+            break;
+        case 4:
+            apply<4>();
+            break;
+        default:
+            apply<5>();
+            break;
+        }
+    }
     m_totals.fill(0);
     for (std::size_t category = 0; category < kCategories; ++category)
         for (int s = Count; s < kSlotCount; ++s)
@@ -526,7 +620,8 @@ void PhraseCounter::end()
                     m_occurrences[category] * m_once[category][countIndex(s)];
 }
 
-void PhraseCounter::apply()
+template <std::size_t N>
+[[gnu::always_inline]] inline void PhraseCounter::apply()
 {
     const Pending &p = m_queue[m_queueHead];
     m_queueHead = (m_queueHead + 1) % kQueue;
@@ -534,23 +629,13 @@ void PhraseCounter::apply()
     const auto &key = p.key;
     const std::uint32_t hash = p.hash;
     const std::uint32_t here = p.category;
-    const auto n = static_cast<std::size_t>(m_length);
+    constexpr std::size_t n = N;
     const std::size_t mask = m_indexSize - 1;
     std::uint32_t *record = nullptr;
-    std::size_t phrase = 0;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot found = m_index[at];
         if (found.phrasePlusOne == 0) {
-            phrase = m_distinct++;
-            if ((phrase & (kChunk - 1)) == 0)
-                m_records.push_back(
-                    std::make_unique_for_overwrite<std::uint32_t[]>(kChunk * stride()));
-            record = recordOf(phrase);
-            std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
-            record[n] = here; // no occurrence yet
-            m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
-            if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
-                grow();
+            record = addPhrase(key, hash, here, at);
             break;
         }
         if (found.hash != hash)
@@ -562,23 +647,43 @@ void PhraseCounter::apply()
             differ |= key[k] ^ candidate[k];
         if (differ == 0) {
             record = candidate;
-            phrase = found.phrasePlusOne - 1;
             break;
         }
     }
     std::uint32_t &state = record[n];
     // Below kMixed - kOneOccurrence the count has room for one more.
-    if ((state & kCategoryMask) == here && state < kMixed - kOneOccurrence) {
+    if ((state & kCategoryMask) == here && state < kMixed - kOneOccurrence) [[likely]]
         state += kOneOccurrence;
-    } else {
-        if ((state & kMixed) == 0) {
-            m_mixed.push_back(Counts{});
-            addCategory(m_mixed.back(), state & kCategoryMask, state >> kCategoryBits);
-            state = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
-        }
-        addCategory(m_mixed[state & ~kMixed], here, 1);
-    }
+    else
+        addOccurrence(state, here);
     ++m_occurrences[here];
+}
+
+[[gnu::noinline]] std::uint32_t *
+PhraseCounter::addPhrase(const std::array<std::uint32_t, kMaxLength> &key, std::uint32_t hash,
+                         std::uint32_t category, std::size_t at)
+{
+    const std::size_t phrase = m_distinct++;
+    if ((phrase & (kChunk - 1)) == 0)
+        m_records.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kChunk * stride()));
+    std::uint32_t *record = recordOf(phrase);
+    const auto n = static_cast<std::size_t>(m_length);
+    std::copy(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n), record);
+    record[n] = category; // no occurrence yet
+    m_index[at] = {hash, static_cast<std::uint32_t>(phrase + 1)};
+    if (m_distinct * 4 > m_indexSize * 3) // linear probing stays short up to 3/4
+        grow();
+    return record;
+}
+
+[[gnu::noinline]] void PhraseCounter::addOccurrence(std::uint32_t &state, std::uint32_t category)
+{
+    if ((state & kMixed) == 0) {
+        m_mixed.push_back(Counts{});
+        addCategory(m_mixed.back(), state & kCategoryMask, state >> kCategoryBits);
+        state = kMixed | static_cast<std::uint32_t>(m_mixed.size() - 1);
+    }
+    addCategory(m_mixed[state & ~kMixed], category, 1);
 }
 
 PhraseCounter::Counts PhraseCounter::counts(std::size_t phrase) const

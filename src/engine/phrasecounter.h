@@ -50,7 +50,7 @@ public:
     // it is an inline text tag.
     void tag(std::string_view afterLessThan)
     {
-        if (!isInlineTag(tagName(afterLessThan)))
+        if (!isInlineTagAt(afterLessThan))
             breakPhrase();
     }
 
@@ -84,6 +84,8 @@ public:
     // A tag's name: the ASCII letters and digits after '<' or '</'.
     static std::string_view tagName(std::string_view afterLessThan);
     static bool isInlineTag(std::string_view name);
+    // isInlineTag(tagName(afterLessThan)), its name read 8 bytes at once.
+    static bool isInlineTagAt(std::string_view afterLessThan);
     // Sentence punctuation between words.
     static bool isSentencePunctuation(char c)
     {
@@ -97,6 +99,8 @@ public:
     static bool hasLetterOrDigit(std::string_view w);
 
 private:
+    // A lower-case name of up to 8 bytes as one number, its first byte lowest.
+    static bool isInlineName(std::uint64_t name);
     // A phrase's record: its words and one number, its occurrences (x 32) + their category
     // (slot x 2, + 1 in the custom region), or kMixed + an index into m_mixed when they lie
     // in more than one category or are too many to count there: most phrases keep to one,
@@ -122,11 +126,22 @@ private:
     {
         return slot == Count ? 0 : static_cast<std::size_t>(slot - 2);
     }
+    // The steps of a word and of a phrase are inlined into word() (the calls cost as much as
+    // some of them); what is rare (a new word, a new phrase, a phrase in several categories)
+    // stays out of line.
     void resolveWord();
     std::uint32_t wordNumber(std::string_view key, std::uint64_t hash, std::uint64_t prefix);
+    std::uint32_t addWord(std::string_view key, std::size_t at, std::uint16_t tag,
+                          std::uint64_t prefix);
     void growWords();
+    // N: length(), known to the compiler so the loops over a phrase's words unroll.
+    template <std::size_t N>
     void record(int slot, bool custom);
+    template <std::size_t N>
     void apply();
+    std::uint32_t *addPhrase(const std::array<std::uint32_t, kMaxLength> &key, std::uint32_t hash,
+                             std::uint32_t category, std::size_t at);
+    void addOccurrence(std::uint32_t &state, std::uint32_t category);
     void grow();
 
     int m_length;
@@ -141,7 +156,8 @@ private:
     // long word its text) is fetched from memory in the background.
     struct PendingWord
     {
-        std::string key; // folded
+        std::string key;      // folded, its size rounded up to 8
+        std::size_t size = 0; // the key's bytes
         std::uint64_t hash = 0;
         std::uint64_t prefix = 0; // the first 8 bytes
         int slot = 0;

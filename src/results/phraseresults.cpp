@@ -44,6 +44,8 @@ void PhraseResults::setColumns(const AnalysisSettings &settings)
     m_columnShowAlso = settings.ColumnShowAlso;
     m_rows.clear();
     m_phraseRows = 0;
+    m_sharedCells.clear();
+    m_sharedPercents.clear();
 }
 
 void PhraseResults::prepare(const AnalysisSettings &settings, const PhraseOptions &options)
@@ -97,6 +99,8 @@ AnalysisResult PhraseResults::finish(AnalysisResult result, AnalysisSettings &se
     m_listed.clear();
     m_groupStats.clear();
     m_forms.clear();
+    m_sharedCells.clear();
+    m_sharedPercents.clear();
     m_documentWords = m_rezidaro->DocumentWordCount;
     m_distinct = static_cast<std::int64_t>(m_counter->distinct());
     m_totals = m_counter->totals();
@@ -290,6 +294,21 @@ void PhraseResults::format(int slot, const WordStats &stats, std::string &out) c
     }
 }
 
+std::string *PhraseResults::sharedCell(int column, int slot, const WordStats &stats) const
+{
+    const bool ofCount = slot == Count || slot == Percent;
+    const CategoryCount &cell = stats[static_cast<std::size_t>(ofCount ? Count : slot)];
+    if (cell.count < 0 || cell.count >= kSharedCells)
+        return nullptr;
+    // With its characters a category cell depends on more than its count.
+    if (!ofCount && m_columnShowAlso == 1 && cell.chars != 0)
+        return nullptr;
+    if (m_sharedCells.empty())
+        m_sharedCells.resize(m_columns.size() * kSharedCells);
+    return &m_sharedCells[static_cast<std::size_t>(column) * kSharedCells +
+                          static_cast<std::size_t>(cell.count)];
+}
+
 ResultColumn PhraseResults::column(int column) const
 {
     return resultColumn(m_columns[static_cast<std::size_t>(column)]);
@@ -343,9 +362,19 @@ RowFlags PhraseResults::rowFlags(int position) const
 
 double PhraseResults::percent(int position) const
 {
-    return shownPercent(
-        percentOf(static_cast<std::int64_t>((*row(position).stats)[Count].count) * m_length,
-                  m_documentWords));
+    const std::int32_t count = (*row(position).stats)[Count].count;
+    const auto make = [&] {
+        return shownPercent(
+            percentOf(static_cast<std::int64_t>(count) * m_length, m_documentWords));
+    };
+    if (count < 0 || count >= kSharedCells)
+        return make();
+    if (m_sharedPercents.empty())
+        m_sharedPercents.assign(kSharedCells, -1.0);
+    double &shared = m_sharedPercents[static_cast<std::size_t>(count)];
+    if (shared < 0)
+        shared = make();
+    return shared;
 }
 
 QString PhraseResults::cell(int position, int column) const
@@ -358,8 +387,8 @@ QString PhraseResults::cell(int position, int column) const
     const int slot = m_slots[static_cast<std::size_t>(column)];
     if (slot == Word)
         return textFromBytes(r.phrase);
-    std::string out;
-    format(slot, *r.stats, out);
+    std::string scratch;
+    const std::string_view out = cellBytes(position, column, scratch);
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
@@ -383,6 +412,11 @@ std::string_view PhraseResults::cellBytes(int position, int column, std::string 
     const int slot = m_slots[static_cast<std::size_t>(column)];
     if (slot == Word)
         return r.phrase;
+    if (std::string *shared = sharedCell(column, slot, *r.stats)) {
+        if (shared->empty())
+            format(slot, *r.stats, *shared);
+        return *shared;
+    }
     scratch.clear();
     format(slot, *r.stats, scratch);
     return scratch;

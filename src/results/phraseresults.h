@@ -129,6 +129,9 @@ private:
     void groupForms(const PhraseCounter &counter, WordForms &forms,
                     const std::vector<std::uint32_t> &listed);
     void format(int slot, const WordStats &stats, std::string &out) const;
+    // The cell of a column that follows from a count alone, made once for counts below
+    // kSharedCells (most rows have small counts); nullptr for any other.
+    std::string *sharedCell(int column, int slot, const WordStats &stats) const;
 
     std::unique_ptr<CWordRezidaro> m_rezidaro;
     std::unique_ptr<PhraseCounter> m_counter;
@@ -152,6 +155,9 @@ private:
     std::size_t m_stopWordCount = 0;
     QList<StopWordProblem> m_problems;
     std::string m_details;
+    static constexpr std::int32_t kSharedCells = 1024;
+    mutable std::vector<std::string> m_sharedCells; // by column x kSharedCells + count
+    mutable std::vector<double> m_sharedPercents;   // by count; below 0: not made yet
 };
 
 // The Phrases page's column of the phrase (its header "Phrase").

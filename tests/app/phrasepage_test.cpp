@@ -9,6 +9,7 @@
 #include "pages/statisticpage.h"
 #include "reportlist/reportlistctrl.h"
 #include "reportlist/reportlistmodel.h"
+#include "results/phraseresults.h"
 #include "results/statisticrun.h"
 #include "results/usermessage.h"
 
@@ -104,6 +105,32 @@ TEST(PhrasePage, RowsEqualTheCommandLineReport)
 
 // Shown in the window, the page analyses the Statistics page's file; its boxes change the
 // rows at once and are kept in the settings.
+// Cells of small counts are made once and shared between rows: a cell that depends on more
+// than its count (the characters) stays each row's own, and a new analysis makes new ones.
+TEST(PhrasePage, SharedCellsFollowTheRowAndTheSettings)
+{
+    PhraseResults results;
+    PhraseOptions options;
+    options.minCount = 1;
+    options.stopWordEdges = false;
+    AnalysisSettings settings;
+    settings.ColumnShowAlso = 1;
+    const std::string page = "big cat. big elephant";
+    ASSERT_TRUE(results.analyzeBytes(page, settings, options).ok());
+    const auto rows = [&] {
+        QStringList out;
+        for (int r = 0; r < results.wordRowCount(); ++r)
+            out << results.rowTexts(r).join(u'|');
+        return out.join(u'\n');
+    };
+    EXPECT_EQ(rows(), QStringLiteral("big cat|1 / 2|50.00%|0|0|0|1 (7 ch)\n"
+                                     "big elephant|1 / 2|50.00%|0|0|0|1 (12 ch)"));
+    settings.ColumnShowAlso = 2;
+    ASSERT_TRUE(results.analyzeBytes(page + ". big cat", settings, options).ok());
+    EXPECT_EQ(rows(), QStringLiteral("big cat|2 / 3|66.67%|0|0|0|66.67% (2 / 3)\n"
+                                     "big elephant|1 / 3|33.33%|0|0|0|33.33% (1 / 3)"));
+}
+
 TEST(PhrasePage, BoxesChangeTheRows)
 {
     PhrasePageFixture f;

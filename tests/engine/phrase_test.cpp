@@ -98,6 +98,10 @@ TEST(Phrases, FollowTheRules)
         {"a word of marks alone breaks", "big \xE2\x80\x94 red \xE2\x80\x9D shoe", ""},
         {"three words", "a big red shoe. big red shoe",
          "a big red: Count=1/9 Body=1/9\nbig red shoe: Count=2/24 Body=2/24\n", 3},
+        {"four words", "a b c d e. b c d e",
+         "a b c d: Count=1/7 Body=1/7\nb c d e: Count=2/14 Body=2/14\n", 4},
+        {"five words, the longest", "a b c d e f, a b c d e",
+         "a b c d e: Count=2/18 Body=2/18\nb c d e f: Count=1/9 Body=1/9\n", 5},
         {"Cyrillic folds",
          "\xD0\x9A\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F "
          "\xD0\xBF\xD0\xBB\xD0\xBE\xD1\x89\xD0\xB0\xD0\xB4\xD1\x8C "
@@ -134,6 +138,40 @@ TEST(Phrases, FollowTheRules)
     };
     for (const PhraseCase &c : cases)
         EXPECT_EQ(countPhrases(c), c.expected) << c.name;
+}
+
+// The tag name read 8 bytes at once agrees with the name read a byte at a time, also
+// where a byte from 0x80 up (whose low bits look like a letter) or the text's end is near.
+TEST(Phrases, InlineTagsReadAtOnce)
+{
+    const struct
+    {
+        std::string afterLessThan;
+        bool inlineTag;
+    } cases[] = {
+        {"b>red</b>", true},
+        {"/SPAN>shoe", true},
+        {"strong class=x", true},
+        {"strongest>", false},
+        {"sub1 title", false},
+        {std::string("small\0\0\0", 8), true},
+        {"a\xC1\xAE class=x", true},
+        {"b\xE2\x80\x9C class", true},
+        {"\xC1>xxxxxxxx", false},
+        {"/ b>xxxxxxxx", false},
+        {"div class=x", false},
+        {"em", true},
+        {"/q", true},
+        {"", false},
+        {"/", false},
+    };
+    for (const auto &c : cases) {
+        const std::string_view text = c.afterLessThan;
+        EXPECT_EQ(PhraseCounter::isInlineTagAt(text), c.inlineTag) << text;
+        EXPECT_EQ(PhraseCounter::isInlineTagAt(text),
+                  PhraseCounter::isInlineTag(PhraseCounter::tagName(text)))
+            << text;
+    }
 }
 
 TEST(Phrases, TheScanStaysTheSame)
