@@ -221,40 +221,6 @@ bool PhraseCounter::hasLetterOrDigit(std::string_view w)
 
 namespace {
 
-// A word's hash and first 8 bytes, taken a byte at a time (so the pass that folds a word
-// makes them too): each 8 bytes, little-endian, are mixed in.
-struct WordHasher
-{
-    std::uint64_t h;
-    std::uint64_t chunk = 0;
-    std::uint64_t prefix = 0;
-    explicit WordHasher(std::size_t length)
-        : h(0x243F6A8885A308D3u ^ length)
-    {}
-    void add(std::size_t i, unsigned char c)
-    {
-        chunk |= std::uint64_t{c} << (8 * (i & 7));
-        if ((i & 7) == 7)
-            mix(i);
-    }
-    void mix(std::size_t i)
-    {
-        if (i < 8)
-            prefix = chunk;
-        h = (h ^ chunk) * 0x9E3779B97F4A7C15u;
-        h ^= h >> 29;
-        chunk = 0;
-    }
-    // length: the bytes added, or 0 when every 8 of them were mixed in already.
-    std::uint64_t finish(std::size_t length)
-    {
-        if ((length & 7) != 0)
-            mix(length - 1);
-        const std::uint64_t x = h * 0xFF51AFD7ED558CCDu;
-        return x ^ (x >> 32);
-    }
-};
-
 // For 8 ASCII bytes at once: 0x80 in each byte that is an upper-case letter, and in each
 // that is a letter or digit. (For a byte from 0x80 up the answers mean nothing.)
 struct Bytes8
@@ -331,18 +297,16 @@ namespace {
 
 std::uint64_t wordHash(std::string_view key, std::uint64_t *prefix = nullptr)
 {
-    WordHasher hasher(key.size());
-    for (std::size_t i = 0; i < key.size(); ++i)
-        hasher.add(i, static_cast<unsigned char>(key[i]));
-    const std::uint64_t h = hasher.finish(key.size());
-    if (prefix)
-        *prefix = hasher.prefix;
-    return h;
+    if (prefix) {
+        *prefix = 0;
+        std::memcpy(prefix, key.data(), std::min<std::size_t>(key.size(), 8));
+    }
+    return WordTable::keyHash(key);
 }
 
 std::uint16_t wordTag(std::uint64_t hash)
 {
-    return static_cast<std::uint16_t>(hash >> 48);
+    return static_cast<std::uint16_t>(hash >> 16);
 }
 
 std::uint16_t slotLength(std::size_t length)
@@ -425,30 +389,31 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
     const bool fold = m_fold;
     std::uint64_t high = 0;
     std::uint64_t alnum = 0;
-    WordHasher hasher(size);
-    const auto take = [&](std::uint64_t chunk, std::size_t last) {
+    WordTable::KeyHasher hasher;
+    std::uint64_t prefix = 0;
+    const auto take = [&](std::uint64_t chunk, std::size_t i) {
         const Bytes8 kinds = asciiKinds(chunk);
         high |= chunk;
         alnum |= kinds.alnum;
         if (fold)
             chunk |= kinds.upper >> 2; // 0x80 >> 2: the 0x20 that lowers a letter
-        hasher.chunk = chunk;
-        hasher.mix(last);
+        hasher.add(chunk);
+        if (i == 0)
+            prefix = chunk;
         return chunk;
     };
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t chunk;
         std::memcpy(&chunk, w.data() + i, 8);
-        chunk = take(chunk, i + 7);
+        chunk = take(chunk, i);
         std::memcpy(key + i, &chunk, 8);
     }
     if (i < size) {
-        const std::uint64_t chunk = take(loadTail(w.data(), i, size), size - 1);
+        const std::uint64_t chunk = take(loadTail(w.data(), i, size), i);
         std::memcpy(key + i, &chunk, 8);
     }
-    std::uint64_t hash = hasher.finish(0);
-    std::uint64_t prefix = hasher.prefix;
+    std::uint64_t hash = hasher.finish(size);
     if ((high & 0x8080808080808080u) != 0) {
         breakBefore = startsWithOpeningMark(w);
         alnum = hasLetterOrDigit(w) ? 1 : 0;
@@ -463,6 +428,32 @@ void PhraseCounter::word(std::string_view w, int slot, bool custom)
         breakPhrase();
         return;
     }
+    queueWord(p, hash, prefix, slot, custom, breakBefore, breakAfter);
+}
+
+void PhraseCounter::asciiWord(std::uint64_t key0, std::uint64_t key1, std::size_t size,
+                              std::uint32_t hash, int slot, bool custom)
+{
+    if (asciiKinds(key0).alnum == 0 && (size <= 8 || asciiKinds(key1).alnum == 0)) {
+        breakPhrase();
+        return;
+    }
+    if (m_wordsQueued == kWordQueue)
+        resolveWord();
+    PendingWord &p = m_wordQueue[(m_wordHead + m_wordsQueued) & (kWordQueue - 1)];
+    p.key.resize(size > 8 ? 16 : 8);
+    std::memcpy(p.key.data(), &key0, 8);
+    if (size > 8)
+        std::memcpy(p.key.data() + 8, &key1, 8);
+    p.size = size;
+    queueWord(p, hash, key0, slot, custom, false, false);
+}
+
+[[gnu::always_inline]] inline void PhraseCounter::queueWord(PendingWord &p, std::uint64_t hash,
+                                                            std::uint64_t prefix, int slot,
+                                                            bool custom, bool breakBefore,
+                                                            bool breakAfter)
+{
     const int category = slot * 2 + (custom ? 1 : 0);
     if (category != m_category)
         breakBefore = true;

@@ -35,6 +35,11 @@ public:
     // A word as the document has it (before the word filters), in slot; custom: inside the
     // custom region too.
     void word(std::string_view w, int slot, bool custom);
+    // The same for an ASCII word of 1 to 16 bytes the caller has lowered already when case
+    // is folded: its bytes as two numbers, the first byte lowest, the bytes past its end 0,
+    // and hash, WordTable::keyHash of those bytes.
+    void asciiWord(std::uint64_t key0, std::uint64_t key1, std::size_t size, std::uint32_t hash,
+                   int slot, bool custom);
     // The end of the document: every phrase is counted (call before reading any).
     void end();
     // Sentence punctuation, a block tag, the end of a category: no phrase spans it.
@@ -165,14 +170,17 @@ private:
         bool breakBefore = false;
         bool breakAfter = false;
     };
+    void queueWord(PendingWord &p, std::uint64_t hash, std::uint64_t prefix, int slot, bool custom,
+                   bool breakBefore, bool breakAfter);
     static constexpr std::size_t kWordQueue = 16;
     std::array<PendingWord, kWordQueue> m_wordQueue{};
     std::size_t m_wordHead = 0;
     std::size_t m_wordsQueued = 0;
 
-    // Words: open addressing on the folded text's hash, at most half full; a slot holds the
-    // word's number + 1 (0: empty), its length, 16 more bits of the hash and its first 8
-    // bytes, so a short word is found in its slot alone. The text lies in one arena.
+    // Words: open addressing on the folded text's hash (WordTable::keyHash, as the scanner
+    // makes it), at most half full; a slot holds the word's number + 1 (0: empty), its
+    // length, the hash's upper 16 bits and its first 8 bytes, so a short word is found in
+    // its slot alone. The text lies in one arena.
     struct WordSlot
     {
         std::uint32_t numberPlusOne;

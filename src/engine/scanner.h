@@ -349,9 +349,44 @@ struct CWordRezidaro::Scan : RegionFlags
             return;
         }
         if (Phrases && phrases) {
-            // As the general path does: before the filters, outside link targets.
+            // As the general path does: before the filters, outside link targets. An ASCII
+            // word of up to 16 bytes is lowered and hashed once, for the counter and the
+            // word table both.
             bool toTotal = true;
-            phrases->word(w, slot(toTotal), InCustom);
+            const int at = slot(toTotal);
+            constexpr std::uint64_t ones = 0x0101010101010101u;
+            constexpr std::uint64_t highBits = 0x8080808080808080u;
+            const std::size_t size = w.size();
+            if (size <= 16) {
+                std::uint64_t x0 = 0;
+                std::uint64_t x1 = 0;
+                std::memcpy(&x0, w.data(), 8);
+                if (size > 8) {
+                    std::memcpy(&x1, w.data() + 8, 8);
+                    x1 &= ~std::uint64_t{0} >> (128 - 8 * size);
+                } else {
+                    x0 &= ~std::uint64_t{0} >> (64 - 8 * size);
+                }
+                if (((x0 | x1) & highBits) == 0) {
+                    const std::uint64_t fold = foldMask;
+                    const auto lowered = [fold](std::uint64_t x) {
+                        const std::uint64_t upper =
+                            (x + ones * (0x80 - 'A')) & ~(x + ones * (0x7F - 'Z')) & highBits;
+                        return x | ((upper >> 2) & fold);
+                    };
+                    const std::uint64_t key0 = lowered(x0);
+                    const std::uint64_t key1 = size > 8 ? lowered(x1) : 0;
+                    WordTable::KeyHasher hasher;
+                    hasher.add(key0);
+                    if (size > 8)
+                        hasher.add(key1);
+                    const std::uint32_t hash = hasher.finish(size);
+                    phrases->asciiWord(key0, key1, size, hash, at, InCustom);
+                    r.commitWords(*this, w, key0, key1, true, hash);
+                    return;
+                }
+            }
+            phrases->word(w, at, InCustom);
         }
         if (r.commitAsciiInline(*this, w, true) || r.commitCaseless(*this, w))
             return;
@@ -413,12 +448,14 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
 // check in registers, one probe, its counts in line. False, with nothing counted, for a
 // word with a byte from 0x80 up: that takes the general path.
 [[gnu::always_inline]] inline bool CWordRezidaro::commitWords(const Scan &s, std::string_view w,
-                                                              std::uint64_t x0, std::uint64_t x1)
+                                                              std::uint64_t x0, std::uint64_t x1,
+                                                              bool keysLowered,
+                                                              std::uint32_t wholeHash)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highBits = 0x8080808080808080u;
     const std::size_t size = w.size();
-    if ((x0 | x1) & highBits)
+    if (!keysLowered && ((x0 | x1) & highBits) != 0)
         return false;
     const auto digitBytes = [](std::uint64_t x) {
         return (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9')) & highBits;
@@ -433,23 +470,27 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
     const std::size_t length = size - (finalS ? 1 : 0);
     if (length == 0 || !longEnough)
         return true;
-    const auto lowered = [&s](std::uint64_t x) {
+    const auto lowered = [&s, keysLowered](std::uint64_t x) {
+        if (keysLowered)
+            return x;
         const std::uint64_t upper =
             (x + ones * (0x80 - 'A')) & ~(x + ones * (0x7F - 'Z')) & highBits;
         return x | ((upper >> 2) & s.foldMask);
     };
     std::uint64_t key0 = lowered(x0);
     std::uint64_t key1 = 0;
-    WordTable::KeyHasher hasher;
-    if (length <= 8) {
+    if (length <= 8)
         key0 &= ~std::uint64_t{0} >> (64 - 8 * length);
-        hasher.add(key0);
-    } else {
+    else
         key1 = lowered(x1) & (~std::uint64_t{0} >> (128 - 8 * length));
+    std::uint32_t hash = wholeHash;
+    if (!keysLowered || length != size) {
+        WordTable::KeyHasher hasher;
         hasher.add(key0);
-        hasher.add(key1);
+        if (length > 8)
+            hasher.add(key1);
+        hash = hasher.finish(length);
     }
-    const std::uint32_t hash = hasher.finish(length);
     const auto chars = static_cast<std::int64_t>(length);
     if (m_words.size() >= kQueueFrom) {
         std::memcpy(m_keyBuffer.data(), &key0, 8);

@@ -98,7 +98,10 @@ private:
     bool commitAscii(const Scan &s, std::string_view w, bool padded);
     // The same, built into the scanner's loop (defined in scanner.h).
     inline bool commitAsciiInline(const Scan &s, std::string_view w, bool padded);
-    inline bool commitWords(const Scan &s, std::string_view w, std::uint64_t x0, std::uint64_t x1);
+    // keysLowered: x0 and x1 are lowered already as the settings ask, and wholeHash is the
+    // hash of the whole word's key.
+    inline bool commitWords(const Scan &s, std::string_view w, std::uint64_t x0, std::uint64_t x1,
+                            bool keysLowered = false, std::uint32_t wholeHash = 0);
     inline void countIn(WordStats &record, int slot, std::int64_t n, bool toTotal);
     // A statistics word whose bytes from 0x80 up are caseless punctuation only: the
     // general path's counts without its decoding. False, with nothing counted, otherwise.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -404,6 +407,48 @@ TEST(Phrases, DistinctWordsStayBounded)
         EXPECT_EQ(counter.distinct(), 199998u) << prefix;
         EXPECT_EQ(counter.wordCount(), 200000u) << prefix;
         EXPECT_EQ(counter.wordText(123456), prefix + "123456");
+    }
+}
+
+TEST(Phrases, AWordHandedOverLoweredIsTheSameWord)
+{
+    // The scanner hands over a short ASCII word lowered and hashed; every other way in
+    // folds it in the counter. Both ways, before and after the word index grows, one word.
+    for (const bool fold : {true, false}) {
+        for (const std::string word : {"A", "Shoe", "SandalsX", "FootwearX", "SixteenLettersXY"}) {
+            std::string key = word;
+            if (fold)
+                std::transform(key.begin(), key.end(), key.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            std::uint64_t key0 = 0;
+            std::uint64_t key1 = 0;
+            std::memcpy(&key0, key.data(), std::min<std::size_t>(key.size(), 8));
+            if (key.size() > 8)
+                std::memcpy(&key1, key.data() + 8, key.size() - 8);
+            const auto handOver = [&](PhraseCounter &counter) {
+                counter.asciiWord(key0, key1, key.size(), WordTable::keyHash(key), Body, false);
+            };
+            AnalysisSettings settings;
+            settings.CaseInsensitive = fold ? 1 : 0;
+            PhraseCounter counter(2);
+            counter.begin(settings);
+            counter.word(word, Body, false);
+            handOver(counter);
+            counter.word(word, Body, false);
+            counter.breakPhrase();
+            for (int i = 0; i < 3000; ++i) {
+                counter.word("filler" + std::to_string(i), Body, false);
+                counter.breakPhrase();
+            }
+            handOver(counter);
+            counter.word(word, Body, false);
+            counter.end();
+            const std::string label = word + (fold ? " folded" : " kept");
+            EXPECT_EQ(counter.wordCount(), 3001u) << label;
+            ASSERT_EQ(counter.distinct(), 1u) << label;
+            EXPECT_EQ(counter.count(0), 3) << label;
+            EXPECT_EQ(counter.text(0), key + ' ' + key) << label;
+        }
     }
 }
 
