@@ -230,18 +230,11 @@ struct Bytes8
 };
 Bytes8 asciiKinds(std::uint64_t chunk)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     const std::uint64_t x = chunk & ~kHigh;
-    // x + (0x80 - lo) sets a byte's 0x80 when it is lo or above; no byte carries.
-    const auto inRange = [](std::uint64_t v, unsigned lo, unsigned hi) {
-        const std::uint64_t atLeastLo = v + kOnes * (0x80 - lo);
-        const std::uint64_t aboveHi = v + kOnes * (0x80 - hi - 1);
-        return atLeastLo & ~aboveHi & kHigh;
-    };
-    const std::uint64_t upper = inRange(x, 'A', 'Z');
-    const std::uint64_t lower = inRange(x, 'a', 'z');
-    const std::uint64_t digit = inRange(x, '0', '9');
+    const std::uint64_t upper = WordTable::asciiBytesIn(x, 'A', 'Z');
+    const std::uint64_t lower = WordTable::asciiBytesIn(x, 'a', 'z');
+    const std::uint64_t digit = WordTable::asciiBytesIn(x, '0', '9');
     return {upper, upper | lower | digit};
 }
 

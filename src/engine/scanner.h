@@ -354,7 +354,6 @@ struct CWordRezidaro::Scan : RegionFlags
             // word table both.
             bool toTotal = true;
             const int at = slot(toTotal);
-            constexpr std::uint64_t ones = 0x0101010101010101u;
             constexpr std::uint64_t highBits = 0x8080808080808080u;
             const std::size_t size = w.size();
             if (size <= 16) {
@@ -368,14 +367,8 @@ struct CWordRezidaro::Scan : RegionFlags
                     x0 &= ~std::uint64_t{0} >> (64 - 8 * size);
                 }
                 if (((x0 | x1) & highBits) == 0) {
-                    const std::uint64_t fold = foldMask;
-                    const auto lowered = [fold](std::uint64_t x) {
-                        const std::uint64_t upper =
-                            (x + ones * (0x80 - 'A')) & ~(x + ones * (0x7F - 'Z')) & highBits;
-                        return x | ((upper >> 2) & fold);
-                    };
-                    const std::uint64_t key0 = lowered(x0);
-                    const std::uint64_t key1 = size > 8 ? lowered(x1) : 0;
+                    const std::uint64_t key0 = WordTable::lowerAscii(x0, foldMask);
+                    const std::uint64_t key1 = size > 8 ? WordTable::lowerAscii(x1, foldMask) : 0;
                     WordTable::KeyHasher hasher;
                     hasher.add(key0);
                     if (size > 8)
@@ -471,11 +464,7 @@ inline void CWordRezidaro::countIn(WordStats &record, int slot, std::int64_t n, 
     if (length == 0 || !longEnough)
         return true;
     const auto lowered = [&s, keysLowered](std::uint64_t x) {
-        if (keysLowered)
-            return x;
-        const std::uint64_t upper =
-            (x + ones * (0x80 - 'A')) & ~(x + ones * (0x7F - 'Z')) & highBits;
-        return x | ((upper >> 2) & s.foldMask);
+        return keysLowered ? x : WordTable::lowerAscii(x, s.foldMask);
     };
     std::uint64_t key0 = lowered(x0);
     std::uint64_t key1 = 0;

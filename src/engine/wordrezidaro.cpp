@@ -154,8 +154,8 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded, b
     if (!(s.InCustom || s.InAlternate || s.InLinkTarget) && (s.InTag || s.InScript))
         return;
 
-    if (m_phrases && m_mode == AnalysisMode::Statistics && !phraseCounted &&
-        !(s.InLinkTarget && isLinkNoise(w))) {
+    const bool linkNoise = s.InLinkTarget && isLinkNoise(w);
+    if (m_phrases && m_mode == AnalysisMode::Statistics && !phraseCounted && !linkNoise) {
         // Before the filters: they neither drop nor change a phrase's words.
         bool toTotal = true;
         m_phrases->word(w, s.slot(toTotal), s.InCustom);
@@ -163,7 +163,7 @@ void CWordRezidaro::commitText(const Scan &s, std::string_view w, bool padded, b
     const AnalysisSettings &settings = s.settings;
     if (settings.NoNumericWords && !keepAsNumber(w))
         return;
-    if (s.InLinkTarget && isLinkNoise(w))
+    if (linkNoise)
         return;
 
     // Filters leave no trace, so their order is free: the ASCII path checks digits itself.
@@ -241,11 +241,8 @@ bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
         std::memcpy(&x, source, 8);
         x &= ~std::uint64_t{0} >> (64 - 8 * size);
         high = x;
-        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
-        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
-        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
         digits = (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
-        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        const std::uint64_t lowered = WordTable::lowerAscii(x, fold);
         std::memcpy(key, &lowered, 8);
         if (length != 0)
             hasher.add(lowered & (~std::uint64_t{0} >> (64 - 8 * length)));
@@ -256,12 +253,9 @@ bool CWordRezidaro::commitAscii(const Scan &s, std::string_view w, bool padded)
         if (size - i < 8)
             x &= WordTable::lowBytes(size - i);
         high |= x;
-        // Per byte, valid while every byte is below 0x80: the top bit says >= 'A', > 'Z', ...
-        const std::uint64_t atLeastA = x + ones * (0x80 - 'A');
-        const std::uint64_t aboveZ = x + ones * (0x7F - 'Z');
-        const std::uint64_t upper = atLeastA & ~aboveZ & highBits;
+        // Per byte, valid while every byte is below 0x80: the top bit says >= '0', > '9'.
         digits |= (x + ones * (0x80 - '0')) & ~(x + ones * (0x7F - '9'));
-        const std::uint64_t lowered = x | ((upper >> 2) & fold);
+        const std::uint64_t lowered = WordTable::lowerAscii(x, fold);
         std::memcpy(key + i, &lowered, 8);
         if (i < length)
             hasher.add(length - i < 8 ? lowered & WordTable::lowBytes(length - i) : lowered);

@@ -151,6 +151,18 @@ public:
             return static_cast<std::uint32_t>(x);
         }
     };
+    // Of 8 bytes each below 0x80, the top bit of those from lo to hi: x + (0x80 - lo) sets a
+    // byte's top bit when it is lo or above, and no byte carries into the next.
+    static constexpr std::uint64_t asciiBytesIn(std::uint64_t x, unsigned lo, unsigned hi)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        return (x + ones * (0x80 - lo)) & ~(x + ones * (0x80 - hi - 1)) & (ones * 0x80);
+    }
+    // The same 8 bytes with A to Z lowered where fold has the 0x20 bits set.
+    static constexpr std::uint64_t lowerAscii(std::uint64_t x, std::uint64_t fold)
+    {
+        return x | ((asciiBytesIn(x, 'A', 'Z') >> 2) & fold);
+    }
     // The first n bytes of an 8-byte word (n < 8), as read from memory.
     static std::uint64_t lowBytes(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
     static std::uint32_t keyHash(std::string_view key)
